@@ -1,0 +1,162 @@
+#include "board/board.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace orvenna {
+
+namespace {
+constexpr std::array<int, 6> kCountOfKind = {1, kLabelCount, kLineCount, kButtonCount, kMenuCount,
+                                             kTimerCount};
+
+ControlRef ref(LabelId id) { return {ControlKind::Label, static_cast<std::uint8_t>(id)}; }
+}  // namespace
+
+Board::Board(const platform::MonotonicClock& clock) : clock_(clock), formCaption_(formDesign().caption)
+{
+    for (int i = 0; i < kLabelCount; ++i) {
+        const LabelDesign& d = labelDesigns()[i];
+        labels_[i] = {std::string(d.caption), d.backColor, d.foreColor, d.visible,
+                      static_cast<float>(d.left), static_cast<float>(d.top), static_cast<float>(d.width)};
+    }
+    for (int i = 0; i < kLineCount; ++i)
+        lines_[i] = lineDesigns()[i].visible;
+    for (auto& m : menus_)
+        m = {true, true};
+    const std::int64_t now = clock_.nowMs();
+    for (int i = 0; i < kTimerCount; ++i) {
+        const TimerDesign& d = timerDesigns()[i];
+        timers_[i] = {d.intervalMs, d.enabled, now + d.intervalMs};
+    }
+    for (int i = 0; i < kLabelCount; ++i)
+        topmostFirst_[i] = static_cast<LabelId>(i);
+    std::sort(topmostFirst_.begin(), topmostFirst_.end(),
+              [](LabelId a, LabelId b) { return design(a).stack < design(b).stack; });
+    for (std::size_t k = 0; k < isDirty_.size(); ++k)
+        isDirty_[k].assign(kCountOfKind[k], 0);
+}
+
+template <class T>
+void Board::assign(T& field, T value, ControlRef control, Property property)
+{
+    if (field == value)
+        return;
+    if (recorder_.active())
+        recorder_.record({control, property}, PropertyValue(field), PropertyValue(value));
+    field = std::move(value);
+    std::uint8_t& dirtyFlag = isDirty_[static_cast<std::size_t>(control.kind)][control.index];
+    if (!dirtyFlag) {
+        dirtyFlag = 1;
+        dirty_.push_back(control);
+    }
+}
+
+void Board::setFormCaption(std::string_view caption)
+{
+    if (formCaption_ != caption)
+        assign(formCaption_, std::string(caption), {ControlKind::Form, 0}, Property::Caption);
+}
+
+void Board::setCaption(LabelId id, std::string_view caption)
+{
+    if (labels_[index(id)].caption != caption)
+        assign(labels_[index(id)].caption, std::string(caption), ref(id), Property::Caption);
+}
+
+void Board::setVisible(LabelId id, bool visible)
+{
+    assign(labels_[index(id)].visible, visible, ref(id), Property::Visible);
+}
+
+void Board::setBackColor(LabelId id, Colour colour)
+{
+    assign(labels_[index(id)].backColor, colour, ref(id), Property::BackColor);
+}
+
+void Board::setForeColor(LabelId id, Colour colour)
+{
+    assign(labels_[index(id)].foreColor, colour, ref(id), Property::ForeColor);
+}
+
+void Board::setLeft(LabelId id, float left)
+{
+    assign(labels_[index(id)].left, left, ref(id), Property::Left);
+}
+
+void Board::setTop(LabelId id, float top)
+{
+    assign(labels_[index(id)].top, top, ref(id), Property::Top);
+}
+
+void Board::setWidth(LabelId id, float width)
+{
+    assign(labels_[index(id)].width, width, ref(id), Property::Width);
+}
+
+void Board::setVisible(LineId id, bool visible)
+{
+    assign(lines_[index(id)], visible, {ControlKind::Line, static_cast<std::uint8_t>(id)},
+           Property::Visible);
+}
+
+void Board::setVisible(MenuId id, bool visible)
+{
+    assign(menus_[index(id)].visible, visible, {ControlKind::Menu, static_cast<std::uint8_t>(id)},
+           Property::Visible);
+}
+
+void Board::setEnabled(TimerId id, bool enabled)
+{
+    TimerState& t = timers_[index(id)];
+    if (t.enabled == enabled)
+        return;
+    if (enabled)
+        t.dueMs = clock_.nowMs() + t.intervalMs;
+    assign(t.enabled, enabled, {ControlKind::Timer, static_cast<std::uint8_t>(id)}, Property::Enabled);
+}
+
+std::optional<std::int64_t> Board::nextTimerDue() const
+{
+    std::optional<std::int64_t> next;
+    for (const TimerState& t : timers_)
+        if (t.enabled && (!next || t.dueMs < *next))
+            next = t.dueMs;
+    return next;
+}
+
+std::optional<TimerId> Board::takeDueTimer(std::int64_t nowMs)
+{
+    int best = -1;
+    for (int i = 0; i < kTimerCount; ++i) {
+        const TimerState& t = timers_[i];
+        if (t.enabled && t.dueMs <= nowMs && (best < 0 || t.dueMs < timers_[best].dueMs))
+            best = i;
+    }
+    if (best < 0)
+        return std::nullopt;
+    TimerState& t = timers_[best];
+    t.dueMs += t.intervalMs;
+    if (t.dueMs <= nowMs)
+        t.dueMs += (nowMs - t.dueMs) / t.intervalMs * t.intervalMs + t.intervalMs;
+    return static_cast<TimerId>(best);
+}
+
+std::optional<LabelId> Board::labelAt(float x, float y) const
+{
+    for (LabelId id : topmostFirst_) {
+        const LabelState& l = labels_[index(id)];
+        if (l.visible && x >= l.left && x < l.left + l.width && y >= l.top &&
+            y < l.top + static_cast<float>(design(id).height))
+            return id;
+    }
+    return std::nullopt;
+}
+
+std::vector<ControlRef> Board::takeDirty()
+{
+    for (ControlRef c : dirty_)
+        isDirty_[static_cast<std::size_t>(c.kind)][c.index] = 0;
+    return std::exchange(dirty_, {});
+}
+
+}  // namespace orvenna

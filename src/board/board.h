@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/catalogue.h"
+#include "board/change_recorder.h"
+#include "platform/monotonic_clock.h"
+
+namespace orvenna {
+
+// The run-time properties of a label; the rest of its look is in its design.
+struct LabelState {
+    std::string caption;
+    Colour backColor;
+    Colour foreColor;
+    bool visible;
+    float left, top, width;
+};
+
+struct MenuState {
+    bool visible;
+    bool enabled;
+};
+
+// A timer fires each time its interval has elapsed since it was enabled.
+// Enabling a running timer keeps its period; disabling a stopped one does nothing.
+struct TimerState {
+    int intervalMs;
+    bool enabled;
+    std::int64_t dueMs;  // next expiry, while enabled
+};
+
+// The model of the window: every control's run-time properties and the timers.
+// Every change goes through one setter, which records it for the repaint and for
+// the handler that is running.
+class Board {
+public:
+    explicit Board(const platform::MonotonicClock& clock);
+
+    const std::string& formCaption() const { return formCaption_; }
+    const LabelState& label(LabelId id) const { return labels_[index(id)]; }
+    bool visible(LineId id) const { return lines_[index(id)]; }
+    const MenuState& menu(MenuId id) const { return menus_[index(id)]; }
+    const TimerState& timer(TimerId id) const { return timers_[index(id)]; }
+    bool enabled(TimerId id) const { return timers_[index(id)].enabled; }
+
+    void setFormCaption(std::string_view caption);
+    void setCaption(LabelId id, std::string_view caption);
+    void setVisible(LabelId id, bool visible);
+    void setBackColor(LabelId id, Colour colour);
+    void setForeColor(LabelId id, Colour colour);
+    void setLeft(LabelId id, float left);
+    void setTop(LabelId id, float top);
+    void setWidth(LabelId id, float width);
+    void setVisible(LineId id, bool visible);
+    void setVisible(MenuId id, bool visible);
+    void setEnabled(TimerId id, bool enabled);
+
+    // The earliest expiry of a running timer, if any runs.
+    std::optional<std::int64_t> nextTimerDue() const;
+    // The running timer whose expiry is earliest and not after now; at the same
+    // instant the lower timer number comes first. Its next expiry is scheduled
+    // one interval on; expiries missed while the program could not run are
+    // dropped, as a message-driven timer coalesces them.
+    std::optional<TimerId> takeDueTimer(std::int64_t nowMs);
+
+    // The topmost visible label under a point in twips.
+    std::optional<LabelId> labelAt(float x, float y) const;
+
+    ChangeRecorder& recorder() { return recorder_; }
+    // The controls changed since the last call, each once.
+    std::vector<ControlRef> takeDirty();
+
+private:
+    template <class T>
+    void assign(T& field, T value, ControlRef control, Property property);
+
+    const platform::MonotonicClock& clock_;
+    std::string formCaption_;
+    std::array<LabelState, kLabelCount> labels_;
+    std::array<bool, kLineCount> lines_;
+    std::array<MenuState, kMenuCount> menus_;
+    std::array<TimerState, kTimerCount> timers_;
+    std::array<LabelId, kLabelCount> topmostFirst_;
+    ChangeRecorder recorder_;
+    std::vector<ControlRef> dirty_;
+    std::array<std::vector<std::uint8_t>, 6> isDirty_;
+};
+
+}  // namespace orvenna

@@ -1,0 +1,187 @@
+#include "board/form.h"
+
+#include <algorithm>
+
+namespace orvenna {
+
+namespace {
+std::string handlerName(std::string_view control, std::string_view event)
+{
+    return std::string(control) + "_" + std::string(event);
+}
+
+void mergeStateChanges(std::vector<StateChange>& into, std::vector<StateChange> more)
+{
+    for (StateChange& change : more) {
+        auto known = std::find_if(into.begin(), into.end(),
+                                  [&](const StateChange& c) { return c.field == change.field; });
+        if (known != into.end())
+            known->value = std::move(change.value);
+        else
+            into.push_back(std::move(change));
+    }
+}
+}  // namespace
+
+Form::Form(platform::Platform& platform) : platform_(platform), board_(platform.monotonic)
+{
+    registerAllHandlers(handlers_);
+    for (int i = 0; i < kTimerCount; ++i) {
+        timerHandlerNames_[i] = handlerName(timerDesigns()[i].name, "Timer");
+        timerHandlers_[i] = handlers_.find(timerHandlerNames_[i]);
+    }
+}
+
+void Form::open()
+{
+    runHandler("Form_Load");
+}
+
+void Form::clickButton(ButtonId button)
+{
+    runHandler(handlerName(design(button).name, "Click"));
+}
+
+void Form::clickLabel(LabelId label)
+{
+    if (board_.label(label).visible && design(label).clickable)
+        runHandler(handlerName(design(label).name, "Click"));
+}
+
+void Form::clickAt(float x, float y)
+{
+    // Buttons lie above every label and line.
+    for (int i = 0; i < kButtonCount; ++i) {
+        const ButtonDesign& b = buttonDesigns()[i];
+        if (x >= b.left && x < b.left + b.width && y >= b.top && y < b.top + b.height) {
+            // Command5 overlaps Command4 and lies above it.
+            ButtonId hit = static_cast<ButtonId>(i);
+            if (hit == ButtonId::Command4) {
+                const ButtonDesign& upper = design(ButtonId::Command5);
+                if (x >= upper.left && x < upper.left + upper.width && y >= upper.top &&
+                    y < upper.top + upper.height)
+                    hit = ButtonId::Command5;
+            }
+            clickButton(hit);
+            return;
+        }
+    }
+    if (auto label = board_.labelAt(x, y))
+        clickLabel(*label);
+}
+
+void Form::chooseMenu(MenuId menu)
+{
+    const MenuState& m = board_.menu(menu);
+    if (m.visible && m.enabled && !design(menu).isSeparator())
+        runHandler(handlerName(design(menu).name, "Click"));
+}
+
+void Form::closeWindow()
+{
+    if (!ended_) {
+        ended_ = true;
+        platform_.shell.endProgram();
+    }
+}
+
+void Form::runDueTimers()
+{
+    while (!ended_) {
+        auto due = board_.takeDueTimer(platform_.monotonic.nowMs());
+        if (!due)
+            return;
+        runHandler(timerHandlerNames_[index(*due)], timerHandlers_[index(*due)]);
+    }
+}
+
+std::optional<std::int64_t> Form::nextTimerDue() const
+{
+    if (ended_)
+        return std::nullopt;
+    return board_.nextTimerDue();
+}
+
+void Form::playSound(std::string_view fileName)
+{
+    addEffect({Effect::Kind::Sound, std::string(fileName), std::nullopt});
+    platform_.sound.playAsync(fileName);
+}
+
+void Form::showMessage(std::string_view text)
+{
+    addEffect({Effect::Kind::MessageBox, std::string(text), std::nullopt});
+    suspendTopFrame();
+    platform_.messageBox.show(text);
+    resumeTopFrame();
+}
+
+std::optional<Colour> Form::chooseColour(const std::array<Colour, 16>& customColours)
+{
+    suspendTopFrame();
+    std::optional<Colour> answer = platform_.colourDialog.choose(customColours);
+    resumeTopFrame();
+    addEffect({Effect::Kind::ColourAnswer, {}, answer});
+    return answer;
+}
+
+void Form::endProgram()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    addEffect({Effect::Kind::Quit, {}, std::nullopt});
+    platform_.shell.endProgram();
+}
+
+void Form::runHandler(std::string_view name)
+{
+    runHandler(name, handlers_.find(name));
+}
+
+void Form::runHandler(std::string_view name, Handler handler)
+{
+    if (handler == nullptr || ended_)
+        return;
+    if (observer_ == nullptr) {
+        handler(*this);
+        return;
+    }
+    suspendTopFrame();
+    frames_.push_back({HandlerRun{name, platform_.monotonic.nowMs(), platform_.clock.now(), {}, {}, {}},
+                       state_});
+    board_.recorder().beginFrame();
+    handler(*this);
+    Frame frame = std::move(frames_.back());
+    frames_.pop_back();
+    frame.run.set = board_.recorder().endFrame();
+    mergeStateChanges(frame.run.state, stateChanges(frame.baseline, state_));
+    std::erase_if(frame.run.state, [](const StateChange& c) { return c.before == c.value; });
+    resumeTopFrame();
+    if (!frame.run.set.empty() || !frame.run.state.empty() || !frame.run.fx.empty())
+        observer_->handlerRan(frame.run);
+}
+
+// While a handler waits in a modal dialog, other handlers run; the state it
+// changed so far is put aside so that their changes are not counted as its own.
+void Form::suspendTopFrame()
+{
+    if (frames_.empty())
+        return;
+    Frame& top = frames_.back();
+    mergeStateChanges(top.run.state, stateChanges(top.baseline, state_));
+}
+
+void Form::resumeTopFrame()
+{
+    if (!frames_.empty())
+        frames_.back().baseline = state_;
+}
+
+void Form::addEffect(Effect effect)
+{
+    if (!frames_.empty())
+        frames_.back().run.fx.push_back(std::move(effect));
+}
+
+}  // namespace orvenna

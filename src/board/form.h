@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/board.h"
+#include "board/handler_run.h"
+#include "board/handlers.h"
+#include "board/journey_state.h"
+#include "platform/platform.h"
+
+namespace orvenna {
+
+// The window with its behaviour: the board, the shared state and the handlers,
+// over the platform that a front end supplies. The front end reports events
+// (the opening, clicks, menu commands, the passing of time) and draws the board;
+// everything else happens here, one handler at a time.
+class Form {
+public:
+    explicit Form(platform::Platform& platform);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Board& board() { return board_; }
+    const Board& board() const { return board_; }
+    JourneyState& state() { return state_; }
+    const JourneyState& state() const { return state_; }
+
+    // Events from the front end.
+    void open();                         // the window opens: Form_Load
+    void clickButton(ButtonId button);
+    void clickLabel(LabelId label);      // hidden labels and labels without a handler ignore it
+    void clickAt(float x, float y);      // twips; hit-tested like the window
+    void chooseMenu(MenuId menu);        // a top menu: it was opened from the menu bar
+    void closeWindow();
+    // Runs every timer due at the monotonic clock's present, in order.
+    void runDueTimers();
+    std::optional<std::int64_t> nextTimerDue() const;
+    bool ended() const { return ended_; }
+
+    // What the handlers ask of the platform.
+    platform::LocalTime localTime() const { return platform_.clock.now(); }
+    float random() { return platform_.random.next(); }
+    void playSound(std::string_view fileName);
+    void showMessage(std::string_view text);
+    std::optional<Colour> chooseColour(const std::array<Colour, 16>& customColours);
+    void popUpMenu(MenuId menu) { platform_.shell.popUpMenu(menu); }
+    void endProgram();
+
+    void setObserver(RunObserver* observer) { observer_ = observer; }
+
+private:
+    struct Frame {
+        HandlerRun run;
+        JourneyState baseline;
+    };
+
+    void runHandler(std::string_view name);
+    void runHandler(std::string_view name, Handler handler);
+    void suspendTopFrame();
+    void resumeTopFrame();
+    void addEffect(Effect effect);
+
+    platform::Platform& platform_;
+    Board board_;
+    JourneyState state_;
+    Handlers handlers_;
+    std::array<Handler, kTimerCount> timerHandlers_{};
+    std::array<std::string, kTimerCount> timerHandlerNames_;
+    RunObserver* observer_ = nullptr;
+    std::vector<Frame> frames_;
+    bool ended_ = false;
+};
+
+}  // namespace orvenna

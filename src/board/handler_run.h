@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/journey_state.h"
+#include "board/property.h"
+#include "platform/local_clock.h"
+
+namespace orvenna {
+
+// A call the behaviour made to the platform, as seen from outside.
+struct Effect {
+    enum class Kind : std::uint8_t { Sound, MessageBox, ColourAnswer, Quit };
+    Kind kind;
+    std::string text;            // the sound's file name or the message
+    std::optional<Colour> colour;  // the colour dialog's answer; none for cancel
+};
+
+struct StateChange {
+    std::string_view field;
+    StateValue before;
+    StateValue value;
+};
+
+// What one run of a handler did: the properties and state fields whose value
+// after the run differs from before it, and the platform calls in order.
+struct HandlerRun {
+    std::string_view handler;
+    std::int64_t beganMs;          // on the monotonic clock
+    platform::LocalTime beganLocal;
+    std::vector<PropertyChange> set;
+    std::vector<StateChange> state;
+    std::vector<Effect> fx;
+};
+
+class RunObserver {
+public:
+    virtual ~RunObserver() = default;
+    // Called when a handler ends, for runs that changed something or called the
+    // platform. A handler that waited in a modal dialog ends after the handlers
+    // that ran while the dialog was open.
+    virtual void handlerRan(const HandlerRun& run) = 0;
+};
+
+std::vector<StateChange> stateChanges(const JourneyState& before, const JourneyState& after);
+
+}  // namespace orvenna
