@@ -1,16 +1,15 @@
 // Compares the simulator's dump of the board at start with the board design
 // kept in tests/data/board_design.json, control by control and property by
-// property.
+// property. Transparent labels carry no backColor in the design: their
+// background is never drawn, so any value will do.
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,10 +50,11 @@ const json& boardDesign()
 }
 
 // The entries of one kind of control, or an empty array when the dump lacks it.
-json controlsOf(const json& board, const std::string& kind)
+const json& controlsOf(const json& board, const std::string& kind)
 {
+    static const json none = json::array();
     const auto it = board.find(kind);
-    return it != board.end() && it->is_array() ? *it : json::array();
+    return it != board.end() && it->is_array() ? *it : none;
 }
 
 std::vector<std::string> namesOf(const json& controls)
@@ -98,11 +98,11 @@ TEST_F(BoardCatalogue, FormMatchesDesign)
 TEST_F(BoardCatalogue, EveryControlMatchesDesign)
 {
     for (const std::string kind : kControlKinds) {
-        const json dumped = controlsOf(boardDump(), kind);
         std::map<std::string, const json*> dumpedByName;
-        for (const json& control : dumped) {
+        for (const json& control : controlsOf(boardDump(), kind)) {
             const std::string name = control.value("name", "");
-            EXPECT_TRUE(dumpedByName.emplace(name, &control).second) << kind << ": " << name << " dumped twice";
+            EXPECT_TRUE(dumpedByName.emplace(name, &control).second)
+                << kind << ": " << name << " dumped twice";
         }
 
         std::set<std::string> designed;
@@ -128,15 +128,18 @@ TEST_F(BoardCatalogue, MenusAndButtonsKeepTheirOrder)
 
 TEST_F(BoardCatalogue, LabelsAndLinesShareOneStackingOrder)
 {
-    std::vector<int> ranks;
+    constexpr int kLabelsAndLines = 131 + 53;
+    std::map<int, std::vector<std::string>> holders;
     for (const std::string kind : {"labels", "lines"})
         for (const json& control : controlsOf(boardDump(), kind))
-            ranks.push_back(control.value("stack", 0));
-    std::ranges::sort(ranks);
+            holders[control.value("stack", 0)].push_back(control.value("name", ""));
 
-    std::vector<int> expected(184);
-    std::iota(expected.begin(), expected.end(), 1);
-    EXPECT_EQ(ranks, expected);
+    for (int rank = 1; rank <= kLabelsAndLines; ++rank)
+        EXPECT_EQ(holders[rank].size(), 1u)
+            << "stack rank " << rank << " is held by " << testing::PrintToString(holders[rank]);
+    for (const auto& [rank, names] : holders)
+        EXPECT_TRUE(rank >= 1 && rank <= kLabelsAndLines)
+            << "stack rank " << rank << " is out of range, held by " << testing::PrintToString(names);
 }
 
 TEST_F(BoardCatalogue, OnlyTheAnimationTimersRunAtStart)
