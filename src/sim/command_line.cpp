@@ -1,0 +1,102 @@
+#include "sim/command_line.h"
+
+#include <charconv>
+
+#include "sim/scenario.h"
+
+namespace orvenna::sim {
+
+const char* const kUsage =
+    "usage: orvenna-sim --dump-board\n"
+    "       orvenna-sim --start HH:MM:SS (--until HH:MM:SS | --for DURATION)\n"
+    "                   [--train 405|413|414|425|435] [--scenario FILE] [--seed N] [--trace FILE]\n"
+    "DURATION is a number with s, m, h or d, e.g. 90s, 4h, 1d.\n";
+
+namespace {
+std::optional<MenuId> trainCommand(const std::string& number)
+{
+    if (number == "405") return MenuId::mnu405;
+    if (number == "413") return MenuId::mnu413;
+    if (number == "414") return MenuId::mnu414;
+    if (number == "425") return MenuId::mnu425;
+    if (number == "435") return MenuId::mnu435;
+    return std::nullopt;
+}
+
+TimeOfDay timeArgument(const std::string& option, const std::string& value)
+{
+    auto time = parseTimeOfDay(value);
+    if (!time)
+        throw UsageError(option + " takes a time HH:MM:SS, not '" + value + "'");
+    return *time;
+}
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args)
+{
+    CommandLine cl;
+    std::optional<TimeOfDay> start, until;
+    std::optional<std::int64_t> duration;
+    bool dump = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size())
+                throw UsageError(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            cl.mode = CommandLine::Mode::Help;
+            return cl;
+        } else if (a == "--dump-board") {
+            dump = true;
+        } else if (a == "--start") {
+            start = timeArgument(a, value());
+        } else if (a == "--until") {
+            until = timeArgument(a, value());
+        } else if (a == "--for") {
+            const std::string& v = value();
+            duration = parseDuration(v);
+            if (!duration)
+                throw UsageError("--for takes a duration such as 90s, 4h or 1d, not '" + v + "'");
+        } else if (a == "--train") {
+            const std::string& v = value();
+            cl.run.train = trainCommand(v);
+            if (!cl.run.train)
+                throw UsageError("--train takes 405, 413, 414, 425 or 435, not '" + v + "'");
+        } else if (a == "--scenario") {
+            cl.run.scenarioFile = value();
+        } else if (a == "--seed") {
+            const std::string& v = value();
+            std::uint32_t seed = 0;
+            auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (v.empty() || error != std::errc() || end != v.data() + v.size())
+                throw UsageError("--seed takes a whole number from 0 to 4294967295, not '" + v + "'");
+            cl.run.seed = seed;
+        } else if (a == "--trace") {
+            cl.run.traceFile = value();
+        } else {
+            throw UsageError("unknown argument '" + a + "'");
+        }
+    }
+    if (dump) {
+        if (args.size() != 1)
+            throw UsageError("--dump-board takes no other argument");
+        cl.mode = CommandLine::Mode::DumpBoard;
+        return cl;
+    }
+    if (!start)
+        throw UsageError("--start is required");
+    if (until.has_value() == duration.has_value())
+        throw UsageError("give exactly one of --until and --for");
+    cl.run.start = *start;
+    if (until) {
+        std::int64_t d = until->ms - start->ms;
+        cl.run.durationMs = d < 0 ? d + kDayMs : d;
+    } else {
+        cl.run.durationMs = *duration;
+    }
+    return cl;
+}
+
+}  // namespace orvenna::sim

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "board/control_ids.h"
+#include "sim/simulation.h"
+
+namespace orvenna::sim {
+
+struct RunOptions {
+    TimeOfDay start{};
+    std::int64_t durationMs = 0;
+    std::optional<MenuId> train;
+    std::optional<std::string> scenarioFile;
+    std::uint32_t seed = 1;
+    std::optional<std::string> traceFile;  // none: standard output
+};
+
+struct CommandLine {
+    enum class Mode { Help, DumpBoard, Run } mode = Mode::Run;
+    RunOptions run;
+};
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+extern const char* const kUsage;
+
+}  // namespace orvenna::sim

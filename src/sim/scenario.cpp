@@ -1,0 +1,161 @@
+#include "sim/scenario.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "board/catalogue.h"
+
+namespace orvenna::sim {
+
+namespace {
+std::optional<double> parseNumber(std::string_view text)
+{
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::vector<std::string> words(const std::string& line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;)
+        out.push_back(w);
+    return out;
+}
+
+ScenarioAction::Kind parseAction(const std::vector<std::string>& w, const std::string& where)
+{
+    auto fail = [&](const std::string& what) -> ScenarioAction::Kind { throw ScenarioError(where + what); };
+    auto expectArgs = [&](std::size_t n) {
+        if (w.size() != n + 2)
+            fail("'" + w[1] + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
+    };
+    const std::string& verb = w[1];
+    if (verb == "menu") {
+        expectArgs(1);
+        auto menu = findMenu(w[2]);
+        if (!menu || design(*menu).isSeparator())
+            return fail("no menu command named '" + w[2] + "'");
+        return ScenarioAction::Menu{*menu};
+    }
+    if (verb == "click") {
+        expectArgs(1);
+        if (auto button = findButton(w[2]))
+            return ScenarioAction::ClickButton{*button};
+        if (auto label = findLabel(w[2]))
+            return ScenarioAction::ClickLabel{*label};
+        return fail("no button or label named '" + w[2] + "'");
+    }
+    if (verb == "click-at") {
+        expectArgs(2);
+        auto x = parseNumber(w[2]);
+        auto y = parseNumber(w[3]);
+        if (!x || !y)
+            return fail("click-at takes two numbers of twips");
+        return ScenarioAction::ClickAt{static_cast<float>(*x), static_cast<float>(*y)};
+    }
+    if (verb == "colour") {
+        expectArgs(1);
+        if (w[2] == "cancel")
+            return ScenarioAction::ColourAnswer{std::nullopt};
+        auto colour = parseColour(w[2]);
+        if (!colour || colour->isSystem())
+            return fail("colour takes 0xBBGGRR or cancel, not '" + w[2] + "'");
+        return ScenarioAction::ColourAnswer{*colour};
+    }
+    if (verb == "msgbox-wait") {
+        expectArgs(1);
+        auto ms = parseDuration(w[2]);
+        if (!ms)
+            return fail("msgbox-wait takes a duration such as 30s, not '" + w[2] + "'");
+        return ScenarioAction::MessageWait{*ms};
+    }
+    if (verb == "clock") {
+        expectArgs(1);
+        auto time = parseTimeOfDay(w[2]);
+        if (!time)
+            return fail("clock takes HH:MM:SS, not '" + w[2] + "'");
+        return ScenarioAction::SetClock{*time};
+    }
+    return fail("unknown action '" + verb + "'");
+}
+}  // namespace
+
+std::optional<std::int64_t> parseDuration(std::string_view text)
+{
+    if (text.size() < 2)
+        return std::nullopt;
+    double unit = 0;
+    switch (text.back()) {
+    case 's': unit = 1e3; break;
+    case 'm': unit = 60e3; break;
+    case 'h': unit = 3600e3; break;
+    case 'd': unit = 86400e3; break;
+    default: return std::nullopt;
+    }
+    auto number = parseNumber(text.substr(0, text.size() - 1));
+    if (!number || *number < 0 || *number * unit > 1e15)
+        return std::nullopt;
+    return static_cast<std::int64_t>(std::llround(*number * unit));
+}
+
+std::vector<ScenarioAction> parseScenario(std::istream& in, const std::string& name)
+{
+    std::vector<ScenarioAction> actions;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (auto hash = line.find('#'); hash != std::string::npos)
+            line.erase(hash);
+        const auto w = words(line);
+        if (w.empty())
+            continue;
+        const std::string where = name + ":" + std::to_string(number) + ": ";
+        if (w.size() < 2)
+            throw ScenarioError(where + "expected a time and an action");
+        ScenarioAction action{};
+        action.line = number;
+        if (w[0].starts_with('+')) {
+            auto ms = parseDuration(std::string_view(w[0]).substr(1));
+            if (!ms)
+                throw ScenarioError(where + "bad delay '" + w[0] + "' (use +30s, +5m, +1h, +1d)");
+            action.afterMs = *ms;
+        } else {
+            action.atTime = parseTimeOfDay(w[0]);
+            if (!action.atTime)
+                throw ScenarioError(where + "bad time '" + w[0] + "' (use HH:MM:SS[.mmm] or +DURATION)");
+        }
+        action.what = parseAction(w, where);
+        actions.push_back(std::move(action));
+    }
+    return actions;
+}
+
+void perform(Simulation& simulation, const ScenarioAction& action)
+{
+    Form& form = simulation.form();
+    std::visit(
+        [&](const auto& a) {
+            using T = std::decay_t<decltype(a)>;
+            if constexpr (std::is_same_v<T, ScenarioAction::Menu>)
+                form.chooseMenu(a.menu);
+            else if constexpr (std::is_same_v<T, ScenarioAction::ClickButton>)
+                form.clickButton(a.button);
+            else if constexpr (std::is_same_v<T, ScenarioAction::ClickLabel>)
+                form.clickLabel(a.label);
+            else if constexpr (std::is_same_v<T, ScenarioAction::ClickAt>)
+                form.clickAt(a.x, a.y);
+            else if constexpr (std::is_same_v<T, ScenarioAction::ColourAnswer>)
+                simulation.queueColour(a.colour);
+            else if constexpr (std::is_same_v<T, ScenarioAction::MessageWait>)
+                simulation.queueMessageWait(a.ms);
+            else
+                simulation.setClock(a.time);
+        },
+        action.what);
+}
+
+}  // namespace orvenna::sim

@@ -1,0 +1,58 @@
+#include "sim/virtual_platform.h"
+
+namespace orvenna::sim {
+
+namespace {
+std::int64_t floorDiv(std::int64_t a, std::int64_t b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+}  // namespace
+
+platform::LocalTime VirtualLocalClock::now() const
+{
+    const std::int64_t ms = localMs() - floorDiv(localMs(), kDayMs) * kDayMs;
+    return {static_cast<int>(ms / 3'600'000), static_cast<int>(ms / 60'000 % 60),
+            static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
+}
+
+int VirtualLocalClock::day() const
+{
+    return static_cast<int>(floorDiv(localMs(), kDayMs));
+}
+
+void VirtualLocalClock::setTimeOfDay(std::int64_t msOfDay)
+{
+    const std::int64_t target = static_cast<std::int64_t>(day()) * kDayMs + msOfDay;
+    offset_ = target - monotonic_.nowMs();
+}
+
+float ScriptedRandom::next()
+{
+    if (queued_.empty())
+        return generator_.next();
+    const float value = queued_.front();
+    queued_.pop_front();
+    return value;
+}
+
+std::optional<Colour> ScriptedColourDialog::choose(const std::array<Colour, 16>&)
+{
+    if (answers_.empty())
+        return std::nullopt;
+    auto answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+void ScriptedMessageBox::show(std::string_view)
+{
+    std::int64_t wait = 0;
+    if (!waits_.empty()) {
+        wait = waits_.front();
+        waits_.pop_front();
+    }
+    waitWhileOpen_(wait);
+}
+
+}  // namespace orvenna::sim
