@@ -1,11 +1,19 @@
 #include "board/handlers.h"
 #include "board/lifecycle.h"
+#include "extras/departure_chime.h"
+#include "journey/journey_tick.h"
+#include "journey/stop_sequence.h"
+#include "journey/train_choice.h"
 
 namespace orvenna {
 
 void registerAllHandlers(Handlers& handlers)
 {
     registerLifecycleHandlers(handlers);
+    journey::registerTrainChoiceHandlers(handlers);
+    journey::registerJourneyTickHandlers(handlers);
+    journey::registerStopSequenceHandlers(handlers);
+    extras::registerChimeHandlers(handlers);
 }
 
 }  // namespace orvenna

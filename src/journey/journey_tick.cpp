@@ -1,0 +1,100 @@
+#include "journey/journey_tick.h"
+
+#include "board/form.h"
+#include "journey/clock_reading.h"
+#include "journey/cue_player.h"
+#include "journey/scripts/scripts.h"
+#include "journey/speed_model.h"
+
+namespace orvenna::journey {
+
+namespace {
+using enum LabelId;
+
+constexpr double kTwipsPerScheduleMinute = 43.933;
+constexpr double kShinOsakaEnd = 450;
+
+void hideSpeedNoteOnceMoving(Form& form)
+{
+    if (form.state().accelerating == 1)
+        form.board().setVisible(Label32, false);
+}
+
+// The difference is taken in 16 bits, scaled in double precision and stored as a float.
+void placeMarker(Form& form, const Train& train)
+{
+    const std::int16_t markerPos = form.state().markerPos;
+    const auto distance = static_cast<std::int16_t>(
+        train.order == TickOrder::Eastbound ? markerPos - train.markerK : train.markerK - markerPos);
+    form.board().setLeft(Label37, static_cast<float>(distance * kTwipsPerScheduleMinute + kShinOsakaEnd));
+}
+
+void setTitle(Form& form, const Train& train)
+{
+    form.board().setFormCaption(train.title);
+}
+
+// The express marker's timer runs while the evening train is on its way.
+void switchExpressTimer(Form& form)
+{
+    const std::int16_t minute = form.state().nowMinute;
+    if (minute > 1200 && minute < 1390)
+        form.board().setEnabled(TimerId::Timer16, true);
+    if (minute > 1389)
+        form.board().setEnabled(TimerId::Timer16, false);
+}
+
+void playScript(Form& form, const Train& train)
+{
+    if (const Cue* cue = findCue(train.script(), form.state().nowMinute))
+        playSteps(form, train, cue->steps);
+    runSpeedModel(form, train);
+    updateGauge(form);
+}
+
+template <TrainId id>
+void tickOf(Form& form)
+{
+    JourneyTick(form, train(id));
+}
+}  // namespace
+
+void JourneyTick(Form& form, const Train& train)
+{
+    switch (train.order) {
+    case TickOrder::Westbound:
+        hideSpeedNoteOnceMoving(form);
+        placeMarker(form, train);
+        setTitle(form, train);
+        readClock(form);
+        break;
+    case TickOrder::Eastbound:
+        hideSpeedNoteOnceMoving(form);
+        setTitle(form, train);
+        readClock(form);
+        placeMarker(form, train);
+        break;
+    case TickOrder::Evening:
+        // These two steps judge the minute stored by the previous tick.
+        switchExpressTimer(form);
+        setTitle(form, train);
+        if (form.state().nowMinute > 1316)
+            kodama435NightSky(form);
+        hideSpeedNoteOnceMoving(form);
+        readClock(form);
+        placeMarker(form, train);
+        break;
+    }
+    playScript(form, train);
+}
+
+void registerJourneyTickHandlers(Handlers& handlers)
+{
+    handlers.add("Timer1_Timer", tickOf<TrainId::Kodama405>);
+    handlers.add("Timer11_Timer", tickOf<TrainId::Kodama413>);
+    handlers.add("Timer2_Timer", tickOf<TrainId::Kodama414>);
+    handlers.add("Timer14_Timer", tickOf<TrainId::Kodama425>);
+    handlers.add("Timer3_Timer", tickOf<TrainId::Kodama435>);
+}
+
+}  // namespace orvenna::journey

@@ -1,0 +1,73 @@
+#include "journey/stop_sequence.h"
+
+#include "board/form.h"
+#include "extras/departure_chime.h"
+#include "journey/clock_reading.h"
+#include "journey/cue.h"
+#include "journey/cue_player.h"
+
+namespace orvenna::journey {
+
+namespace {
+using enum LabelId;
+
+constexpr std::int16_t kChimeSecond = 56;
+constexpr std::int16_t kLastSecond = 61;
+
+// The stop's text for its s-th second, or nothing where the text stays.
+std::optional<std::string> stopText(const std::string& station, std::int16_t s)
+{
+    if (s >= 1 && s <= 10)
+        return station + " 到着";
+    if (s >= 11 && s <= 39)
+        return station + "  " + station + "です";
+    if (s >= 40 && s <= 55)
+        return "まもなく　発車します";
+    if (s == kChimeSecond)
+        return "発車";
+    return std::nullopt;
+}
+
+template <TrainId id>
+void stopOf(Form& form)
+{
+    StopSequence(form, train(id));
+}
+}  // namespace
+
+void StopSequence(Form& form, const Train& train)
+{
+    Board& board = form.board();
+    JourneyState& s = form.state();
+    board.setEnabled(train.journeyTimer, false);
+    board.setEnabled(train.scrollerTimer, false);
+    playSteps(form, train, PlatformShown());
+    if (train.keepsEveningView)
+        board.setVisible(Label37, true);
+    readClock(form);
+    s.stopSeconds = add16(s.stopSeconds, 1);
+    const std::int16_t second = s.stopSeconds;
+    if (second == kChimeSecond && s.chimeOff != 1)
+        extras::PlayDepartureChime(form);
+    if (auto text = stopText(s.stopStation, second))
+        board.setCaption(Label6, *text);
+    if (second >= kLastSecond) {
+        playSteps(form, train, PlatformHidden());
+        if (!train.keepsEveningView)
+            board.setBackColor(Label74, colours::paleSkyBlue);
+        s.stopSeconds = 0;
+        board.setEnabled(train.journeyTimer, true);
+        board.setEnabled(train.stopTimer, false);
+    }
+}
+
+void registerStopSequenceHandlers(Handlers& handlers)
+{
+    handlers.add("Timer4_Timer", stopOf<TrainId::Kodama405>);
+    handlers.add("Timer12_Timer", stopOf<TrainId::Kodama413>);
+    handlers.add("Timer6_Timer", stopOf<TrainId::Kodama414>);
+    handlers.add("Timer15_Timer", stopOf<TrainId::Kodama425>);
+    handlers.add("Timer8_Timer", stopOf<TrainId::Kodama435>);
+}
+
+}  // namespace orvenna::journey

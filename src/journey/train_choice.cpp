@@ -1,0 +1,87 @@
+#include "journey/train_choice.h"
+
+#include <array>
+
+#include "board/form.h"
+#include "board/lifecycle.h"
+#include "journey/clock_reading.h"
+#include "journey/trains.h"
+
+namespace orvenna::journey {
+
+namespace {
+using enum LabelId;
+using enum TimerId;
+
+constexpr std::array kStopTimers = {Timer4, Timer6, Timer8, Timer12, Timer15};
+constexpr std::array kMapleStars = {Label63, Label64, Label65, Label126, Label127, Label128};
+
+void blackenTermini(Form& form)
+{
+    form.board().setForeColor(Label19, colours::black);
+    form.board().setForeColor(Label1, colours::black);
+}
+
+void Command2_Click(Form& form)
+{
+    blackenTermini(form);
+    form.popUpMenu(MenuId::mnusen);
+}
+
+void mnusen_Click(Form& form) { blackenTermini(form); }
+
+void mnCancel_Click(Form&) {}
+
+void setJourneyTimers(Form& form, const Train* running)
+{
+    for (const Train& t : trains())
+        form.board().setEnabled(t.journeyTimer, &t == running);
+}
+
+void chooseTrain(Form& form, const Train& chosen)
+{
+    Board& board = form.board();
+    resetJourney(form);
+    for (TimerId stop : kStopTimers)
+        board.setEnabled(stop, false);
+    board.setEnabled(Timer9, false);
+    board.setEnabled(Timer10, false);
+    board.setBackColor(Label74, colours::paleSkyBlue);
+    readClock(form);
+    if (form.state().nowMinute < chosen.availableBelow) {
+        // The eastbound scroller starts with the first acceleration instead.
+        if (chosen.scrollerTimer == Timer9)
+            board.setEnabled(Timer9, true);
+        board.setVisible(Label37, true);
+        for (LabelId star : kMapleStars)
+            board.setVisible(star, true);
+        setJourneyTimers(form, &chosen);
+        board.setCaption(Label20, chosen.name);
+        board.setCaption(Label21, chosen.times);
+    } else {
+        board.setCaption(Label20, chosen.name);
+        board.setCaption(Label6, chosen.endedMessage);
+        setJourneyTimers(form, nullptr);
+    }
+}
+
+template <TrainId id>
+void choiceOf(Form& form)
+{
+    chooseTrain(form, train(id));
+}
+}  // namespace
+
+void registerTrainChoiceHandlers(Handlers& handlers)
+{
+    handlers.add("Command2_Click", Command2_Click);
+    handlers.add("mnusen_Click", mnusen_Click);
+    handlers.add("mnCancel_Click", mnCancel_Click);
+    handlers.add("mnu405_Click", choiceOf<TrainId::Kodama405>);
+    handlers.add("mnu413_Click", choiceOf<TrainId::Kodama413>);
+    handlers.add("mnu414_Click", choiceOf<TrainId::Kodama414>);
+    handlers.add("mnu425_Click", choiceOf<TrainId::Kodama425>);
+    handlers.add("mnu435_Click", choiceOf<TrainId::Kodama435>);
+}
+
+}  // namespace orvenna::journey
