@@ -1,0 +1,21 @@
+#!/bin/sh
+# Installs what building, running and testing Orvenna needs on Debian 12.
+set -eu
+
+PACKAGES="build-essential cmake ninja-build pkg-config git
+  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libgl-dev
+  fonts-ipafont-gothic
+  libgtest-dev libgmock-dev nlohmann-json3-dev
+  xvfb xauth imagemagick"
+
+missing=""
+for p in $PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+echo "Installing:$missing"
+$SUDO apt-get update
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
