@@ -1,0 +1,66 @@
+#include "desktop/application.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <cstdio>
+
+#include "desktop/desktop_session.h"
+#include "desktop/fonts.h"
+
+namespace orvenna::desktop {
+
+namespace {
+
+// Parsed before any GUI exists, so that a bad command line fails even without a display.
+ParsedOptions parseCommandLine(int argc, char** argv)
+{
+    const QCoreApplication parsing(argc, argv);
+    return parseOptions(QCoreApplication::arguments());
+}
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    if (!text.endsWith(QLatin1Char('\n')))
+        std::fputc('\n', stream);
+}
+
+// Settings go below a path that is not a directory, so no settings file can
+// ever be created, whatever the user's home or the process's privileges.
+void keepSettingsOffDisk()
+{
+    const QString nowhere = QStringLiteral("/dev/null");
+    for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+        QSettings::setPath(QSettings::NativeFormat, scope, nowhere);
+        QSettings::setPath(QSettings::IniFormat, scope, nowhere);
+    }
+}
+
+}  // namespace
+
+void configureApplication(QApplication& app)
+{
+    keepSettingsOffDisk();
+    QApplication::setApplicationName(QStringLiteral("orvenna"));
+    app.setFont(defaultFont());
+}
+
+int runDesktop(int argc, char** argv)
+{
+    const ParsedOptions parsed = parseCommandLine(argc, argv);
+    if (const auto* help = std::get_if<ShowHelp>(&parsed)) {
+        print(stdout, help->text);
+        return 0;
+    }
+    if (const auto* error = std::get_if<OptionError>(&parsed)) {
+        print(stderr, QStringLiteral("orvenna: %1\nTry 'orvenna --help'.").arg(error->message));
+        return kUsageError;
+    }
+    QApplication app(argc, argv);
+    configureApplication(app);
+    DesktopSession session(std::get<Options>(parsed));
+    session.start();
+    return QApplication::exec();
+}
+
+}  // namespace orvenna::desktop

@@ -1,0 +1,17 @@
+#pragma once
+
+class QApplication;
+
+namespace orvenna::desktop {
+
+// Exit status for a bad command line.
+inline constexpr int kUsageError = 2;
+
+// Sets the application's fonts and names, and keeps Qt from saving anything
+// (the colour dialog would store its custom colours in the user's settings).
+void configureApplication(QApplication& app);
+
+// The whole program: parses the options, then runs the window until it ends.
+int runDesktop(int argc, char** argv);
+
+}  // namespace orvenna::desktop

@@ -1,0 +1,88 @@
+#include "desktop/form_menus.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "desktop/qt_text.h"
+
+namespace orvenna::desktop {
+
+FormMenus::FormMenus(const Board& board, QMenuBar& menuBar) : QObject(&menuBar), board_(board), owner_(&menuBar)
+{
+    for (int i = 0; i < kMenuCount; ++i) {
+        const MenuDesign& d = menuDesigns()[i];
+        if (d.parent)
+            continue;
+        const auto top = static_cast<MenuId>(i);
+        const bool hasEntries = i + 1 < kMenuCount && menuDesigns()[i + 1].parent == top;
+        if (!hasEntries) {
+            // A top item without entries is a command of the menu bar itself.
+            QAction* action = track(top, menuBar.addAction(toQString(d.caption)));
+            connect(action, &QAction::triggered, this, [this, top] { emit chosen(top); });
+            continue;
+        }
+        QMenu* menu = build(top, &menuBar);
+        barMenus_[i] = menu;
+        track(top, menuBar.addMenu(menu));
+        connect(menu, &QMenu::aboutToShow, this, [this, top] { emit opened(top); });
+    }
+    for (int i = 0; i < kMenuCount; ++i)
+        apply(static_cast<MenuId>(i));
+}
+
+QMenu* FormMenus::build(MenuId top, QWidget* parent)
+{
+    auto* menu = new QMenu(toQString(design(top).caption), parent);
+    menu->setObjectName(toQString(design(top).name));
+    for (int i = index(top) + 1; i < kMenuCount && menuDesigns()[i].parent == top; ++i) {
+        const MenuDesign& d = menuDesigns()[i];
+        const auto id = static_cast<MenuId>(i);
+        if (d.isSeparator()) {
+            track(id, menu->addSeparator());
+            continue;
+        }
+        QAction* action = track(id, menu->addAction(toQString(d.caption)));
+        action->setObjectName(toQString(d.name));
+        connect(action, &QAction::triggered, this, [this, id] { emit chosen(id); });
+    }
+    return menu;
+}
+
+QAction* FormMenus::track(MenuId id, QAction* action)
+{
+    actions_[index(id)].push_back(action);
+    return action;
+}
+
+void FormMenus::popUp(MenuId top)
+{
+    QMenu*& menu = popUps_[index(top)];
+    if (menu == nullptr) {
+        menu = build(top, owner_);
+        for (int i = index(top) + 1; i < kMenuCount && menuDesigns()[i].parent == top; ++i)
+            apply(static_cast<MenuId>(i));
+    }
+    menu->popup(QCursor::pos());
+}
+
+void FormMenus::apply(MenuId id)
+{
+    const MenuState& state = board_.menu(id);
+    for (QAction* action : actions_[index(id)]) {
+        action->setVisible(state.visible);
+        action->setEnabled(state.enabled);
+    }
+}
+
+QMenu* FormMenus::barMenu(MenuId top) const
+{
+    return barMenus_[index(top)];
+}
+
+QAction* FormMenus::barAction(MenuId id) const
+{
+    return actions_[index(id)].empty() ? nullptr : actions_[index(id)].front();
+}
+
+}  // namespace orvenna::desktop

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <optional>
+#include <variant>
+
+namespace orvenna::desktop {
+
+// What the command line may change: where the local clock starts and how fast
+// both clocks run. Without options the program follows the real clocks.
+struct Options {
+    std::optional<QTime> clockStart;
+    int rate = 1;
+};
+
+struct ShowHelp {
+    QString text;
+};
+
+struct OptionError {
+    QString message;
+};
+
+using ParsedOptions = std::variant<Options, ShowHelp, OptionError>;
+
+inline constexpr int kMaxRate = 600;
+
+// Parses the arguments, the program's name first.
+ParsedOptions parseOptions(const QStringList& arguments);
+
+}  // namespace orvenna::desktop

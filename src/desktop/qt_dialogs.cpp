@@ -1,0 +1,38 @@
+#include "desktop/qt_dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QMessageBox>
+
+#include "desktop/qt_colour.h"
+#include "desktop/qt_text.h"
+#include "platform/platform.h"
+
+namespace orvenna::desktop {
+
+std::optional<Colour> QtColourDialog::choose(const std::array<Colour, 16>& customColours)
+{
+    const QPalette palette = QApplication::palette();
+    for (int i = 0; i < static_cast<int>(customColours.size()); ++i)
+        QColorDialog::setCustomColor(i, toQColor(customColours[i], palette));
+    QColorDialog dialog(owner_);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    dialog.setWindowTitle(QString::fromLatin1(platform::kApplicationTitle));
+    dialog.setCurrentColor(Qt::white);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return fromQColor(dialog.selectedColor());
+}
+
+void QtMessageBox::show(std::string_view text)
+{
+    QMessageBox box(owner_);
+    box.setWindowTitle(QString::fromLatin1(platform::kApplicationTitle));
+    box.setIcon(QMessageBox::NoIcon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(toQString(text));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+}  // namespace orvenna::desktop
