@@ -1,3 +1,4 @@
+#include "animation/express_marker.h"
 #include "board/handlers.h"
 #include "board/lifecycle.h"
 #include "extras/departure_chime.h"
@@ -14,6 +15,7 @@ void registerAllHandlers(Handlers& handlers)
     journey::registerJourneyTickHandlers(handlers);
     journey::registerStopSequenceHandlers(handlers);
     extras::registerChimeHandlers(handlers);
+    animation::registerExpressMarkerHandlers(handlers);
 }
 
 }  // namespace orvenna

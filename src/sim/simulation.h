@@ -34,6 +34,7 @@ public:
     Simulation& operator=(const Simulation&) = delete;
 
     Form& form() { return *form_; }
+    const Form& form() const { return *form_; }
     bool ended() const { return form_->ended(); }
 
     void runFor(std::int64_t ms);
