@@ -3,6 +3,40 @@
 
 namespace orvenna::journey {
 
-void kodama435NightSky(Form&) {}
+using enum LabelId;
+
+namespace {
+constexpr std::int16_t kStarALimit = 5;
+constexpr std::int16_t kStarBLimit = 7;
+
+// A star is lit while its count is below the limit; at the limit it goes dark
+// for this tick and its count starts again.
+void twinkle(Board& board, LabelId star, std::int16_t& count, std::int16_t limit)
+{
+    if (count < limit) {
+        board.setVisible(star, true);
+    } else {
+        board.setVisible(star, false);
+        count = 0;
+    }
+}
+}  // namespace
+
+void kodama435NightSky(Form& form)
+{
+    JourneyState& state = form.state();
+    Board& board = form.board();
+    for (LabelId maple : {Label63, Label64, Label65, Label126, Label127, Label128})
+        board.setVisible(maple, false);
+    if (state.nightSkyPaused != 0)
+        return;
+    board.setVisible(Label60, true);
+    if (form.random() > 0.8f)
+        state.starTwinkleCountA = add16(state.starTwinkleCountA, 1);
+    if (form.random() < 0.3f)
+        state.starTwinkleCountB = add16(state.starTwinkleCountB, 1);
+    twinkle(board, Label61, state.starTwinkleCountA, kStarALimit);
+    twinkle(board, Label62, state.starTwinkleCountB, kStarBLimit);
+}
 
 }  // namespace orvenna::journey

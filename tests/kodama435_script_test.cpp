@@ -1,0 +1,370 @@
+// The evening Kodama 435: its journey, the overtaking at Nagoya, the dusk in the
+// window view and the night sky over Shin-Osaka.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "board/catalogue.h"
+#include "journey/scripts/scripts.h"
+#include "sim/simulation.h"
+
+namespace orvenna {
+namespace {
+
+using enum LabelId;
+using enum TimerId;
+using namespace colours;
+
+constexpr std::array kMapleStars = {Label63, Label64, Label65, Label126, Label127, Label128};
+constexpr std::array kPlatform = {Label108, Label109, Label110, Label111, Label112,
+                                  Label113, Label114, Label115, Label116};
+constexpr std::array kExpressInView = {Label117, Label118, Label119, Label120,
+                                       Label121, Label122, Label123, Label124};
+constexpr std::array kStationsButShinOsaka = {Label1,  Label7,  Label8,  Label9,  Label10,
+                                              Label11, Label12, Label13, Label14, Label15,
+                                              Label16, Label17, Label2,  Label18, Label3};
+
+const LabelState& label(sim::Simulation& s, LabelId id) { return s.form().board().label(id); }
+
+template <std::size_t N>
+void expectAllVisible(sim::Simulation& s, const std::array<LabelId, N>& labels, bool visible)
+{
+    for (LabelId id : labels)
+        EXPECT_EQ(label(s, id).visible, visible) << design(id).name;
+}
+
+// ---- The night-sky step on its own ----
+
+struct NightSkyCase {
+    const char* name;
+    std::int16_t countA, countB;
+    float r1, r2;
+    bool starALit, starBLit;
+    std::int16_t countAAfter, countBAfter;
+};
+
+void PrintTo(const NightSkyCase& c, std::ostream* os) { *os << c.name; }
+
+class Kodama435NightSkyStep : public ::testing::TestWithParam<NightSkyCase> {};
+
+TEST_P(Kodama435NightSkyStep, HidesTheMaplesAndTwinklesTheStars)
+{
+    const NightSkyCase& c = GetParam();
+    sim::Simulation s(sim::at("22:00:00"));
+    for (LabelId maple : kMapleStars)
+        s.form().board().setVisible(maple, true);
+    s.form().state().starTwinkleCountA = c.countA;
+    s.form().state().starTwinkleCountB = c.countB;
+    s.queueRandom({c.r1, c.r2, 0.125f});
+
+    journey::kodama435NightSky(s.form());
+
+    expectAllVisible(s, kMapleStars, false);
+    EXPECT_TRUE(label(s, Label60).visible);
+    EXPECT_EQ(label(s, Label61).visible, c.starALit);
+    EXPECT_EQ(label(s, Label62).visible, c.starBLit);
+    EXPECT_EQ(s.form().state().starTwinkleCountA, c.countAAfter);
+    EXPECT_EQ(s.form().state().starTwinkleCountB, c.countBAfter);
+    EXPECT_EQ(s.form().random(), 0.125f) << "the step takes exactly two draws";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Kodama435NightSkyStep,
+    ::testing::Values(
+        NightSkyCase{"BothCountersReachTheirLimits", 4, 6, 0.81f, 0.29f, false, false, 0, 0},
+        NightSkyCase{"ThresholdsAreStrictInSinglePrecision", 4, 6, 0.8f, 0.3f, true, true, 4, 6},
+        NightSkyCase{"FirstDrawCountsStarA", 4, 6, 0.9f, 0.5f, false, true, 0, 6},
+        NightSkyCase{"SecondDrawCountsStarB", 4, 6, 0.5f, 0.1f, true, false, 4, 0},
+        NightSkyCase{"BelowTheLimitsBothStayLit", 3, 5, 0.99f, 0.0f, true, true, 4, 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Kodama435NightSky, PausedSkyStillHidesTheMaplesButLeavesStarsAndCounters)
+{
+    sim::Simulation s(sim::at("22:00:00"));
+    Board& board = s.form().board();
+    for (LabelId maple : kMapleStars)
+        board.setVisible(maple, true);
+    board.setVisible(Label61, true);
+    JourneyState& state = s.form().state();
+    state.nightSkyPaused = 1;
+    state.starTwinkleCountA = 4;
+    state.starTwinkleCountB = 6;
+    s.queueRandom({0.9f, 0.1f});
+
+    journey::kodama435NightSky(s.form());
+
+    expectAllVisible(s, kMapleStars, false);
+    EXPECT_FALSE(label(s, Label60).visible);
+    EXPECT_TRUE(label(s, Label61).visible);
+    EXPECT_FALSE(label(s, Label62).visible);
+    EXPECT_EQ(state.starTwinkleCountA, 4);
+    EXPECT_EQ(state.starTwinkleCountB, 6);
+    EXPECT_EQ(s.form().random(), 0.9f) << "a paused sky draws nothing";
+}
+
+// ---- The whole evening ----
+
+// Collects the minutes at which the journey tick itself sounded the chime.
+struct ChimeMinutes final : RunObserver {
+    void handlerRan(const HandlerRun& run) override
+    {
+        if (run.handler != "Timer3_Timer")
+            return;
+        for (const Effect& effect : run.fx)
+            if (effect.kind == Effect::Kind::Sound && effect.text == "start.wav")
+                minutes.push_back(run.beganLocal.hour * 60 + run.beganLocal.minute);
+    }
+    std::vector<int> minutes;
+};
+
+struct Checkpoint {
+    const char* time;
+    const char* status;
+    std::uint32_t windowView;
+    std::int16_t markerPos;
+};
+
+// Half a minute into each window, so stops started at a minute's first tick are well under way.
+constexpr Checkpoint kEvening[] = {
+    {"18:45:30", "発車時刻 19:07 までは、だいぶ時間があります。待合室で休みましょう。", 0xFFFFC0, 0},
+    {"18:49:30", "18番線に入線しました", 0xC0E0FF, 1147},
+    {"18:55:30", "18番線に入線しています", 0xC0E0FF, 1147},
+    {"19:05:30", "まもなく発車です", 0xC0E0FF, 1147},
+    {"19:07:30", "発車しました", 0xFFFFC0, 1148},
+    {"19:08:30", "こだま435号新大阪行きです", 0xFFFFC0, 1148},
+    {"19:12:30", "次は 新横浜です。到着予定　19:25。", 0xFFFFC0, 1152},
+    {"19:17:30", "多摩川　通過", 0xFF0000, 1157},
+    {"19:20:30", "次は 新横浜です。到着予定　19:25。", 0xFFFFC0, 1160},
+    {"19:22:30", "次は 新横浜です。到着予定　19:25。", 0xC5AA2C, 1162},
+    {"19:25:05", "新横浜 到着", 0xC0E0FF, 1165},
+    {"19:25:30", "新横浜  新横浜です", 0xC0E0FF, 1165},
+    {"19:26:30", "新横浜を発車しました", 0xC5AA2C, 1166},
+    {"19:35:30", "次は 小田原です。到着予定　19:47", 0xC5AA2C, 1174},
+    {"19:48:30", "小田原を発車しました", 0xBE9726, 1187},
+    {"19:53:30", "次は 熱海です。到着予定　19:58", 0x000000, 1191},
+    {"19:56:30", "まもなく 熱海です。到着予定　19:58", 0xBE9726, 1194},
+    {"19:59:30", "熱海を発車しました", 0xB47B1B, 1197},
+    {"20:01:30", "新丹那トンネルに　はいりました", 0x000000, 1198},
+    {"20:05:30", "新丹那トンネル通過中。次は　三島です。到着予定　20:11", 0x000000, 1202},
+    {"20:08:30", "新丹那トンネルを出ました。", 0xA76E17, 1205},
+    {"20:12:30", "三島を発車しました", 0x985A0D, 1209},
+    {"20:25:30", "新富士を発車しました", 0x813E00, 1221},
+    {"20:26:30", "富士川　通過", 0xFF0000, 1221},
+    {"20:30:30", "次は 静岡です。到着予定　20:38", 0x813E00, 1225},
+    {"20:35:30", "のぞみ69号が　東京駅を発車しました", 0x813E00, 1230},
+    {"20:39:30", "静岡を発車しました", 0x6E3300, 1234},
+    {"20:41:30", "安倍川通過", 0xFF0000, 1235},
+    {"20:45:30", "次は 掛川です。到着予定　21:00", 0x6E3300, 1239},
+    {"20:50:30", "大井川通過", 0xFF0000, 1244},
+    {"20:57:30", "次は 掛川です。到着予定　21:00", 0x5F2A00, 1251},
+    {"21:01:30", "掛川を発車しました", 0x5F2A00, 1255},
+    {"21:10:30", "天竜川通過", 0xFF0000, 1263},
+    {"21:11:30", "まもなく 浜松です。到着予定　21:12", 0x5F2A00, 1264},
+    {"21:13:30", "浜松を発車しました", 0x502300, 1266},
+    {"21:24:30", "浜名湖 通過", 0x502300, 1276},
+    {"21:31:30", "次は 豊橋です。到着予定　21:34", 0x808080, 1283},
+    {"21:35:30", "豊橋を発車しました", 0x502300, 1287},
+    {"21:55:30", "三河安城を発車しました", 0x502300, 1306},
+    {"22:05:30", "まもなく 名古屋に到着します", 0x502300, 1315},
+    {"22:08:30", "名古屋　到着", 0xC0E0FF, 1318},
+    {"22:09:30", "名古屋　名古屋です", 0xC0E0FF, 1318},
+    {"22:10:30", "しばらく　停車いたします。発車は　22:15", 0xC0E0FF, 1318},
+    {"22:12:30", "のぞみ69号　17番線に到着", 0xC0E0FF, 1318},
+    {"22:13:30", "のぞみ69号が　発車しました", 0xC0E0FF, 1318},
+    {"22:14:30", "まもなく　発車します", 0xC0E0FF, 1318},
+    {"22:15:30", "名古屋を発車しました", 0x431800, 1319},
+    {"22:20:30", "次は 岐阜羽島です。到着予定　22:27", 0x431800, 1323},
+    {"22:25:30", "まもなく 岐阜羽島です。到着予定　22:27", 0x3B0000, 1328},
+    {"22:26:30", "木曽川　通過", 0xFF0000, 1329},
+    {"22:28:30", "岐阜羽島を発車しました", 0x400000, 1331},
+    {"22:36:30", "関ヶ原通過", 0x400000, 1338},
+    {"22:45:30", "米原を発車しました", 0x400000, 1347},
+    {"22:50:30", "のぞみ69号　京都到着", 0x400000, 1351},
+    {"22:51:30", "のぞみ69号　京都発車", 0x400000, 1352},
+    {"22:55:30", "こだま435号新大阪行き。次は 京都です。到着予定　23:09", 0x400000, 1356},
+    {"23:04:30", "次は 京都です。到着予定　23:09", 0x000000, 1365},
+    {"23:06:30", "まもなく 京都です", 0x000000, 1367},
+    {"23:10:30", "京都を発車しました", 0x400000, 1371},
+    {"23:15:30", "次は 終点　新大阪です。到着予定　23:26", 0x400000, 1375},
+    {"23:24:30", "あと2分ほどで 終点　新大阪です。到着予定　23:26", 0x400000, 1384},
+    {"23:25:30", "つぎは　新大阪です。到着予定　23:26", 0x400000, 1385},
+    {"23:26:30", "新大阪 到着", 0xFFC0FF, 1386},
+    {"23:28:30", "明日　東京に帰りましょう", 0xFFC0FF, 1386},
+};
+
+TEST(Kodama435Journey, RidesTheWholeEveningToShinOsaka)
+{
+    sim::Simulation s(sim::at("18:40:00.500"));
+    ChimeMinutes chimes;
+    s.setObserver(&chimes);
+    s.form().chooseMenu(MenuId::mnu435);
+
+    for (const Checkpoint& c : kEvening) {
+        SCOPED_TRACE(c.time);
+        s.runUntil(sim::at(c.time));
+        EXPECT_EQ(label(s, Label6).caption, c.status);
+        EXPECT_EQ(label(s, Label74).backColor, Colour::rgb(c.windowView));
+        EXPECT_EQ(s.form().state().markerPos, c.markerPos);
+    }
+    s.runUntil(sim::at("23:29:30"));
+
+    // The express leaving Tokyo, Nagoya and Kyoto, and the two departures the script runs itself.
+    const std::vector<int> expectedChimes = {19 * 60 + 7, 20 * 60 + 35, 22 * 60 + 13, 22 * 60 + 15,
+                                             22 * 60 + 51};
+    EXPECT_EQ(chimes.minutes, expectedChimes);
+
+    const Board& board = s.form().board();
+    const JourneyState& state = s.form().state();
+    EXPECT_EQ(label(s, Label6).caption, "明日　東京に帰りましょう");
+    EXPECT_EQ(state.markerPos, 1386);
+    EXPECT_FLOAT_EQ(label(s, Label37).left, 450.0f);
+    EXPECT_FLOAT_EQ(label(s, Label37).top, 1200.0f);
+    EXPECT_EQ(label(s, Label19).foreColor, black);
+    for (LabelId station : kStationsButShinOsaka)
+        EXPECT_EQ(label(s, station).foreColor, buttonText) << design(station).name;
+    EXPECT_EQ(label(s, Label74).backColor, Colour::rgb(0xFFC0FF));
+    EXPECT_EQ(state.speedKmh, 0);
+    EXPECT_EQ(state.stopSeconds, 0);
+    EXPECT_TRUE(board.enabled(Timer3));
+    EXPECT_FALSE(board.enabled(Timer8));
+    EXPECT_FALSE(board.enabled(Timer9));
+    EXPECT_FALSE(board.enabled(Timer16));
+    expectAllVisible(s, kPlatform, false);
+    expectAllVisible(s, kExpressInView, false);
+    EXPECT_FALSE(label(s, Label125).visible);
+    EXPECT_FALSE(label(s, Label103).visible);
+    expectAllVisible(s, kMapleStars, false);
+    EXPECT_TRUE(label(s, Label60).visible);
+}
+
+// ---- The overtaking at Nagoya ----
+
+struct SidingCheckpoint {
+    const char* time;
+    float markerTop;
+    bool sidingShown;
+    bool expressInView;
+    bool platformShown;
+    bool scrollerRuns;
+};
+
+constexpr SidingCheckpoint kNagoya[] = {
+    {"22:04:30", 1200, true, false, false, true},
+    {"22:05:30", 1260, true, false, false, true},
+    {"22:08:30", 1260, true, false, true, false},
+    {"22:12:30", 1260, true, true, true, false},
+    {"22:13:30", 1260, true, false, true, false},
+    {"22:15:30", 1260, true, false, false, true},
+    {"22:16:30", 1260, true, false, false, true},
+    {"22:17:30", 1200, false, false, false, true},
+};
+
+TEST(Kodama435Journey, WaitsOnTheNagoyaSidingWhileTheExpressPasses)
+{
+    sim::Simulation s(sim::at("22:03:50.500"));
+    s.form().chooseMenu(MenuId::mnu435);
+    for (const SidingCheckpoint& c : kNagoya) {
+        SCOPED_TRACE(c.time);
+        s.runUntil(sim::at(c.time));
+        EXPECT_FLOAT_EQ(label(s, Label37).top, c.markerTop);
+        EXPECT_EQ(label(s, Label125).visible, c.sidingShown);
+        expectAllVisible(s, kExpressInView, c.expressInView);
+        expectAllVisible(s, kPlatform, c.platformShown);
+        EXPECT_EQ(s.form().board().enabled(Timer9), c.scrollerRuns);
+        EXPECT_TRUE(s.form().board().enabled(Timer3)) << "the script runs this stop itself";
+        EXPECT_FALSE(s.form().board().enabled(Timer8));
+    }
+}
+
+// ---- Edge cases ----
+
+TEST(Kodama435Journey, NightSkyAppearsOneTickAfterTheClockReads2157)
+{
+    sim::Simulation s(sim::at("21:56:50.500"));
+    s.form().chooseMenu(MenuId::mnu435);
+
+    s.runUntil(sim::at("21:57:00.900"));  // this tick judged the minute stored at 21:56
+    expectAllVisible(s, kMapleStars, true);
+    EXPECT_FALSE(label(s, Label60).visible);
+
+    s.runUntil(sim::at("21:57:01.900"));
+    expectAllVisible(s, kMapleStars, false);
+    EXPECT_TRUE(label(s, Label60).visible);
+}
+
+TEST(Kodama435Journey, TwinkleCountersSurviveTrainChoices)
+{
+    sim::Simulation s(sim::at("21:58:00.000"));
+    s.form().state().starTwinkleCountA = 4;
+    s.form().state().starTwinkleCountB = 6;
+    s.form().chooseMenu(MenuId::mnu405);
+    s.form().chooseMenu(MenuId::mnu435);
+    EXPECT_EQ(s.form().state().starTwinkleCountA, 4);
+    EXPECT_EQ(s.form().state().starTwinkleCountB, 6);
+
+    // Queued just before the first journey tick, so that no earlier timer takes them.
+    s.runFor(900);
+    s.queueRandom({0.9f, 0.1f});
+    s.runFor(100);
+
+    EXPECT_TRUE(label(s, Label60).visible);
+    EXPECT_FALSE(label(s, Label61).visible);
+    EXPECT_FALSE(label(s, Label62).visible);
+    EXPECT_EQ(s.form().state().starTwinkleCountA, 0);
+    EXPECT_EQ(s.form().state().starTwinkleCountB, 0);
+}
+
+TEST(Kodama435Journey, AnotherTrainKeepsTheSidingTheNightSkyAndTheExpressTimer)
+{
+    sim::Simulation s(sim::at("22:09:00.500"));
+    s.form().chooseMenu(MenuId::mnu435);
+    s.runFor(5000);
+    ASSERT_FLOAT_EQ(label(s, Label37).top, 1260.0f);
+    ASSERT_TRUE(s.form().board().enabled(Timer16));
+
+    s.form().chooseMenu(MenuId::mnu405);
+    s.runFor(5000);
+    EXPECT_EQ(label(s, Label6).caption, "本日　こだま405号は、終了しております");
+    EXPECT_FALSE(s.form().board().enabled(Timer3));
+    EXPECT_FLOAT_EQ(label(s, Label37).top, 1260.0f);
+    EXPECT_TRUE(label(s, Label125).visible);
+    EXPECT_TRUE(label(s, Label60).visible);
+    EXPECT_TRUE(s.form().board().enabled(Timer16));
+
+    s.runUntil(sim::at("23:15:00.000"));
+    EXPECT_TRUE(s.form().board().enabled(Timer16));
+    s.form().chooseMenu(MenuId::mnu435);
+    EXPECT_TRUE(s.form().board().enabled(Timer16)) << "a train choice leaves the express timer alone";
+    s.runFor(1000);
+    EXPECT_FALSE(s.form().board().enabled(Timer16)) << "the first tick after 23:09 switches it off";
+    EXPECT_EQ(label(s, Label6).caption, "次は 終点　新大阪です。到着予定　23:26");
+}
+
+TEST(Kodama435Journey, KisoRiverTextStaysUntilTheGifuHashimaStopWritesItsOwn)
+{
+    sim::Simulation s(sim::at("22:26:50.500"));
+    s.form().chooseMenu(MenuId::mnu435);
+    s.runUntil(sim::at("22:26:59.900"));
+    ASSERT_EQ(label(s, Label6).caption, "木曽川　通過");
+    ASSERT_EQ(label(s, Label6).backColor, cyan);
+
+    s.runUntil(sim::at("22:27:00.900"));  // the arrival cue has run once, the stop not yet
+    EXPECT_EQ(label(s, Label6).caption, "木曽川　通過");
+    EXPECT_EQ(label(s, Label6).backColor, s.form().state().boardBackColour);
+    EXPECT_EQ(label(s, Label74).backColor, Colour::rgb(0x3B0000));
+    EXPECT_EQ(label(s, Label2).foreColor, green);
+    EXPECT_TRUE(s.form().board().enabled(Timer8));
+
+    s.runUntil(sim::at("22:27:01.900"));
+    EXPECT_EQ(label(s, Label6).caption, "岐阜羽島 到着");
+    EXPECT_EQ(label(s, Label74).backColor, Colour::rgb(0xC0E0FF));
+    EXPECT_FALSE(s.form().board().enabled(Timer3));
+}
+
+}  // namespace
+}  // namespace orvenna
