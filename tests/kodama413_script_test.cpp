@@ -1,0 +1,413 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/simulation.h"
+
+namespace orvenna {
+namespace {
+
+using enum LabelId;
+using enum TimerId;
+using namespace colours;
+using sim::at;
+
+constexpr Colour kPlatformView = Colour::rgb(0xC0E0FF);
+constexpr Colour kNavy = Colour::rgb(0x800000);
+constexpr Colour kTreeGreen = Colour::rgb(0x008000);
+constexpr Colour kLightGreen = Colour::rgb(0x00C000);
+constexpr Colour kPalePink = Colour::rgb(0xFFC0FF);
+
+constexpr std::array kPlatform = {Label108, Label109, Label110, Label111, Label112,
+                                  Label113, Label114, Label115, Label116};
+constexpr std::array kSnowMarks = {Label49, Label50, Label54, Label129, Label130, Label131};
+
+const char* const kWaitingText = "発車時刻 10:10 までは、だいぶ時間があります。待合室で休みましょう。";
+
+// The marker's left edge for a markerPos of this train.
+float markerLeft(int pos) { return static_cast<float>((849 - pos) * 43.933 + 450); }
+
+// "HH:MM" plus a number of seconds, as a time of day.
+sim::TimeOfDay after(const std::string& hhmm, int seconds)
+{
+    return sim::TimeOfDay{at(hhmm + ":00").ms + seconds * 1000LL};
+}
+
+struct ChimeCounter final : RunObserver {
+    void handlerRan(const HandlerRun& run) override
+    {
+        for (const Effect& effect : run.fx)
+            if (effect.kind == Effect::Kind::Sound && effect.text == "start.wav")
+                ++chimes;
+    }
+    int chimes = 0;
+};
+
+// The Kodama 413 chosen the moment the window opens. Started at a time ending in
+// .500, every journey tick falls half a second into its second.
+struct Ride {
+    explicit Ride(const char* time) : s(at(time)) { s.form().chooseMenu(MenuId::mnu413); }
+
+    const LabelState& label(LabelId id) { return s.form().board().label(id); }
+    const std::string& status() { return label(Label6).caption; }
+    const JourneyState& state() { return s.form().state(); }
+    bool enabled(TimerId id) { return s.form().board().enabled(id); }
+    bool platformShown()
+    {
+        for (LabelId part : kPlatform)
+            if (!label(part).visible)
+                return false;
+        return true;
+    }
+    bool platformHidden()
+    {
+        for (LabelId part : kPlatform)
+            if (label(part).visible)
+                return false;
+        return true;
+    }
+    // The map animations draw from the same generator; stopped, they leave the
+    // script's rolls as the only draws.
+    void quietMap()
+    {
+        for (TimerId t : {Timer5, Timer7, Timer13})
+            s.form().board().setEnabled(t, false);
+    }
+
+    sim::Simulation s;
+};
+
+TEST(Kodama413Script, ChoiceShowsTheCueOfItsMinute)
+{
+    struct Case {
+        const char* choice;
+        const char* status;
+        bool markerShown;
+        float markerLeft;
+    };
+    const Case cases[] = {
+        {"09:00:00.500", kWaitingText, false, 10949.987f},
+        {"10:05:00.500", "18番線に入線しています", true, 10949.987f},
+        {"14:23:00.500", "東京に帰りましょう", true, 450.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        Ride ride(c.choice);
+        ride.s.runFor(5000);
+        EXPECT_EQ(ride.status(), c.status);
+        EXPECT_EQ(ride.label(Label37).visible, c.markerShown);
+        EXPECT_FLOAT_EQ(ride.label(Label37).left, c.markerLeft);
+        EXPECT_TRUE(ride.platformHidden());
+        EXPECT_TRUE(ride.enabled(Timer11));
+    }
+}
+
+TEST(Kodama413Script, BoardingAtTokyoBeginsAtTenOhThree)
+{
+    Ride ride("09:00:00.500");
+    ride.s.runUntil(at("10:02:59"));
+    EXPECT_EQ(ride.status(), kWaitingText);
+    EXPECT_FALSE(ride.label(Label37).visible);
+
+    ride.s.runUntil(at("10:03:05"));
+    EXPECT_EQ(ride.status(), "18番線に入線しました");
+    EXPECT_TRUE(ride.label(Label37).visible);
+    EXPECT_FLOAT_EQ(ride.label(Label37).left, 10949.987f);
+    EXPECT_TRUE(ride.platformShown());
+    EXPECT_EQ(ride.label(Label74).backColor, kPlatformView);
+    EXPECT_EQ(ride.label(Label1).foreColor, green);
+}
+
+TEST(Kodama413Script, ArrivalMinuteLeavesTheTextToTheStopSequence)
+{
+    Ride ride("10:25:59.500");
+    const std::string before = ride.status();
+    ride.s.runFor(1200);  // the arrival cue has run, the stop timer not yet
+    EXPECT_EQ(ride.status(), before);
+    EXPECT_EQ(ride.label(Label7).foreColor, green);
+    EXPECT_EQ(ride.state().stopStation, "新横浜");
+    EXPECT_EQ(ride.state().markerPos, 628);
+    EXPECT_TRUE(ride.enabled(Timer12));
+
+    ride.s.runUntil(at("10:26:05"));
+    EXPECT_EQ(ride.status(), "新横浜 到着");
+    EXPECT_FALSE(ride.enabled(Timer11));
+}
+
+TEST(Kodama413Script, FirstWeatherLegRainsOnlyAboveSevenTenths)
+{
+    struct Case {
+        const char* choice;
+        std::optional<float> draw;  // the roll at 10:35, if the train runs then
+        const char* rollText;
+        int weatherAfterRoll;
+        const char* endText;        // at 10:53
+        int weatherAtEnd;
+    };
+    const Case cases[] = {
+        {"10:34:59.500", 0.8f, "雨になりました", 1, "雨が　やみました", 1},
+        {"10:34:59.500", 0.7f, "次は 小田原です。到着予定　10:50", 2, "次は 熱海です。", 0},
+        {"10:40:00.500", std::nullopt, nullptr, 0, "次は 熱海です。", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        Ride ride(c.choice);
+        ride.quietMap();
+        if (c.draw) {
+            // A second draw that would give the other answer, were the roll repeated.
+            ride.s.queueRandom({*c.draw, *c.draw > 0.7f ? 0.1f : 0.9f});
+            for (const char* time : {"10:35:30", "10:35:59.900"}) {
+                ride.s.runUntil(at(time));
+                EXPECT_EQ(ride.status(), c.rollText) << time;
+                EXPECT_EQ(ride.state().weatherState, c.weatherAfterRoll) << time;
+            }
+        }
+        ride.s.runUntil(at("10:53:30"));
+        EXPECT_EQ(ride.status(), c.endText);
+        EXPECT_EQ(ride.state().weatherState, c.weatherAtEnd);
+
+        ride.s.runUntil(at("10:54:30"));
+        EXPECT_EQ(ride.status(), "次は 熱海です。熱海は、東洋のナポリといわれています。到着予定　11:00");
+        EXPECT_EQ(ride.state().weatherState, 0);
+    }
+}
+
+TEST(Kodama413Script, SecondWeatherLegRollsAgainAfterRain)
+{
+    Ride ride("10:34:59.500");
+    ride.quietMap();
+    // Rain at 10:35, both vendors silent at 11:29 and 11:31, rain again at 11:53.
+    ride.s.queueRandom({0.8f, 0.1f, 0.1f, 0.8f});
+    ride.s.runUntil(at("10:35:30"));
+    ASSERT_EQ(ride.state().weatherState, 1);
+
+    ride.s.runUntil(at("11:53:30"));
+    EXPECT_EQ(ride.status(), "雨になりました");
+    EXPECT_EQ(ride.state().weatherState, 1);
+    ride.s.runUntil(at("12:55:30"));
+    EXPECT_EQ(ride.status(), "雨が　やみました");
+    ride.s.runUntil(at("12:56:30"));
+    EXPECT_EQ(ride.status(), "次は 名古屋です。到着予定　13:04");
+    EXPECT_EQ(ride.state().weatherState, 0);
+}
+
+TEST(Kodama413Script, VendorLinesAreDrawnOncePerMinute)
+{
+    struct Case {
+        const char* minute;
+        const char* choice;   // half a second before the minute
+        float draw, other;    // other would give the other line, were it drawn
+        const char* text;
+    };
+    const Case cases[] = {
+        {"11:29", "11:28:59.500", 0.5f, 0.9f, "次は 静岡です。到着予定　11:38"},
+        {"11:29", "11:28:59.500", 0.51f, 0.1f, "お弁当に　お茶はいかがですか?"},
+        {"11:31", "11:30:59.500", 0.5f, 0.9f, "次は 静岡です。到着予定　11:38"},
+        {"11:31", "11:30:59.500", 0.51f, 0.1f, "コーヒーに紅茶、アイスクリームはいかがですか?"},
+        {"12:37", "12:36:59.500", 0.6f, 0.9f, "次は 三河安城です。到着予定　12:51"},
+        {"12:37", "12:36:59.500", 0.61f, 0.1f, "サンドイッチは　いかがでしょうか?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.minute) + " draw " + std::to_string(c.draw));
+        Ride ride(c.choice);
+        ride.quietMap();
+        ride.s.queueRandom({c.draw, c.other});
+        for (int second : {30, 59}) {
+            ride.s.runUntil(after(c.minute, second));
+            EXPECT_EQ(ride.status(), c.text) << second;
+            EXPECT_EQ(ride.state().randomCueDone, 1) << second;
+        }
+        ride.s.runUntil(after(c.minute, 90));
+        EXPECT_EQ(ride.state().randomCueDone, 0);
+    }
+}
+
+TEST(Kodama413Script, ScriptedStopsKeepTheJourneyTimerRunning)
+{
+    struct Case {
+        const char* station;
+        LabelId label;
+        const char* arrival;
+        std::vector<const char*> standingTexts;  // one per minute from the arrival
+        const char* departureText;
+        int standingPos, departingPos;
+    };
+    const Case cases[] = {
+        {"名古屋", Label17, "13:04", {"名古屋 到着", "名古屋　名古屋です"}, "名古屋　発車", 781, 782},
+        {"米原", Label18, "13:36", {"米原　到着", "しばらく　停車します", "まもなく　発車します"},
+         "米原を発車しました", 809, 810},
+        {"京都", Label3, "14:02", {"京都 到着", "京都 京都です。まもなく、発車します。"}, "京都を発車しました", 833,
+         834},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.station);
+        ChimeCounter counter;
+        const sim::TimeOfDay choice{after(c.arrival, -30).ms + 500};
+        sim::Simulation s(choice, 1, &counter);
+        s.form().chooseMenu(MenuId::mnu413);
+        const Board& board = s.form().board();
+        const JourneyState& state = s.form().state();
+
+        int minute = 0;
+        for (const char* text : c.standingTexts) {
+            s.runUntil(after(c.arrival, minute * 60 + 30));
+            EXPECT_EQ(board.label(Label6).caption, text) << minute;
+            EXPECT_EQ(state.markerPos, c.standingPos) << minute;
+            EXPECT_FLOAT_EQ(board.label(Label37).left, markerLeft(c.standingPos)) << minute;
+            EXPECT_EQ(board.label(c.label).foreColor, green) << minute;
+            EXPECT_EQ(board.label(Label74).backColor, kPlatformView) << minute;
+            EXPECT_TRUE(board.label(Label108).visible) << minute;
+            EXPECT_EQ(state.speedKmh, 0) << minute;
+            EXPECT_TRUE(board.enabled(Timer11)) << minute;
+            EXPECT_FALSE(board.enabled(Timer12)) << minute;
+            EXPECT_FALSE(board.enabled(Timer9)) << minute;
+            ++minute;
+        }
+        EXPECT_EQ(counter.chimes, 0);
+
+        s.runUntil(after(c.arrival, minute * 60 + 30));
+        EXPECT_EQ(board.label(Label6).caption, c.departureText);
+        EXPECT_EQ(state.markerPos, c.departingPos);
+        EXPECT_EQ(board.label(c.label).foreColor, buttonText);
+        EXPECT_FALSE(board.label(Label108).visible);
+        EXPECT_EQ(state.accelerating, 1);
+        EXPECT_GT(state.speedKmh, 0);
+        EXPECT_TRUE(board.enabled(Timer9));
+        EXPECT_EQ(counter.chimes, 1);
+    }
+}
+
+TEST(Kodama413Script, SnowAtSekigaharaStopsTheGlitterWithoutHidingTheMarks)
+{
+    Ride ride("13:29:00.500");
+    ride.s.runUntil(at("13:30:30"));
+    EXPECT_EQ(ride.status(), "関ヶ原通過");
+    EXPECT_EQ(ride.label(Label74).backColor, kNavy);
+    for (LabelId glyph : {Label75, Label78, Label82, Label90})
+        EXPECT_EQ(ride.label(glyph).foreColor, white);
+
+    ride.s.runUntil(at("13:34:30"));
+    EXPECT_EQ(ride.label(Label74).backColor, paleSkyBlue);
+    EXPECT_EQ(ride.label(Label75).foreColor, kTreeGreen);
+    EXPECT_EQ(ride.label(Label78).foreColor, kTreeGreen);
+    EXPECT_EQ(ride.label(Label82).foreColor, kLightGreen);
+    EXPECT_EQ(ride.label(Label90).foreColor, kLightGreen);
+
+    // Draws of 0.5 light every mark and never pause the glitter.
+    ride.s.runUntil(at("13:34:50"));
+    for (int i = 0; i < 300; ++i)
+        ride.s.queueRandom({0.5f});
+    ride.s.runUntil(at("13:35:30"));
+    EXPECT_EQ(ride.status(), "雪はやんだようです");
+    EXPECT_FALSE(ride.enabled(Timer5));
+    EXPECT_FALSE(ride.enabled(Timer7));
+
+    ride.s.runUntil(at("13:40:00"));
+    EXPECT_FALSE(ride.enabled(Timer5));
+    EXPECT_FALSE(ride.enabled(Timer7));
+    for (LabelId mark : kSnowMarks)
+        EXPECT_TRUE(ride.label(mark).visible) << static_cast<int>(mark);
+}
+
+TEST(Kodama413Script, WholeJourneyFromTokyoToShinOsaka)
+{
+    struct Stop {
+        const char* arrival;
+        const char* departure;
+        LabelId label;
+        const char* standingText;  // half a minute after the arrival
+        const char* departureText;
+        int standingPos, departingPos;
+    };
+    const Stop stops[] = {
+        {"10:26", "10:27", Label7, "新横浜  新横浜です", "新横浜を発車しました", 628, 629},
+        {"10:50", "10:51", Label8, "小田原  小田原です", "小田原を発車しました", 649, 650},
+        {"11:00", "11:01", Label9, "熱海  熱海です", "熱海を発車しました", 659, 660},
+        {"11:11", "11:12", Label10, "三島  三島です", "三島を発車しました", 671, 672},
+        {"11:24", "11:25", Label11, "新富士  新富士です", "新富士を発車しました", 683, 684},
+        {"11:38", "11:39", Label12, "静岡  静岡です", "静岡を発車しました", 696, 697},
+        {"12:00", "12:01", Label13, "掛川  掛川です", "掛川を発車しました", 717, 718},
+        {"12:12", "12:13", Label14, "浜松  浜松です", "浜松を発車しました", 728, 729},
+        {"12:33", "12:34", Label15, "豊橋  豊橋です", "豊橋を発車しました", 749, 750},
+        {"12:51", "12:52", Label16, "三河安城  三河安城です", "三河安城を発車しました", 768, 769},
+        {"13:04", "13:06", Label17, "名古屋 到着", "名古屋　発車", 781, 782},
+        {"13:19", "13:20", Label2, "岐阜羽島  岐阜羽島です", "岐阜羽島を発車しました", 793, 794},
+        {"13:36", "13:39", Label18, "米原　到着", "米原を発車しました", 809, 810},
+        {"14:02", "14:04", Label3, "京都 到着", "京都を発車しました", 833, 834},
+    };
+    const std::array stationLabels = {Label1, Label7, Label8, Label9, Label10, Label11, Label12, Label13,
+                                      Label14, Label15, Label16, Label17, Label2, Label18, Label3};
+
+    ChimeCounter counter;
+    sim::Simulation s(at("10:02:00.500"), 1, &counter);
+    s.form().chooseMenu(MenuId::mnu413);
+    const Board& board = s.form().board();
+    const JourneyState& state = s.form().state();
+
+    s.runUntil(at("10:02:30"));
+    EXPECT_EQ(board.label(Label6).caption, kWaitingText);
+    s.runUntil(at("10:10:30"));
+    EXPECT_EQ(board.label(Label6).caption, "発車しました");
+    EXPECT_EQ(state.markerPos, 611);
+    EXPECT_EQ(state.accelerating, 1);
+    EXPECT_FALSE(board.label(Label108).visible);
+    s.runUntil(at("10:11:30"));
+    EXPECT_EQ(board.label(Label6).caption, "こだま413号新大阪行きです");
+    EXPECT_EQ(board.label(Label1).foreColor, buttonText);
+    s.runUntil(at("10:20:30"));
+    EXPECT_EQ(state.markerPos, 621);
+    EXPECT_FLOAT_EQ(board.label(Label37).left, markerLeft(621));
+    EXPECT_EQ(state.speedKmh, 210);
+
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.arrival);
+        s.runUntil(after(stop.arrival, 30));
+        EXPECT_EQ(board.label(Label6).caption, stop.standingText);
+        EXPECT_EQ(state.markerPos, stop.standingPos);
+        EXPECT_EQ(board.label(stop.label).foreColor, green);
+        EXPECT_EQ(state.speedKmh, 0);
+        EXPECT_TRUE(board.label(Label108).visible);
+
+        s.runUntil(after(stop.departure, 30));
+        EXPECT_EQ(board.label(Label6).caption, stop.departureText);
+        EXPECT_EQ(state.markerPos, stop.departingPos);
+        EXPECT_FLOAT_EQ(board.label(Label37).left, markerLeft(stop.departingPos));
+        EXPECT_EQ(state.accelerating, 1);
+        EXPECT_FALSE(board.label(Label108).visible);
+
+        s.runUntil(after(stop.departure, 90));
+        EXPECT_EQ(board.label(stop.label).foreColor, buttonText);
+        EXPECT_TRUE(board.enabled(Timer11));
+        EXPECT_FALSE(board.enabled(Timer12));
+    }
+
+    s.runUntil(at("14:20:30"));
+    EXPECT_EQ(board.label(Label6).caption, "新大阪 到着　　ご利用ありがとうございました。");
+    EXPECT_EQ(state.markerPos, 849);
+    EXPECT_FLOAT_EQ(board.label(Label37).left, 450.0f);
+    EXPECT_EQ(board.label(Label19).foreColor, green);
+    EXPECT_EQ(board.label(Label74).backColor, kPalePink);
+    EXPECT_EQ(state.speedKmh, 0);
+    EXPECT_FALSE(board.enabled(Timer9));
+
+    s.runUntil(at("14:24:00"));
+    EXPECT_EQ(board.label(Label6).caption, "東京に帰りましょう");
+    EXPECT_EQ(board.label(Label19).foreColor, black);
+    EXPECT_FLOAT_EQ(board.label(Label37).left, 450.0f);
+    EXPECT_EQ(state.speedKmh, 0);
+    EXPECT_TRUE(board.enabled(Timer11));
+    EXPECT_FALSE(board.enabled(Timer12));
+    EXPECT_EQ(state.stopSeconds, 0);
+    for (LabelId part : kPlatform)
+        EXPECT_FALSE(board.label(part).visible);
+    for (LabelId station : stationLabels)
+        EXPECT_EQ(board.label(station).foreColor, buttonText) << static_cast<int>(station);
+    // Tokyo, eleven stops of the stop timer, and the three scripted stops.
+    EXPECT_EQ(counter.chimes, 15);
+}
+
+}  // namespace
+}  // namespace orvenna
