@@ -1,0 +1,325 @@
+// The eastbound Kodama 414 as the running program shows it, from boarding at
+// Shin-Osaka to the closing line at Tokyo.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/simulation.h"
+
+namespace orvenna {
+namespace {
+
+using enum LabelId;
+using enum TimerId;
+using namespace colours;
+using sim::at;
+
+constexpr Colour kPlatformView = Colour::rgb(0xC0E0FF);
+constexpr Colour kNavy = Colour::rgb(0x800000);
+constexpr Colour kLightPink = Colour::rgb(0xFFC0FF);
+
+constexpr const char* kWaitingText = "発車時刻 12:00 までは、だいぶ時間があります。待合室で休みましょう。";
+constexpr const char* kArrivedText = "東京に到着しました。ご利用ありがとうございました。";
+constexpr const char* kClosingText = "京都にもどりましょう";
+
+// Where the marker stands for a markerPos, measured from the Shin-Osaka end.
+float markerLeft(int pos) { return static_cast<float>((pos - 720) * 43.933 + 450); }
+
+// Opens the window at `opened` and chooses the train half a second later, so
+// that its ticks fall at x.5 s, clear of the animation timers (x.0, x.2, x.4 …).
+std::unique_ptr<sim::Simulation> ride414(const char* opened)
+{
+    auto s = std::make_unique<sim::Simulation>(at(opened));
+    s->runFor(500);
+    s->form().chooseMenu(MenuId::mnu414);
+    return s;
+}
+
+void runTo(sim::Simulation& s, const std::string& hhmm, const char* seconds = ":30")
+{
+    s.runUntil(at(hhmm + seconds));
+}
+
+const LabelState& label(sim::Simulation& s, LabelId id) { return s.form().board().label(id); }
+
+// The minute of the day of every departure chime.
+struct ChimeLog final : RunObserver {
+    void handlerRan(const HandlerRun& run) override
+    {
+        for (const Effect& fx : run.fx)
+            if (fx.kind == Effect::Kind::Sound && fx.text == "start.wav")
+                minutes.push_back(run.beganLocal.hour * 60 + run.beganLocal.minute);
+    }
+    std::vector<int> minutes;
+};
+
+struct Stop {
+    const char* station;
+    LabelId label;
+    const char* arrival;
+    const char* departure;
+    int arrivalPos;
+    int departurePos;
+    bool byStopTimer;  // Maibara is run by the script itself
+};
+
+constexpr Stop kStops[] = {
+    {"京都", Label3, "12:16", "12:17", 736, 737, true},
+    {"米原", Label18, "12:41", "12:43", 760, 761, false},
+    {"岐阜羽島", Label2, "13:00", "13:01", 776, 777, true},
+    {"名古屋", Label17, "13:13", "13:14", 788, 789, true},
+    {"三河安城", Label16, "13:29", "13:30", 801, 802, true},
+    {"豊橋", Label15, "13:49", "13:50", 820, 821, true},
+    {"浜松", Label14, "14:05", "14:06", 841, 842, true},
+    {"掛川", Label13, "14:22", "14:23", 852, 853, true},
+    {"静岡", Label12, "14:39", "14:40", 873, 874, true},
+    {"新富士", Label11, "14:56", "14:57", 886, 887, true},
+    {"三島", Label10, "15:09", "15:10", 898, 899, true},
+    {"熱海", Label9, "15:19", "15:20", 910, 911, true},
+    {"小田原", Label8, "15:33", "15:34", 920, 921, true},
+    {"新横浜", Label7, "15:53", "15:54", 941, 942, true},
+};
+
+TEST(Kodama414Script, RidesFromShinOsakaToTokyoStoppingAtEveryStation)
+{
+    auto ride = ride414("11:45:00");
+    sim::Simulation& s = *ride;
+    const Board& board = s.form().board();
+    ChimeLog chimes;
+    s.setObserver(&chimes);
+
+    s.runFor(1000);
+    EXPECT_EQ(board.formCaption(), "Tesmaro");
+    EXPECT_EQ(label(s, Label6).caption, kWaitingText);
+    EXPECT_FALSE(label(s, Label37).visible);
+    EXPECT_FLOAT_EQ(label(s, Label37).left, markerLeft(0));
+
+    runTo(s, "11:50");
+    EXPECT_EQ(label(s, Label6).caption, "24番線に入線しました");
+    EXPECT_TRUE(label(s, Label37).visible);
+    EXPECT_FLOAT_EQ(label(s, Label37).left, 450);
+    EXPECT_EQ(label(s, Label19).foreColor, green);
+    EXPECT_EQ(label(s, Label74).backColor, kPlatformView);
+    EXPECT_TRUE(label(s, Label108).visible);
+
+    runTo(s, "12:00");
+    EXPECT_EQ(label(s, Label6).caption, "発車しました");
+    EXPECT_EQ(label(s, Label19).foreColor, buttonText);
+    EXPECT_EQ(label(s, Label74).backColor, paleSkyBlue);
+    EXPECT_FALSE(label(s, Label108).visible);
+    EXPECT_EQ(s.form().state().accelerating, 1);
+    EXPECT_TRUE(board.enabled(Timer10));
+
+    for (const Stop& stop : kStops) {
+        SCOPED_TRACE(stop.station);
+        const std::string name = stop.station;
+        runTo(s, stop.arrival);
+        EXPECT_EQ(label(s, Label6).caption, stop.byStopTimer ? name + "  " + name + "です" : name + " 到着");
+        EXPECT_EQ(label(s, stop.label).foreColor, green);
+        EXPECT_EQ(label(s, Label74).backColor, kPlatformView);
+        EXPECT_TRUE(label(s, Label108).visible);
+        EXPECT_EQ(board.enabled(Timer6), stop.byStopTimer);
+        EXPECT_EQ(board.enabled(Timer2), !stop.byStopTimer);
+        EXPECT_FALSE(board.enabled(Timer10));
+        EXPECT_EQ(s.form().state().speedKmh, 0);
+        EXPECT_FLOAT_EQ(label(s, Label37).left, markerLeft(stop.arrivalPos));
+
+        runTo(s, stop.departure);
+        EXPECT_EQ(label(s, Label6).caption, name + "を発車しました");
+        EXPECT_EQ(label(s, stop.label).foreColor, buttonText);
+        EXPECT_FALSE(label(s, Label108).visible);
+        EXPECT_FALSE(board.enabled(Timer6));
+        EXPECT_TRUE(board.enabled(Timer2));
+        EXPECT_TRUE(board.enabled(Timer10));
+        EXPECT_EQ(s.form().state().stopSeconds, 0);
+        EXPECT_EQ(s.form().state().accelerating, 1);
+        EXPECT_FLOAT_EQ(label(s, Label37).left, markerLeft(stop.departurePos));
+    }
+
+    runTo(s, "16:10");
+    EXPECT_EQ(label(s, Label6).caption, kArrivedText);
+    EXPECT_EQ(label(s, Label74).backColor, kLightPink);
+    EXPECT_FALSE(board.enabled(Timer10));
+    EXPECT_FALSE(board.enabled(Timer6));
+    EXPECT_EQ(label(s, Label1).foreColor, green);
+    EXPECT_EQ(s.form().state().speedKmh, 0);
+    EXPECT_FLOAT_EQ(label(s, Label37).left, 10949.987f);
+    for (LabelId station : {Label19, Label3, Label18, Label2, Label17, Label16, Label15, Label14, Label13,
+                            Label12, Label11, Label10, Label9, Label8, Label7})
+        EXPECT_EQ(label(s, station).foreColor, buttonText) << static_cast<int>(station);
+
+    // 16:11 is the last minute of the arrival, 16:12 the first of the closing line.
+    runTo(s, "16:11", ":59.600");
+    EXPECT_EQ(label(s, Label6).caption, kArrivedText);
+    EXPECT_EQ(label(s, Label1).foreColor, green);
+    runTo(s, "16:12", ":00.600");
+    EXPECT_EQ(label(s, Label6).caption, kClosingText);
+    EXPECT_EQ(label(s, Label1).foreColor, black);
+    EXPECT_FLOAT_EQ(label(s, Label37).left, 10949.987f);
+    EXPECT_TRUE(board.enabled(Timer2));
+
+    // The departure at Shin-Osaka, the thirteen stops and the departure from Maibara.
+    EXPECT_EQ(chimes.minutes, (std::vector<int>{720, 736, 763, 780, 793, 809, 829, 845, 862, 879, 896, 909,
+                                                919, 933, 953}));
+
+    s.form().chooseMenu(MenuId::mnu435);
+    s.runFor(1000);
+    EXPECT_EQ(board.formCaption(), "Orvenna");
+}
+
+struct Moment {
+    const char* time;
+    const char* status;
+    Colour windowView;
+    std::optional<Colour> boardBack = std::nullopt;  // none: the user's board colour
+};
+
+constexpr Moment kNarration[] = {
+    {"11:55", "24番線に入線しています", kPlatformView},
+    {"11:58", "まもなく発車です", kPlatformView},
+    {"12:01", "こだま414号東京行きです", paleSkyBlue},
+    {"12:02", "名古屋には、13時13分　東京には、16時10分　到着予定です", paleSkyBlue},
+    {"12:13", "まもなく 京都です", paleSkyBlue},
+    {"12:22", "次は 米原です。到着予定　12:41", black, black},
+    {"12:30", "次は 米原です。到着予定　12:41", paleSkyBlue},
+    {"12:40", "まもなく 米原です。到着予定　12:41", paleSkyBlue},
+    {"12:42", "まもなく　発車します", kPlatformView},
+    {"12:54", "関ヶ原通過", kNavy},
+    {"12:56", "次は 岐阜羽島です。到着予定　13:00", kNavy},
+    {"12:57", "次は 岐阜羽島です。到着予定　13:00", paleSkyBlue},
+    {"13:02", "木曽川　通過", blue, cyan},
+    {"13:03", "次は 名古屋です。到着予定　13:13", paleSkyBlue},
+    {"13:57", "浜名湖が見えます", blue},
+    {"13:58", "次は 浜松です。到着予定　14:05", paleSkyBlue},
+    {"14:08", "天竜川通過", blue, cyan},
+    {"14:30", "大井川通過", blue, cyan},
+    {"14:38", "安倍川通過", blue, cyan},
+    {"14:41", "次は 新富士です。到着予定　14:56", paleSkyBlue},
+    {"14:54", "富士川　通過", blue, cyan},
+    {"14:55", "まもなく　新富士です。到着予定　14:56", paleSkyBlue},
+    {"15:06", "まもなく 三島です", paleSkyBlue},
+    {"15:13", "新丹那トンネル通過中", black, black},
+    {"15:14", "新丹那トンネル通過中。次は 熱海です。到着予定　15:19", black, black},
+    {"15:17", "次は 熱海です。到着予定　15:19", black, black},
+    {"15:18", "まもなく 熱海です。到着予定　15:19", paleSkyBlue},
+    {"15:26", "次は 小田原です。到着予定　15:33", black, black},
+    {"15:28", "次は 小田原です。到着予定　15:33", paleSkyBlue},
+    {"15:49", "まもなく 新横浜です。横浜線は、お乗り換えです。 ", paleSkyBlue},
+    {"15:55", "次は 終点　東京です。到着予定　16:10", paleSkyBlue},
+    {"16:00", "多摩川　通過", blue, cyan},
+    {"16:07", "まもなく 終点　東京です", paleSkyBlue},
+    {"16:12", kClosingText, kLightPink},
+};
+
+TEST(Kodama414Script, NarratesTheWayWithItsScenes)
+{
+    auto ride = ride414("11:45:00");
+    sim::Simulation& s = *ride;
+    for (const Moment& moment : kNarration) {
+        SCOPED_TRACE(moment.time);
+        runTo(s, moment.time);
+        EXPECT_EQ(label(s, Label6).caption, moment.status);
+        EXPECT_EQ(label(s, Label74).backColor, moment.windowView);
+        EXPECT_EQ(label(s, Label6).backColor, moment.boardBack.value_or(s.form().state().boardBackColour));
+    }
+}
+
+TEST(Kodama414Script, SnowsAtSekigaharaAndHidesTheBuildingForItsMinutes)
+{
+    auto ride = ride414("12:43:30");
+    sim::Simulation& s = *ride;
+    runTo(s, "12:50");
+    EXPECT_FALSE(label(s, Label79).visible);
+    runTo(s, "12:55");
+    EXPECT_EQ(label(s, Label75).foreColor, white);
+    runTo(s, "12:57");
+    EXPECT_TRUE(label(s, Label79).visible);
+    EXPECT_EQ(label(s, Label75).foreColor, Colour::rgb(0x008000));
+    EXPECT_EQ(label(s, Label82).foreColor, Colour::rgb(0x00C000));
+
+    runTo(s, "13:57");
+    EXPECT_FALSE(label(s, Label79).visible);
+    runTo(s, "14:02");
+    EXPECT_FALSE(label(s, Label79).visible);
+    runTo(s, "14:03");
+    EXPECT_TRUE(label(s, Label79).visible);
+}
+
+struct RainCase {
+    const char* name;
+    const char* chosen;
+    std::optional<float> draw;  // the draw of the 13:31 roll, if the ride sees it
+    const char* roll;           // status at 13:31, if the ride sees it
+    std::int16_t weatherAfterRoll;
+    const char* end;            // status at 14:10 and 14:11
+    std::int16_t weatherDuringEnd;
+};
+
+const char* const kToyohashiText = "次は 豊橋です。到着予定　13:49";
+const char* const kKakegawaText = "次は 掛川です。到着予定　14:22";
+
+const RainCase kRainCases[] = {
+    {"rain", "13:30:10", 0.9f, "雨になりました", 1, "雨が　やみました", 1},
+    {"just above the threshold", "13:30:10", 0.70001f, "雨になりました", 1, "雨が　やみました", 1},
+    {"at the threshold stays dry", "13:30:10", 0.7f, kToyohashiText, 2, kKakegawaText, 0},
+    {"chosen after the roll", "13:40:10", std::nullopt, nullptr, 0, kKakegawaText, 0},
+};
+
+TEST(Kodama414Script, RainRollsAt1331AndEndsAt1410)
+{
+    for (const RainCase& c : kRainCases) {
+        SCOPED_TRACE(c.name);
+        auto ride = ride414(c.chosen);
+        sim::Simulation& s = *ride;
+        const JourneyState& state = s.form().state();
+        if (c.draw) {
+            // The roll is the first draw after this moment: the 13:31:00.5 tick.
+            runTo(s, "13:31", ":00.450");
+            EXPECT_EQ(state.weatherState, 0);
+            s.queueRandom({*c.draw});
+            runTo(s, "13:31");
+            EXPECT_EQ(label(s, Label6).caption, c.roll);
+            EXPECT_EQ(state.weatherState, c.weatherAfterRoll);
+            runTo(s, "13:32");
+            EXPECT_EQ(label(s, Label6).caption, kToyohashiText);
+        }
+        for (const char* minute : {"14:10", "14:11"}) {
+            runTo(s, minute);
+            EXPECT_EQ(label(s, Label6).caption, c.end) << minute;
+            EXPECT_EQ(state.weatherState, c.weatherDuringEnd) << minute;
+        }
+        runTo(s, "14:12");
+        EXPECT_EQ(label(s, Label6).caption, kKakegawaText);
+        EXPECT_EQ(state.weatherState, 0);
+    }
+}
+
+TEST(Kodama414Script, ChosenDuringTheMaibaraStopLeavesWithTheChime)
+{
+    auto ride = ride414("12:42:10");
+    sim::Simulation& s = *ride;
+    ChimeLog chimes;
+    s.setObserver(&chimes);
+
+    runTo(s, "12:42");
+    EXPECT_EQ(label(s, Label6).caption, "まもなく　発車します");
+    EXPECT_FALSE(label(s, Label108).visible);
+    EXPECT_EQ(label(s, Label74).backColor, paleSkyBlue);
+    EXPECT_FLOAT_EQ(label(s, Label37).left, markerLeft(760));
+    EXPECT_EQ(s.form().state().speedKmh, 0);
+    EXPECT_TRUE(chimes.minutes.empty());
+
+    runTo(s, "12:43");
+    EXPECT_EQ(label(s, Label6).caption, "米原を発車しました");
+    EXPECT_EQ(chimes.minutes, std::vector<int>{763});
+    EXPECT_EQ(s.form().state().accelerating, 1);
+    EXPECT_FLOAT_EQ(label(s, Label37).left, markerLeft(761));
+}
+
+}  // namespace
+}  // namespace orvenna
