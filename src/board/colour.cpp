@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <cstdio>
 
 namespace orvenna {
 
@@ -20,8 +19,10 @@ std::string toString(Colour colour)
 {
     if (colour.isSystem())
         return "sys:" + std::string(systemColourName(colour.role()));
-    char text[9];
-    std::snprintf(text, sizeof text, "0x%06X", static_cast<unsigned>(colour.bbggrr()));
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string text = "0x000000";
+    for (int i = 0; i < 6; ++i)
+        text[7 - i] = kHex[(colour.bbggrr() >> (4 * i)) & 0xF];
     return text;
 }
 

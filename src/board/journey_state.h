@@ -43,10 +43,11 @@ constexpr std::int16_t add16(std::int16_t a, int b)
 
 using StateValue = std::variant<std::int16_t, std::string, Colour>;
 
-// Calls visit(name, value) for every field in declaration order; the elements of
-// the arrays are named scrollStep1 to scrollStep5 and sparkleOn[0] to sparkleOn[15].
+// Calls visit(name, a, b) with the same field of two states, for every field in
+// declaration order; the elements of the arrays are named scrollStep1 to
+// scrollStep5 and sparkleOn[0] to sparkleOn[15].
 template <class Visit>
-void forEachField(const JourneyState& s, Visit&& visit)
+void forEachFieldPair(const JourneyState& a, const JourneyState& b, Visit&& visit)
 {
     static constexpr std::array<std::string_view, 5> kScrollNames = {
         "scrollStep1", "scrollStep2", "scrollStep3", "scrollStep4", "scrollStep5"};
@@ -55,28 +56,28 @@ void forEachField(const JourneyState& s, Visit&& visit)
         "sparkleOn[4]",  "sparkleOn[5]",  "sparkleOn[6]",  "sparkleOn[7]",
         "sparkleOn[8]",  "sparkleOn[9]",  "sparkleOn[10]", "sparkleOn[11]",
         "sparkleOn[12]", "sparkleOn[13]", "sparkleOn[14]", "sparkleOn[15]"};
-    visit("nowMinute", StateValue(s.nowMinute));
-    visit("braking", StateValue(s.braking));
-    visit("accelerating", StateValue(s.accelerating));
-    visit("speedKmh", StateValue(s.speedKmh));
-    visit("stopStation", StateValue(s.stopStation));
-    visit("stopSeconds", StateValue(s.stopSeconds));
-    visit("markerPos", StateValue(s.markerPos));
-    visit("chimeOff", StateValue(s.chimeOff));
-    visit("lastToiletTime", StateValue(s.lastToiletTime));
-    visit("weatherState", StateValue(s.weatherState));
-    for (std::size_t i = 0; i < s.scrollStep.size(); ++i)
-        visit(kScrollNames[i], StateValue(s.scrollStep[i]));
-    visit("chimePlayed", StateValue(s.chimePlayed));
-    visit("randomCueDone", StateValue(s.randomCueDone));
-    visit("pickedColour", StateValue(s.pickedColour));
-    visit("boardTextColour", StateValue(s.boardTextColour));
-    visit("boardBackColour", StateValue(s.boardBackColour));
-    for (std::size_t i = 0; i < s.sparkleOn.size(); ++i)
-        visit(kSparkleNames[i], StateValue(s.sparkleOn[i]));
-    visit("nightSkyPaused", StateValue(s.nightSkyPaused));
-    visit("starTwinkleCountA", StateValue(s.starTwinkleCountA));
-    visit("starTwinkleCountB", StateValue(s.starTwinkleCountB));
+    visit("nowMinute", a.nowMinute, b.nowMinute);
+    visit("braking", a.braking, b.braking);
+    visit("accelerating", a.accelerating, b.accelerating);
+    visit("speedKmh", a.speedKmh, b.speedKmh);
+    visit("stopStation", a.stopStation, b.stopStation);
+    visit("stopSeconds", a.stopSeconds, b.stopSeconds);
+    visit("markerPos", a.markerPos, b.markerPos);
+    visit("chimeOff", a.chimeOff, b.chimeOff);
+    visit("lastToiletTime", a.lastToiletTime, b.lastToiletTime);
+    visit("weatherState", a.weatherState, b.weatherState);
+    for (std::size_t i = 0; i < a.scrollStep.size(); ++i)
+        visit(kScrollNames[i], a.scrollStep[i], b.scrollStep[i]);
+    visit("chimePlayed", a.chimePlayed, b.chimePlayed);
+    visit("randomCueDone", a.randomCueDone, b.randomCueDone);
+    visit("pickedColour", a.pickedColour, b.pickedColour);
+    visit("boardTextColour", a.boardTextColour, b.boardTextColour);
+    visit("boardBackColour", a.boardBackColour, b.boardBackColour);
+    for (std::size_t i = 0; i < a.sparkleOn.size(); ++i)
+        visit(kSparkleNames[i], a.sparkleOn[i], b.sparkleOn[i]);
+    visit("nightSkyPaused", a.nightSkyPaused, b.nightSkyPaused);
+    visit("starTwinkleCountA", a.starTwinkleCountA, b.starTwinkleCountA);
+    visit("starTwinkleCountB", a.starTwinkleCountB, b.starTwinkleCountB);
 }
 
 }  // namespace orvenna

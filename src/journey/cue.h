@@ -136,7 +136,7 @@ Step weatherState(int value);
 struct OpenSceneVariant {
     bool buildingHidden = false;          // Label79 hidden instead of shown
     bool girderUntouched = false;         // the Label102 step left out
-    std::optional<Colour> windowView;     // Label74 background instead of pale sky blue
+    std::optional<Colour> windowView = {};  // Label74 background instead of pale sky blue
 };
 struct SnowGlitterOffVariant {
     bool hideMarks = true;                // hide Label49, Label50, Label54

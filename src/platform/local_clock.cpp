@@ -1,14 +1,12 @@
 #include "platform/local_clock.h"
 
-#include <cstdio>
 
 namespace orvenna::platform {
 
 std::string timeText(const LocalTime& time)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", time.hour, time.minute, time.second);
-    return text;
+    const auto twoDigits = [](int n) { return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; };
+    return twoDigits(time.hour) + ":" + twoDigits(time.minute) + ":" + twoDigits(time.second);
 }
 
 }  // namespace orvenna::platform

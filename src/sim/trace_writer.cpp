@@ -1,51 +1,150 @@
 #include "sim/trace_writer.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
-
-#include <nlohmann/json.hpp>
-
-#include "sim/json_values.h"
 
 namespace orvenna::sim {
 
+// The trace is written by hand rather than through a JSON library: a simulated
+// day writes about a million lines, and building a document per line would
+// dominate the run.
 namespace {
-std::string timeWithMillis(const platform::LocalTime& t)
+void appendString(std::string& out, std::string_view text)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", t.hour, t.minute, t.second, t.millisecond);
-    return text;
+    out += '"';
+    for (char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
 }
 
-nlohmann::ordered_json effectJson(const Effect& effect)
+template <class Number>
+void appendNumber(std::string& out, Number value)
+{
+    char digits[32];
+    auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end);
+}
+
+// The shortest text that reads back to the same float; whole numbers without a point.
+void appendSingle(std::string& out, float value)
+{
+    if (std::nearbyint(value) == value && std::fabs(value) < 1e9f)
+        appendNumber(out, static_cast<long long>(value));
+    else
+        appendNumber(out, value);
+}
+
+void appendValue(std::string& out, const PropertyValue& value)
+{
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>)
+                out += v ? "true" : "false";
+            else if constexpr (std::is_same_v<T, float>)
+                appendSingle(out, v);
+            else if constexpr (std::is_same_v<T, Colour>)
+                appendString(out, toString(v));
+            else
+                appendString(out, v);
+        },
+        value);
+}
+
+void appendValue(std::string& out, const StateValue& value)
+{
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::int16_t>)
+                appendNumber(out, v);
+            else if constexpr (std::is_same_v<T, Colour>)
+                appendString(out, toString(v));
+            else
+                appendString(out, v);
+        },
+        value);
+}
+
+void appendEffect(std::string& out, const Effect& effect)
 {
     switch (effect.kind) {
-    case Effect::Kind::Sound: return {{"sound", effect.text}};
-    case Effect::Kind::MessageBox: return {{"msgbox", effect.text}};
+    case Effect::Kind::Sound:
+        out += "{\"sound\":";
+        appendString(out, effect.text);
+        break;
+    case Effect::Kind::MessageBox:
+        out += "{\"msgbox\":";
+        appendString(out, effect.text);
+        break;
     case Effect::Kind::ColourAnswer:
-        return {{"colour", effect.colour ? toString(*effect.colour) : std::string("cancel")}};
-    case Effect::Kind::Quit: return {{"quit", true}};
+        out += "{\"colour\":";
+        appendString(out, effect.colour ? toString(*effect.colour) : std::string("cancel"));
+        break;
+    case Effect::Kind::Quit: out += "{\"quit\":true"; break;
     }
-    return {};
+    out += '}';
 }
 }  // namespace
 
 std::string traceLine(const HandlerRun& run, int day)
 {
-    nlohmann::ordered_json line;
-    line["t"] = timeWithMillis(run.beganLocal);
-    line["d"] = day;
-    line["h"] = run.handler;
-    auto& set = line["set"] = nlohmann::ordered_json::object();
-    for (const PropertyChange& c : run.set)
-        set[std::string(controlName(c.key.control)) + "." + std::string(propertyName(c.key.property))] =
-            propertyJson(c.after);
-    auto& state = line["state"] = nlohmann::ordered_json::object();
-    for (const StateChange& c : run.state)
-        state[std::string(c.field)] = stateJson(c.value);
-    auto& fx = line["fx"] = nlohmann::ordered_json::array();
-    for (const Effect& e : run.fx)
-        fx.push_back(effectJson(e));
-    return line.dump();
+    std::string out;
+    out.reserve(256);
+    const platform::LocalTime& t = run.beganLocal;
+    out += "{\"t\":\"";
+    out += platform::timeText(t);
+    out += '.';
+    out += static_cast<char>('0' + t.millisecond / 100);
+    out += static_cast<char>('0' + t.millisecond / 10 % 10);
+    out += static_cast<char>('0' + t.millisecond % 10);
+    out += "\",\"d\":";
+    appendNumber(out, day);
+    out += ",\"h\":";
+    appendString(out, run.handler);
+    out += ",\"set\":{";
+    for (std::size_t i = 0; i < run.set.size(); ++i) {
+        const PropertyChange& c = run.set[i];
+        if (i > 0)
+            out += ',';
+        out += '"';
+        out += controlName(c.key.control);
+        out += '.';
+        out += propertyName(c.key.property);
+        out += "\":";
+        appendValue(out, c.after);
+    }
+    out += "},\"state\":{";
+    for (std::size_t i = 0; i < run.state.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendString(out, run.state[i].field);
+        out += ':';
+        appendValue(out, run.state[i].value);
+    }
+    out += "},\"fx\":[";
+    for (std::size_t i = 0; i < run.fx.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendEffect(out, run.fx[i]);
+    }
+    out += "]}";
+    return out;
 }
 
 void TraceWriter::handlerRan(const HandlerRun& run)
