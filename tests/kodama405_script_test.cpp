@@ -1,0 +1,463 @@
+// The westbound morning Kodama 405 as the running program shows it, from
+// boarding at Tokyo track 15 to the closing line at Shin-Osaka.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sim/simulation.h"
+
+namespace orvenna {
+namespace {
+
+using enum LabelId;
+using enum TimerId;
+using namespace colours;
+
+constexpr Colour kPlatformView = Colour::rgb(0xC0E0FF);
+constexpr Colour kNavy = Colour::rgb(0x800000);
+constexpr Colour kPalePink = Colour::rgb(0xFFC0FF);
+constexpr Colour kTreeGreen = Colour::rgb(0x008000);
+constexpr Colour kLightGreen = Colour::rgb(0x00C000);
+
+constexpr const char* kWaitingText = "発車時刻 7:10 までは、だいぶ時間があります。待合室で休みましょう。";
+constexpr const char* kArrivedText = "新大阪 到着　　ご利用ありがとうございました。";
+constexpr const char* kClosingText = "東京に帰りましょう";
+
+// Where the marker stands for a markerPos, measured from the Shin-Osaka end.
+float markerLeft(int pos) { return static_cast<float>((669 - pos) * 43.933 + 450); }
+
+// A ride on the Kodama 405 in virtual time. The window opens on a full second
+// and the train is chosen 100 ms later, so the journey ticks fall at x.1 s and
+// nothing else draws a random number between a full second and the next tick.
+struct Ride {
+    explicit Ride(std::string_view chosenAt) : sim(sim::at(chosenAt))
+    {
+        sim.runFor(100);
+        sim.form().chooseMenu(MenuId::mnu405);
+    }
+
+    void runTo(const std::string& hhmm, const char* seconds = ":30") { sim.runUntil(sim::at(hhmm + seconds)); }
+    // Half a second before the minute begins.
+    void runToJustBefore(const std::string& hhmm) { sim.runUntil({sim::at(hhmm + ":00").ms - 500}); }
+    // The number that the journey tick 100 ms after that full second draws.
+    void drawAt(const std::string& hhmm, float r, const char* second = ":00")
+    {
+        runTo(hhmm, second);
+        sim.queueRandom({r});
+    }
+
+    const LabelState& label(LabelId id) { return sim.form().board().label(id); }
+    const std::string& status() { return label(Label6).caption; }
+    bool enabled(TimerId id) { return sim.form().board().enabled(id); }
+    const JourneyState& state() { return sim.form().state(); }
+
+    sim::Simulation sim;
+};
+
+// The minute of the day of every departure chime.
+struct ChimeLog final : RunObserver {
+    void handlerRan(const HandlerRun& run) override
+    {
+        for (const Effect& fx : run.fx)
+            if (fx.kind == Effect::Kind::Sound && fx.text == "start.wav")
+                minutes.push_back(run.beganLocal.hour * 60 + run.beganLocal.minute);
+    }
+    std::vector<int> minutes;
+};
+
+struct Stop {
+    const char* station;
+    LabelId label;
+    const char* arrival;
+    const char* departure;
+    const char* arrivedText;   // five seconds into the arrival minute
+    const char* departedText;
+    int standingPos;
+    int departurePos;
+    bool byStopTimer;          // Nagoya, Maibara and Kyoto are run by the script itself
+};
+
+constexpr Stop kStops[] = {
+    {"新横浜", Label7, "07:26", "07:27", "新横浜 到着", "新横浜を発車しました", 448, 449, true},
+    {"小田原", Label8, "07:50", "07:51", "小田原 到着", "小田原を発車しました", 469, 470, true},
+    {"熱海", Label9, "08:00", "08:01", "熱海 到着", "熱海を発車しました", 479, 480, true},
+    {"三島", Label10, "08:11", "08:12", "三島 到着", "三島を発車しました", 491, 492, true},
+    {"新富士", Label11, "08:24", "08:25", "新富士 到着", "新富士を発車しました", 503, 504, true},
+    {"静岡", Label12, "08:38", "08:39", "静岡 到着", "静岡を発車しました", 516, 517, true},
+    {"掛川", Label13, "09:00", "09:01", "掛川 到着", "掛川を発車しました", 537, 538, true},
+    {"浜松", Label14, "09:12", "09:13", "浜松 到着", "浜松を発車しました", 548, 549, true},
+    {"豊橋", Label15, "09:33", "09:34", "豊橋 到着", "豊橋を発車しました", 569, 570, true},
+    {"三河安城", Label16, "09:51", "09:52", "三河安城 到着", "三河安城を発車しました", 588, 589, true},
+    {"名古屋", Label17, "10:04", "10:06", "名古屋 到着", "名古屋　発車", 601, 602, false},
+    {"岐阜羽島", Label2, "10:19", "10:20", "岐阜羽島 到着", "岐阜羽島を発車しました", 613, 614, true},
+    {"米原", Label18, "10:36", "10:39", "米原　到着", "米原を発車しました", 629, 630, false},
+    {"京都", Label3, "11:02", "11:04", "京都 到着", "京都を発車しました", 653, 654, false},
+};
+
+TEST(Kodama405Script, RidesFromTokyoToShinOsakaStoppingAtEveryStation)
+{
+    Ride ride("06:50:00");
+    ChimeLog chimes;
+    ride.sim.setObserver(&chimes);
+
+    ride.runTo("06:51");
+    EXPECT_EQ(ride.sim.form().board().formCaption(), "Orvenna");
+    EXPECT_EQ(ride.status(), kWaitingText);
+    EXPECT_FALSE(ride.label(Label37).visible);
+
+    ride.runTo("06:52");
+    EXPECT_EQ(ride.status(), "15番線に入線しました");
+    EXPECT_TRUE(ride.label(Label37).visible);
+    EXPECT_FLOAT_EQ(ride.label(Label37).left, 10949.987f);
+    EXPECT_EQ(ride.label(Label1).foreColor, green);
+    EXPECT_EQ(ride.label(Label74).backColor, kPlatformView);
+    EXPECT_TRUE(ride.label(Label108).visible);
+
+    ride.runTo("06:54");
+    EXPECT_EQ(ride.status(), "15番線に入線しています");
+    ride.runTo("07:09");
+    EXPECT_EQ(ride.status(), "まもなく発車です");
+    EXPECT_TRUE(ride.label(Label108).visible);
+    EXPECT_EQ(ride.state().speedKmh, 0);
+
+    ride.runTo("07:10");
+    EXPECT_EQ(ride.status(), "発車しました");
+    EXPECT_EQ(ride.label(Label1).foreColor, buttonText);
+    EXPECT_EQ(ride.label(Label74).backColor, paleSkyBlue);
+    EXPECT_FALSE(ride.label(Label108).visible);
+    EXPECT_EQ(ride.state().accelerating, 1);
+    EXPECT_TRUE(ride.enabled(Timer9));
+    EXPECT_FLOAT_EQ(ride.label(Label37).left, markerLeft(431));
+
+    for (const Stop& stop : kStops) {
+        SCOPED_TRACE(stop.station);
+        // Braking began three minutes before the arrival, at full speed.
+        ride.runToJustBefore(stop.arrival);
+        EXPECT_EQ(ride.state().speedKmh, 30);
+
+        ride.runTo(stop.arrival, ":05");
+        EXPECT_EQ(ride.status(), stop.arrivedText);
+        EXPECT_EQ(ride.label(stop.label).foreColor, green);
+        EXPECT_EQ(ride.label(Label74).backColor, kPlatformView);
+        EXPECT_TRUE(ride.label(Label108).visible);
+        EXPECT_EQ(ride.enabled(Timer4), stop.byStopTimer);
+        EXPECT_EQ(ride.enabled(Timer1), !stop.byStopTimer);
+        EXPECT_FALSE(ride.enabled(Timer9));
+        EXPECT_EQ(ride.state().speedKmh, 0);
+        EXPECT_EQ(ride.state().markerPos, stop.standingPos);
+        if (stop.byStopTimer)
+            EXPECT_EQ(ride.state().stopStation, stop.station);
+
+        ride.runTo(stop.departure);
+        EXPECT_EQ(ride.status(), stop.departedText);
+        EXPECT_EQ(ride.label(stop.label).foreColor, buttonText);
+        EXPECT_EQ(ride.label(Label74).backColor, paleSkyBlue);
+        EXPECT_FALSE(ride.label(Label108).visible);
+        EXPECT_FALSE(ride.enabled(Timer4));
+        EXPECT_TRUE(ride.enabled(Timer1));
+        EXPECT_TRUE(ride.enabled(Timer9));
+        EXPECT_EQ(ride.state().stopSeconds, 0);
+        EXPECT_EQ(ride.state().accelerating, 1);
+        EXPECT_FLOAT_EQ(ride.label(Label37).left, markerLeft(stop.departurePos));
+    }
+
+    ride.runToJustBefore("11:20");
+    EXPECT_EQ(ride.state().speedKmh, 30);
+    // The arrival is shown while the train still brakes from 11:17 on.
+    ride.runTo("11:20", ":10");
+    EXPECT_EQ(ride.status(), kArrivedText);
+    EXPECT_EQ(ride.label(Label74).backColor, kPalePink);
+    EXPECT_EQ(ride.label(Label19).foreColor, green);
+    EXPECT_FALSE(ride.enabled(Timer9));
+    EXPECT_FALSE(ride.enabled(Timer4));
+    EXPECT_EQ(ride.state().braking, 1);
+    EXPECT_EQ(ride.state().speedKmh, 20);
+    ride.runTo("11:20", ":30");
+    EXPECT_EQ(ride.state().speedKmh, 0);
+    EXPECT_EQ(ride.state().braking, 0);
+    EXPECT_FLOAT_EQ(ride.label(Label37).left, 450);
+
+    ride.runTo("11:21", ":59.500");
+    EXPECT_EQ(ride.status(), kArrivedText);
+    EXPECT_EQ(ride.label(Label19).foreColor, green);
+    ride.runTo("11:22", ":00.500");
+    EXPECT_EQ(ride.status(), kClosingText);
+    EXPECT_EQ(ride.label(Label19).foreColor, black);
+    EXPECT_FLOAT_EQ(ride.label(Label37).left, 450);
+    EXPECT_TRUE(ride.enabled(Timer1));
+    EXPECT_FALSE(ride.enabled(Timer4));
+    EXPECT_EQ(ride.state().stopSeconds, 0);
+    for (LabelId station : {Label1, Label7, Label8, Label9, Label10, Label11, Label12, Label13, Label14, Label15,
+                            Label16, Label17, Label2, Label18, Label3})
+        EXPECT_EQ(ride.label(station).foreColor, buttonText) << static_cast<int>(station);
+
+    // Tokyo, the eleven stops of the stop timer (each in its arrival minute) and
+    // the departures from Nagoya, Maibara and Kyoto.
+    EXPECT_EQ(chimes.minutes,
+              (std::vector<int>{430, 446, 470, 480, 491, 504, 518, 540, 552, 573, 591, 606, 619, 639, 664}));
+}
+
+struct Moment {
+    const char* time;
+    const char* status;
+    Colour windowView;
+    int markerPos;
+};
+
+constexpr Moment kNarration[] = {
+    {"07:11", "こだま405号新大阪行きです", paleSkyBlue, 431},
+    {"07:12", "名古屋には、10時04分　京都には、11時02分　到着予定です", paleSkyBlue, 432},
+    {"07:13", "次は 新横浜です。到着予定 7:26", paleSkyBlue, 433},
+    {"07:19", "多摩川　通過。", blue, 439},
+    {"07:20", "このあたりは、川崎です。大工場が、並んでいます。", paleSkyBlue, 441},
+    {"07:24", "まもなく 新横浜です。横浜線は、お乗り換えです。到着予定 7:26", paleSkyBlue, 446},
+    {"07:28", "次は 小田原です。到着予定　7:50", paleSkyBlue, 449},
+    {"07:39", "相模川　通過", blue, 459},
+    {"07:45", "箱根の山々が見えます", paleSkyBlue, 465},
+    {"07:47", "酒匂川　通過", blue, 466},
+    {"07:52", "早川　通過", blue, 470},
+    {"07:54", "次は 熱海です。熱海は、東洋のナポリといわれています。到着予定　8:00", paleSkyBlue, 473},
+    {"07:56", "次は 熱海です。到着予定　8:00", black, 475},
+    {"07:57", "次は 熱海です。到着予定　8:00", black, 476},
+    {"07:58", "まもなく 熱海です。到着予定　8:00", paleSkyBlue, 477},
+    {"08:02", "次は 三島です。到着予定　8:11", paleSkyBlue, 480},
+    {"08:03", "新丹那トンネルにはいりました", black, 482},
+    {"08:06", "新丹那トンネル通過中。次は 三島です。到着予定　8:11", black, 485},
+    {"08:08", "新丹那トンネルを出ました", paleSkyBlue, 488},
+    {"08:16", "富士山がきれいに見えています", paleSkyBlue, 495},
+    {"08:26", "富士川　通過", blue, 504},
+    {"08:41", "安倍川通過", blue, 518},
+    {"08:52", "大井川通過", blue, 529},
+    {"09:10", "天竜川通過", blue, 546},
+    {"09:20", "浜名湖が見えます", blue, 555},
+    {"09:21", "ウナギ池がつづきます", blue, 557},
+    {"09:28", "サツマイモ畑が見えます", paleSkyBlue, 564},
+    {"09:35", "豊川　通過", blue, 571},
+    {"09:47", "レイヨン工場が見えます", paleSkyBlue, 583},
+    {"10:01", "まもなく 名古屋に到着します", paleSkyBlue, 598},
+    {"10:05", "名古屋　名古屋です", kPlatformView, 601},
+    {"10:07", "次は 岐阜羽島です。到着予定　10:19", paleSkyBlue, 602},
+    {"10:18", "木曽川　通過", blue, 612},
+    {"10:37", "しばらく　停車します", kPlatformView, 629},
+    {"10:38", "まもなく　発車します", kPlatformView, 629},
+    {"10:40", "次は 京都です。到着予定　11:02", paleSkyBlue, 630},
+    {"10:57", "次は 京都です。到着予定　11:02", black, 647},
+    {"10:59", "まもなく 京都です", paleSkyBlue, 650},
+    {"11:00", "鴨川　通過", blue, 651},
+    // The Kyoto stop's middle minute leaves the marker where the arrival put it.
+    {"11:03", "京都 京都です。", kPlatformView, 653},
+    {"11:05", "次は 終点　新大阪です。到着予定　11:20", paleSkyBlue, 654},
+    {"11:17", "まもなく　新大阪です。到着予定　11:20", paleSkyBlue, 666},
+    {"11:22", kClosingText, kPalePink, 669},
+};
+
+TEST(Kodama405Script, NarratesTheWayWithItsScenes)
+{
+    Ride ride("06:50:00");
+    for (const Moment& moment : kNarration) {
+        SCOPED_TRACE(moment.time);
+        ride.runTo(moment.time);
+        EXPECT_EQ(ride.status(), moment.status);
+        EXPECT_EQ(ride.label(Label74).backColor, moment.windowView);
+        EXPECT_FLOAT_EQ(ride.label(Label37).left, markerLeft(moment.markerPos));
+    }
+}
+
+TEST(Kodama405Script, SnowAtSekigaharaSlowsTheTrainAndStopsTheGlitterForGood)
+{
+    Ride ride("10:20:30");
+    ride.runToJustBefore("10:29");
+    EXPECT_EQ(ride.state().speedKmh, 210);
+
+    ride.runTo("10:29");
+    EXPECT_EQ(ride.status(), "雪が降ってきたようです");
+    EXPECT_EQ(ride.label(Label74).backColor, kNavy);
+    for (LabelId glyph : {Label75, Label78, Label82, Label90})
+        EXPECT_EQ(ride.label(glyph).foreColor, white) << static_cast<int>(glyph);
+    ride.runToJustBefore("10:30");
+    EXPECT_EQ(ride.state().speedKmh, 150);
+
+    ride.runTo("10:30");
+    EXPECT_EQ(ride.status(), "関ヶ原通過");
+    EXPECT_EQ(ride.state().accelerating, 1);
+    ride.runToJustBefore("10:31");
+    EXPECT_EQ(ride.state().speedKmh, 210);
+    EXPECT_EQ(ride.state().accelerating, 0);
+
+    ride.runTo("10:33");
+    EXPECT_EQ(ride.status(), "次は 米原です。到着予定　10:36");
+    EXPECT_EQ(ride.label(Label74).backColor, paleSkyBlue);
+    EXPECT_EQ(ride.label(Label75).foreColor, kTreeGreen);
+    EXPECT_EQ(ride.label(Label78).foreColor, kTreeGreen);
+    EXPECT_EQ(ride.label(Label82).foreColor, kLightGreen);
+    EXPECT_EQ(ride.label(Label90).foreColor, kLightGreen);
+    EXPECT_EQ(ride.state().braking, 1);
+
+    ride.runTo("10:34");
+    EXPECT_TRUE(ride.label(Label79).visible);
+    EXPECT_TRUE(ride.enabled(Timer7));
+
+    ride.runTo("10:35");
+    EXPECT_EQ(ride.status(), "雪はやんだようです");
+    EXPECT_FALSE(ride.enabled(Timer5));
+    EXPECT_FALSE(ride.enabled(Timer7));
+    for (LabelId mark : {Label49, Label50, Label54})
+        EXPECT_FALSE(ride.label(mark).visible) << static_cast<int>(mark);
+
+    ride.runTo("11:30");
+    EXPECT_FALSE(ride.enabled(Timer5));
+    EXPECT_FALSE(ride.enabled(Timer7));
+}
+
+const char* const kOdawaraText = "次は 小田原です。到着予定　7:50";
+const char* const kAtamiText = "次は 熱海です。";
+const char* const kKakegawaText = "次は 掛川です。到着予定　9:00";
+const char* const kNagoyaText = "次は 名古屋です。到着予定　10:04";
+
+struct RainCase {
+    const char* name;
+    const char* chosen;
+    std::optional<float> firstDraw;  // the 07:35 roll, if the ride sees it
+    const char* firstRoll;
+    std::int16_t weatherAfterFirst;
+    const char* firstEnd;            // status at 07:53
+    std::int16_t weatherAfterFirstEnd;
+    float secondDraw;                // queued for 08:53 whether or not the roll takes it
+    const char* secondRoll;
+    std::int16_t weatherAfterSecond;
+    const char* secondEnd;           // status in the first second of 09:55
+};
+
+const RainCase kRainCases[] = {
+    {"rain at Odawara", "07:30:00", 0.8f, "雨になりました", 1, "雨が　やみました", 1, 0.9f, "大井川通過", 1,
+     kNagoyaText},
+    {"dry at the threshold, then rain at Oigawa", "07:30:00", 0.7f, kOdawaraText, 2, kAtamiText, 0, 0.70001f,
+     "雨になりました", 2, "雨が　やみました"},
+    {"dry all the way", "07:30:00", 0.3f, kOdawaraText, 2, kAtamiText, 0, 0.7f, kKakegawaText, 1, kNagoyaText},
+    {"chosen after the first roll", "07:40:00", std::nullopt, nullptr, 0, kAtamiText, 0, 0.9f, "雨になりました", 2,
+     "雨が　やみました"},
+};
+
+TEST(Kodama405Script, MeetsRainAtMostOnce)
+{
+    for (const RainCase& c : kRainCases) {
+        SCOPED_TRACE(c.name);
+        Ride ride(c.chosen);
+        if (c.firstDraw) {
+            ride.drawAt("07:35", *c.firstDraw);
+            ride.runTo("07:35");
+            EXPECT_EQ(ride.status(), c.firstRoll);
+            EXPECT_EQ(ride.state().weatherState, c.weatherAfterFirst);
+        }
+        ride.runTo("07:53");
+        EXPECT_EQ(ride.status(), c.firstEnd);
+        EXPECT_EQ(ride.state().weatherState, c.weatherAfterFirstEnd);
+
+        ride.drawAt("08:53", c.secondDraw);
+        ride.runTo("08:53");
+        EXPECT_EQ(ride.status(), c.secondRoll);
+        EXPECT_EQ(ride.state().weatherState, c.weatherAfterSecond);
+
+        // The 09:55 cue puts the state back to 0 after its report, so the next
+        // tick of the minute finds no rain and shows the next stop instead.
+        ride.runTo("09:55", ":00.500");
+        EXPECT_EQ(ride.status(), c.secondEnd);
+        EXPECT_EQ(ride.state().weatherState, 0);
+        ride.runTo("09:55");
+        EXPECT_EQ(ride.status(), kNagoyaText);
+    }
+}
+
+struct VendorCall {
+    const char* minute;
+    float draw;
+    const char* status;
+};
+
+struct VendorRide {
+    const char* name;
+    VendorCall calls[3];
+};
+
+const char* const kShizuokaText = "次は 静岡です。到着予定　8:38";
+const char* const kToyohashiText = "次は 豊橋です。到着予定　9:33";
+
+const VendorRide kVendorRides[] = {
+    {"every vendor calls",
+     {{"08:29", 0.6f, "お弁当に　お茶はいかがですか?"},
+      {"08:31", 0.95f, "コーヒーに紅茶、アイスクリームはいかがですか?"},
+      {"09:22", 0.9f, "サンドイッチは　いかがでしょうか?"}}},
+    {"no vendor calls",
+     {{"08:29", 0.5f, kShizuokaText}, {"08:31", 0.3f, kShizuokaText}, {"09:22", 0.1f, kToyohashiText}}},
+};
+
+TEST(Kodama405Script, VendorsCallAtRandomOncePerWindow)
+{
+    for (const VendorRide& v : kVendorRides) {
+        SCOPED_TRACE(v.name);
+        Ride ride("08:28:00");
+        for (const VendorCall& call : v.calls) {
+            SCOPED_TRACE(call.minute);
+            ride.drawAt(call.minute, call.draw);
+            ride.runTo(call.minute);
+            EXPECT_EQ(ride.status(), call.status);
+            EXPECT_EQ(ride.state().randomCueDone, 1);
+        }
+        // The sandwich window lasts two minutes and keeps its first draw.
+        ride.runTo("09:23", ":59.500");
+        EXPECT_EQ(ride.status(), v.calls[2].status);
+        ride.runTo("09:24");
+        EXPECT_EQ(ride.status(), kToyohashiText);
+        EXPECT_EQ(ride.state().randomCueDone, 0);
+    }
+}
+
+TEST(Kodama405Script, ChoosingAgainDuringAVendorMinuteDrawsAgain)
+{
+    Ride ride("08:29:00");
+    ride.drawAt("08:29", 0.9f, ":01");
+    ride.runTo("08:29", ":10");
+    EXPECT_EQ(ride.status(), "お弁当に　お茶はいかがですか?");
+
+    ride.drawAt("08:29", 0.1f, ":20");
+    ride.sim.form().chooseMenu(MenuId::mnu405);
+    ride.runTo("08:29", ":21");
+    EXPECT_EQ(ride.status(), kShizuokaText);
+}
+
+TEST(Kodama405Script, ChosenInAnArrivalMinuteRunsTheWholeStopIntoTheNextMinute)
+{
+    // The first tick, at 07:26:31.1, is the arrival; the stop counts from 07:26:32.1.
+    Ride ride("07:26:30");
+    ChimeLog chimes;
+    ride.sim.setObserver(&chimes);
+
+    ride.runTo("07:26", ":31.500");
+    EXPECT_EQ(ride.state().stopStation, "新横浜");
+    EXPECT_TRUE(ride.enabled(Timer4));
+    EXPECT_EQ(ride.label(Label7).foreColor, green);
+
+    ride.runTo("07:26", ":45");
+    EXPECT_EQ(ride.status(), "新横浜  新横浜です");
+    EXPECT_FALSE(ride.enabled(Timer1));
+
+    ride.runTo("07:27", ":31.500");
+    EXPECT_EQ(ride.status(), "発車");
+    EXPECT_TRUE(ride.enabled(Timer4));
+    EXPECT_EQ(ride.state().accelerating, 0);
+    EXPECT_EQ(chimes.minutes, std::vector<int>{447});
+
+    ride.runTo("07:27", ":33.500");
+    EXPECT_EQ(ride.status(), "新横浜を発車しました");
+    EXPECT_FALSE(ride.enabled(Timer4));
+    EXPECT_EQ(ride.state().accelerating, 1);
+    EXPECT_EQ(ride.state().markerPos, 449);
+}
+
+}  // namespace
+}  // namespace orvenna
