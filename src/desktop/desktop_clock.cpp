@@ -14,10 +14,14 @@ std::int64_t ScaledMonotonicClock::nowMs() const
 
 int ScaledMonotonicClock::realDelayMs(std::int64_t dueMs) const
 {
-    const std::int64_t ahead = dueMs - nowMs();
-    if (ahead <= 0)
+    return realDelayFor(dueMs - nowMs(), rate_);
+}
+
+int ScaledMonotonicClock::realDelayFor(std::int64_t aheadMs, int rate)
+{
+    if (aheadMs <= 0)
         return 0;
-    return static_cast<int>((ahead + rate_ - 1) / rate_);
+    return static_cast<int>((aheadMs + rate - 1) / rate);
 }
 
 QTime timeAfter(QTime origin, std::int64_t elapsedMs)

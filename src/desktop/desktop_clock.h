@@ -16,6 +16,8 @@ public:
     std::int64_t nowMs() const override;
     // Real milliseconds until the clock reaches dueMs, rounded up; 0 when it has.
     int realDelayMs(std::int64_t dueMs) const;
+    // Real milliseconds that aheadMs of this clock take at the given rate, rounded up.
+    static int realDelayFor(std::int64_t aheadMs, int rate);
     int rate() const { return rate_; }
 
 private:

@@ -20,7 +20,7 @@ MainWindow::MainWindow(const Board& board)
       menus_(new FormMenus(board, *menuBar()))
 {
     setCentralWidget(board_);
-    setWindowIcon(windowIcon());
+    setWindowIcon(trainIcon());
     showCaption();
     // The client area keeps its design size: the window cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

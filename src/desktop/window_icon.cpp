@@ -6,7 +6,7 @@
 
 namespace orvenna::desktop {
 
-QIcon windowIcon()
+QIcon trainIcon()
 {
     QPixmap picture(32, 32);
     picture.fill(QColor(0, 128, 128));
