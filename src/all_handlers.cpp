@@ -1,4 +1,7 @@
 #include "animation/express_marker.h"
+#include "animation/scenery_scroller.h"
+#include "animation/snow_glitter.h"
+#include "animation/sparkles.h"
 #include "board/handlers.h"
 #include "board/lifecycle.h"
 #include "extras/departure_chime.h"
@@ -15,6 +18,9 @@ void registerAllHandlers(Handlers& handlers)
     journey::registerJourneyTickHandlers(handlers);
     journey::registerStopSequenceHandlers(handlers);
     extras::registerChimeHandlers(handlers);
+    animation::registerSceneryScrollerHandlers(handlers);
+    animation::registerSparkleHandlers(handlers);
+    animation::registerSnowGlitterHandlers(handlers);
     animation::registerExpressMarkerHandlers(handlers);
 }
 

@@ -1,0 +1,92 @@
+#include "animation/scenery_scroller.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include "board/form.h"
+
+namespace orvenna::animation {
+
+namespace {
+using enum LabelId;
+
+// A group of glyphs that share one step counter (scrollStep[counter]).
+struct GlyphGroup {
+    double factor;
+    double westboundStart;
+    double eastboundStart;
+};
+
+constexpr std::array<GlyphGroup, 5> kGroups = {{
+    {0.5, 9000, 10900},
+    {0.5, 8400, 11450},
+    {0.5, 8750, 11100},
+    {0.8, 8550, 11450},
+    {0.8, 8300, 11200},
+}};
+
+struct Glyph {
+    LabelId label;
+    int group;  // index into kGroups and scrollStep
+};
+
+// In the order the left edges are set. The girder rides with the building
+// westbound and with the group-3 tree eastbound.
+constexpr std::array<Glyph, 11> glyphs(bool westbound)
+{
+    return {{{Label75, 0}, {Label76, 0}, {Label77, 2}, {Label78, 2}, {Label79, 1}, {Label92, 0},
+             {Label82, 3}, {Label83, 3}, {Label90, 4}, {Label91, 4}, {Label102, westbound ? 1 : 2}}};
+}
+
+// The glyph that decides each group's restart, in the order they are tested.
+constexpr std::array<Glyph, 5> kWestboundRestarts = {
+    {{Label82, 3}, {Label90, 4}, {Label75, 0}, {Label77, 2}, {Label79, 1}}};
+constexpr std::array<Glyph, 5> kEastboundRestarts = {
+    {{Label82, 3}, {Label75, 0}, {Label77, 2}, {Label79, 1}, {Label90, 4}}};
+
+constexpr float kWestboundRestartLine = 10900;
+constexpr float kEastboundRestartLine = 9000;
+
+// A counter stops growing at 32767 rather than wrapping: while the train stands
+// the glyphs stay at their starts whatever it holds, and once the train moves a
+// full counter lands beyond the restart line and restarts at once. A wrap to
+// -32768 would instead draw the glyphs backwards, out from behind the masks.
+std::int16_t nextStep(std::int16_t step)
+{
+    return step == std::numeric_limits<std::int16_t>::max() ? step : add16(step, 1);
+}
+
+void scroll(Form& form, bool westbound)
+{
+    Board& board = form.board();
+    JourneyState& s = form.state();
+    for (std::int16_t& step : s.scrollStep)
+        step = nextStep(step);
+
+    const double direction = westbound ? 1.0 : -1.0;
+    for (const Glyph& glyph : glyphs(westbound)) {
+        const GlyphGroup& g = kGroups[glyph.group];
+        const double start = westbound ? g.westboundStart : g.eastboundStart;
+        const double travelled = s.speedKmh * g.factor * s.scrollStep[glyph.group];
+        board.setLeft(glyph.label, static_cast<float>(start + direction * travelled));
+    }
+
+    for (const Glyph& glyph : westbound ? kWestboundRestarts : kEastboundRestarts) {
+        const float left = board.label(glyph.label).left;
+        if (westbound ? left > kWestboundRestartLine : left < kEastboundRestartLine)
+            s.scrollStep[glyph.group] = 0;
+    }
+}
+}  // namespace
+
+void Timer9_Timer(Form& form) { scroll(form, true); }
+void Timer10_Timer(Form& form) { scroll(form, false); }
+
+void registerSceneryScrollerHandlers(Handlers& handlers)
+{
+    handlers.add("Timer9_Timer", Timer9_Timer);
+    handlers.add("Timer10_Timer", Timer10_Timer);
+}
+
+}  // namespace orvenna::animation
