@@ -105,6 +105,33 @@ TEST(StopSequence, ATrainChoiceDuringAStopEndsItForGood)
     EXPECT_TRUE(s.form().board().enabled(Timer11));
 }
 
+// The journey timer ticks once more before the stop timer's first tick takes
+// over. When the arrival cue first ran in the last second of its minute, that
+// extra tick falls in the next minute and applies its departure cue once, so
+// the train sets off again when the stop ends.
+TEST(StopSequence, AnArrivalInTheLastSecondOfItsMinuteStopsIntoTheSecondMinuteAfterIt)
+{
+    sim::Simulation s(at("07:26:58.500"));
+    Form& f = s.form();
+    f.chooseMenu(MenuId::mnu405);
+    s.runUntil(at("07:26:59.600"));
+    ASSERT_EQ(f.state().stopStation, "新横浜");
+    ASSERT_TRUE(f.board().enabled(Timer4));
+    s.runUntil(at("07:27:00.600"));
+    EXPECT_EQ(f.state().stopSeconds, 1);
+    EXPECT_EQ(f.board().label(Label6).caption, "新横浜 到着");
+    EXPECT_FALSE(f.board().enabled(Timer1));
+    s.runUntil(at("07:28:00.400"));
+    EXPECT_TRUE(f.board().enabled(Timer4));
+    s.runUntil(at("07:28:00.600"));
+    EXPECT_FALSE(f.board().enabled(Timer4));
+    EXPECT_TRUE(f.board().enabled(Timer1));
+    s.runUntil(at("07:28:05.000"));
+    EXPECT_EQ(f.board().label(Label7).foreColor, colours::buttonText);
+    EXPECT_EQ(f.state().accelerating, 1);
+    EXPECT_GT(f.state().speedKmh, 0);
+}
+
 TEST(DepartureChime, MenuCommandsOfferOnlyTheCommandThatWouldChangeTheSetting)
 {
     struct Case {
