@@ -4,7 +4,10 @@
 #include "animation/sparkles.h"
 #include "board/handlers.h"
 #include "board/lifecycle.h"
+#include "extras/colour_settings.h"
 #include "extras/departure_chime.h"
+#include "extras/errands.h"
+#include "extras/view_tint.h"
 #include "journey/journey_tick.h"
 #include "journey/stop_sequence.h"
 #include "journey/train_choice.h"
@@ -18,6 +21,9 @@ void registerAllHandlers(Handlers& handlers)
     journey::registerJourneyTickHandlers(handlers);
     journey::registerStopSequenceHandlers(handlers);
     extras::registerChimeHandlers(handlers);
+    extras::registerColourSettingHandlers(handlers);
+    extras::registerViewTintHandlers(handlers);
+    extras::registerErrandHandlers(handlers);
     animation::registerSceneryScrollerHandlers(handlers);
     animation::registerSparkleHandlers(handlers);
     animation::registerSnowGlitterHandlers(handlers);
