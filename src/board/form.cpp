@@ -148,7 +148,7 @@ void Form::runHandler(std::string_view name, Handler handler)
         return;
     }
     suspendTopFrame();
-    frames_.push_back({HandlerRun{name, platform_.monotonic.nowMs(), platform_.clock.now(), {}, {}, {}},
+    frames_.push_back({HandlerRun{std::string(name), platform_.monotonic.nowMs(), platform_.clock.now(), {}, {}, {}},
                        state_});
     board_.recorder().beginFrame();
     handler(*this);

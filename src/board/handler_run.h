@@ -29,7 +29,7 @@ struct StateChange {
 // What one run of a handler did: the properties and state fields whose value
 // after the run differs from before it, and the platform calls in order.
 struct HandlerRun {
-    std::string_view handler;
+    std::string handler;
     std::int64_t beganMs;          // on the monotonic clock
     platform::LocalTime beganLocal;
     std::vector<PropertyChange> set;
