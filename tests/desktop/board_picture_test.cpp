@@ -151,5 +151,19 @@ TEST_F(BoardPicture, ColourChangesAreDrawn)
     EXPECT_EQ(picture().pixel(pixelAt(3442, 1237)), 0xFFFF0000);
 }
 
+TEST_F(BoardPicture, CaptionsAreDrawnInTheirTextColour)
+{
+    // "新幹線名" in Label20: amber 0x2972FF on dark grey 0x404040.
+    const QImage image = picture();
+    const QRect label = pixelRect(board(), LabelId::Label20);
+    int amber = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y)
+        for (int x = label.left(); x <= label.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            amber += c.red() > 200 && c.green() > 80 && c.green() < 150 && c.blue() < 90 ? 1 : 0;
+        }
+    EXPECT_GT(amber, 10);
+}
+
 }  // namespace
 }  // namespace orvenna::desktop

@@ -160,6 +160,40 @@ TEST_F(Window, ButtonClicksArriveAsTheirButton)
     EXPECT_EQ(clicks.front().front().value<ButtonId>(), ButtonId::Command6);
 }
 
+QMenu* shownPopUp(QWidget& owner)
+{
+    for (QMenu* menu : owner.findChildren<QMenu*>())
+        if (menu->isVisible())
+            return menu;
+    return nullptr;
+}
+
+TEST_F(Window, Command2PopsTheTrainMenuUpWithoutOpeningItFromTheMenuBar)
+{
+    QSignalSpy opened(&window().menus(), &FormMenus::opened);
+    QSignalSpy chosen(&window().menus(), &FormMenus::chosen);
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    QMenu* popUp = shownPopUp(window());
+    ASSERT_NE(popUp, nullptr) << "the click returned without a pop-up showing";
+    EXPECT_NE(popUp, window().menus().barMenu(MenuId::mnusen));
+    EXPECT_EQ(popUp->actions().front()->text(), QString("こだま405号(東京7:10発新大阪行き)"));
+    EXPECT_EQ(opened.size(), 0);
+    popUp->actions().back()->trigger();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen.front().front().value<MenuId>(), MenuId::mnCancel);
+    popUp->hide();
+}
+
+TEST_F(Window, OpeningATopMenuFromTheMenuBarIsReported)
+{
+    QSignalSpy opened(&window().menus(), &FormMenus::opened);
+    QMenu* menu = window().menus().barMenu(MenuId::mnusen);
+    menu->popup(window().mapToGlobal(QPoint(0, 0)));
+    menu->hide();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.front().front().value<MenuId>(), MenuId::mnusen);
+}
+
 TEST_F(Window, AWakeUpIsArmedForTheRunningTimers)
 {
     // Timer5, Timer7 and Timer13 run from the start.
