@@ -5,40 +5,25 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "sim/simulation.h"
+#include "support/board_values.h"
+#include "support/handler_runs.h"
 
 namespace orvenna {
 namespace {
 
 using enum LabelId;
+using namespace support;
 using sim::at;
 
-// Keeps the runs with a copy of each handler's name, which a run only borrows.
-struct NamedRuns final : RunObserver {
-    void handlerRan(const HandlerRun& run) override { runs.push_back({std::string(run.handler), run}); }
-
-    const HandlerRun* last(std::string_view handler) const
-    {
-        const HandlerRun* found = nullptr;
-        for (const auto& [name, run] : runs)
-            if (name == handler)
-                found = &run;
-        return found;
-    }
-
-    std::vector<std::pair<std::string, HandlerRun>> runs;
-};
-
-// "Label20.ForeColor" and so on, in the order the handler first wrote them.
+// The properties the run wrote, in the order the handler first wrote them.
 std::vector<std::string> written(const HandlerRun& run)
 {
     std::vector<std::string> names;
     for (const PropertyChange& c : run.set)
-        names.push_back(std::string(controlName(c.key.control)) + "." +
-                        std::string(propertyName(c.key.property)));
+        names.push_back(keyName(c.key));
     return names;
 }
 
@@ -87,12 +72,11 @@ TEST(ColourSettings, AColourChosenWithOkGoesOntoEachLabelOfTheCommandInOrder)
     for (const ColourCommandCase& c : colourCommandCases()) {
         SCOPED_TRACE(c.handler);
         sim::Simulation s(at("07:00:00"));
-        NamedRuns runs;
-        s.setObserver(&runs);
+        s.recordRuns();
         s.queueColour(chosen);
         s.form().chooseMenu(c.menu);
 
-        const HandlerRun* run = runs.last(c.handler);
+        const HandlerRun* run = lastRun(s.runs(), c.handler);
         ASSERT_NE(run, nullptr);
         EXPECT_EQ(written(*run), c.writes);
         ASSERT_EQ(run->fx.size(), 1u);
@@ -268,15 +252,12 @@ struct TintCase {
 
 TEST(ViewTint, EachButtonSetsItsSceneryColoursAndOnlyTwoOfThemTouchTheStars)
 {
-    const Colour green = Colour::rgb(0x008000), lightGreen = Colour::rgb(0x00C000);
     const TintCase sequence[] = {
-        {ButtonId::Command6, Colour::rgb(0xC0FFFF), Colour::rgb(0x00C0C0), Colour::rgb(0x0040C0),
-         Colour::rgb(0x0000C0), Colour::rgb(0x00FFFF), true},
-        {ButtonId::Command5, Colour::rgb(0xE0E0E0), green, green, lightGreen, lightGreen, true},
-        {ButtonId::Command4, Colour::rgb(0xC0C0FF), green, green, lightGreen, lightGreen, false},
-        {ButtonId::Command5, Colour::rgb(0xE0E0E0), green, green, lightGreen, lightGreen, false},
-        {ButtonId::Command6, Colour::rgb(0xC0FFFF), Colour::rgb(0x00C0C0), Colour::rgb(0x0040C0),
-         Colour::rgb(0x0000C0), Colour::rgb(0x00FFFF), true},
+        {ButtonId::Command6, Colour::rgb(0xC0FFFF), kOlive, kOrangeBrown, kDarkRed, kYellow, true},
+        {ButtonId::Command5, Colour::rgb(0xE0E0E0), kTreeGreen, kTreeGreen, kLightGreen, kLightGreen, true},
+        {ButtonId::Command4, Colour::rgb(0xC0C0FF), kTreeGreen, kTreeGreen, kLightGreen, kLightGreen, false},
+        {ButtonId::Command5, Colour::rgb(0xE0E0E0), kTreeGreen, kTreeGreen, kLightGreen, kLightGreen, false},
+        {ButtonId::Command6, Colour::rgb(0xC0FFFF), kOlive, kOrangeBrown, kDarkRed, kYellow, true},
     };
     sim::Simulation s(at("07:00:00"));
     const Board& b = s.form().board();
@@ -297,10 +278,9 @@ TEST(ViewTint, EachButtonSetsItsSceneryColoursAndOnlyTwoOfThemTouchTheStars)
 TEST(ViewTint, TheAutumnButtonWritesTheColoursFirstAndTheStarsLast)
 {
     sim::Simulation s(at("07:00:00"));
-    NamedRuns runs;
-    s.setObserver(&runs);
+    s.recordRuns();
     s.form().clickButton(ButtonId::Command6);
-    const HandlerRun* run = runs.last("Command6_Click");
+    const HandlerRun* run = lastRun(s.runs(), "Command6_Click");
     ASSERT_NE(run, nullptr);
     const std::vector<std::string> expected = {
         "Label79.BackColor", "Label75.ForeColor", "Label78.ForeColor", "Label82.ForeColor",
@@ -317,13 +297,13 @@ TEST(ViewTint, ATreeTintSetInATunnelGivesWayToTheGreensOfTheNextOpenScene)
     s.runUntil(at("08:05:00"));
     f.clickButton(ButtonId::Command6);
     s.runFor(1000);
-    EXPECT_EQ(f.board().label(Label75).foreColor, Colour::rgb(0x00C0C0));
+    EXPECT_EQ(f.board().label(Label75).foreColor, kOlive);
 
     s.runUntil(at("08:08:02"));
     const Board& b = f.board();
-    EXPECT_EQ(b.label(Label75).foreColor, Colour::rgb(0x008000));
-    EXPECT_EQ(b.label(Label82).foreColor, Colour::rgb(0x00C000));
-    EXPECT_EQ(b.label(Label90).foreColor, Colour::rgb(0x00C000));
+    EXPECT_EQ(b.label(Label75).foreColor, kTreeGreen);
+    EXPECT_EQ(b.label(Label82).foreColor, kLightGreen);
+    EXPECT_EQ(b.label(Label90).foreColor, kLightGreen);
     // No cue touches the building's background or the stars.
     EXPECT_EQ(b.label(Label79).backColor, Colour::rgb(0xC0FFFF));
     EXPECT_TRUE(b.label(Label104).visible);

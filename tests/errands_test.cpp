@@ -2,10 +2,11 @@
 
 #include <cmath>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "sim/simulation.h"
+#include "support/handler_runs.h"
 
 namespace orvenna {
 namespace {
@@ -16,26 +17,10 @@ const char* const kGotThrough = "もしもし　あなた　気をつけてね�
 const char* const kBusy = "話し中";
 const char* const kFirstVisit = "今回　初めてです";
 
-// Keeps the runs with a copy of each handler's name, which a run only borrows.
-struct NamedRuns final : RunObserver {
-    void handlerRan(const HandlerRun& run) override { runs.push_back({std::string(run.handler), run}); }
-
-    const HandlerRun* last(std::string_view handler) const
-    {
-        const HandlerRun* found = nullptr;
-        for (const auto& [name, run] : runs)
-            if (name == handler)
-                found = &run;
-        return found;
-    }
-
-    std::vector<std::pair<std::string, HandlerRun>> runs;
-};
-
 // The message shown by the last run of the handler; empty when it showed none.
-std::string messageOf(const NamedRuns& runs, std::string_view handler)
+std::string messageOf(const std::vector<HandlerRun>& runs, std::string_view handler)
 {
-    if (const HandlerRun* run = runs.last(handler))
+    if (const HandlerRun* run = support::lastRun(runs, handler))
         for (const Effect& e : run->fx)
             if (e.kind == Effect::Kind::MessageBox)
                 return e.text;
@@ -57,12 +42,11 @@ TEST(Errand, TheTelephoneRingsEvenWithTheChimeOffAndGetsThroughUpToSixInTen)
         sim::Simulation s(at("07:20:00"));
         s.form().chooseMenu(MenuId::mnu405);
         s.form().chooseMenu(MenuId::mnnosign);
-        NamedRuns runs;
-        s.setObserver(&runs);
+        s.recordRuns();
         s.queueRandom({c.r});
         s.form().chooseMenu(MenuId::mntell);
 
-        const HandlerRun* run = runs.last("mntell_Click");
+        const HandlerRun* run = support::lastRun(s.runs(), "mntell_Click");
         ASSERT_NE(run, nullptr);
         ASSERT_EQ(run->fx.size(), 2u);
         EXPECT_EQ(run->fx[0].kind, Effect::Kind::Sound);
@@ -89,16 +73,15 @@ TEST(Errand, TheFirstToiletVisitDrawsNothingAndTheNextFindsMoneyUpToOneInAHundre
         // Train choices before it do not make it a later visit.
         s.form().chooseMenu(MenuId::mnu405);
         s.form().chooseMenu(MenuId::mnu413);
-        NamedRuns runs;
-        s.setObserver(&runs);
+        s.recordRuns();
         // Queued before the first visit: it stays for the second one if the first draws nothing.
         s.queueRandom({c.r});
         s.form().chooseMenu(MenuId::mntoile);
-        EXPECT_EQ(messageOf(runs, "mntoile_Click"), kFirstVisit);
+        EXPECT_EQ(messageOf(s.runs(), "mntoile_Click"), kFirstVisit);
         EXPECT_EQ(s.form().state().lastToiletTime, "09:15:42");
 
         s.form().chooseMenu(MenuId::mntoile);
-        EXPECT_EQ(messageOf(runs, "mntoile_Click"), std::string("前回は、09:15:42") + c.ending);
+        EXPECT_EQ(messageOf(s.runs(), "mntoile_Click"), std::string("前回は、09:15:42") + c.ending);
     }
 }
 
@@ -107,24 +90,24 @@ TEST(Errand, TheToiletRemembersWhenItsBoxWasClosedAndTheJourneyGoesOnMeanwhile)
     sim::Simulation s(at("07:25:00"));
     Form& f = s.form();
     f.chooseMenu(MenuId::mnu405);
-    NamedRuns runs;
-    s.setObserver(&runs);
+    s.recordRuns();
     s.queueMessageWait(60'000);
     f.chooseMenu(MenuId::mntoile);
     EXPECT_EQ(f.state().lastToiletTime, "07:26:00");
 
     // The journey ticked behind the box, and the box's own run ends after them.
     bool tickedWhileOpen = false;
-    for (const auto& [name, run] : runs.runs)
-        tickedWhileOpen |= name == "Timer1_Timer" && run.beganLocal.minute == 25 && run.beganLocal.second == 30;
+    for (const HandlerRun& run : s.runs())
+        tickedWhileOpen |=
+            run.handler == "Timer1_Timer" && run.beganLocal.minute == 25 && run.beganLocal.second == 30;
     EXPECT_TRUE(tickedWhileOpen);
-    ASSERT_FALSE(runs.runs.empty());
-    EXPECT_EQ(runs.runs.back().first, "mntoile_Click");
+    ASSERT_FALSE(s.runs().empty());
+    EXPECT_EQ(s.runs().back().handler, "mntoile_Click");
 
     s.runFor(5'000);
     s.queueRandom({0.5f});
     f.chooseMenu(MenuId::mntoile);
-    EXPECT_EQ(messageOf(runs, "mntoile_Click"), "前回は、07:26:00にしました。");
+    EXPECT_EQ(messageOf(s.runs(), "mntoile_Click"), "前回は、07:26:00にしました。");
     EXPECT_EQ(f.state().lastToiletTime, "07:26:05");
 }
 

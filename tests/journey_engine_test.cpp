@@ -4,6 +4,7 @@
 #include "journey/speed_model.h"
 #include "journey/trains.h"
 #include "sim/simulation.h"
+#include "support/board_values.h"
 
 namespace orvenna {
 namespace {
@@ -53,9 +54,11 @@ TEST(TrainChoice, IsAvailableUntilTheCutOffMinute)
         s.form().chooseMenu(c.command);
         const Board& b = s.form().board();
         EXPECT_EQ(b.enabled(c.journeyTimer), c.starts) << c.time;
-        for (const journey::Train& t : journey::trains())
-            if (t.journeyTimer != c.journeyTimer)
+        for (const journey::Train& t : journey::trains()) {
+            if (t.journeyTimer != c.journeyTimer) {
                 EXPECT_FALSE(b.enabled(t.journeyTimer)) << c.time;
+            }
+        }
         const journey::Train& chosen =
             *std::find_if(journey::trains().begin(), journey::trains().end(),
                           [&](const journey::Train& t) { return t.command == c.command; });
@@ -82,7 +85,7 @@ TEST(TrainChoice, ResetsTheJourneyAndStopsWhatThePreviousTrainLeftRunning)
     f.state().boardBackColour = Colour::rgb(0x123456);
     f.board().setEnabled(Timer4, true);
     f.board().setEnabled(Timer10, true);
-    f.board().setBackColor(Label74, Colour::rgb(0xC0E0FF));
+    f.board().setBackColor(Label74, support::kPlatformView);
 
     f.chooseMenu(MenuId::mnu414);
     EXPECT_EQ(f.state().stopSeconds, 0);
@@ -129,10 +132,10 @@ TEST(JourneyTick, MarkerLagsOneTickAndStartsFarOffTheMap)
     const journey::Train t = quietTrain();
     journey::JourneyTick(f, t);
     // markerPos was 0: the first tick puts the marker far east of Tokyo.
-    EXPECT_EQ(f.board().label(Label37).left, static_cast<float>(669 * 43.933 + 450));
+    EXPECT_EQ(f.board().label(Label37).left, support::markerLeftAt(669));
     f.state().markerPos = 430;
     journey::JourneyTick(f, t);
-    EXPECT_EQ(f.board().label(Label37).left, static_cast<float>(239 * 43.933 + 450));
+    EXPECT_EQ(f.board().label(Label37).left, support::markerLeftAt(239));
     EXPECT_EQ(f.board().formCaption(), "Orvenna");
     EXPECT_EQ(caption(s, Label5), "07:30:00");
     EXPECT_EQ(f.state().nowMinute, 450);
@@ -145,7 +148,7 @@ TEST(JourneyTick, EastboundMarkerAndTitleMirrorTheWestbound)
     f.chooseMenu(MenuId::mnu414);
     f.state().markerPos = 959;
     journey::JourneyTick(f, journey::train(journey::TrainId::Kodama414));
-    EXPECT_EQ(f.board().label(Label37).left, static_cast<float>(239 * 43.933 + 450));
+    EXPECT_EQ(f.board().label(Label37).left, support::markerLeftAt(239));
     EXPECT_EQ(f.board().formCaption(), "Tesmaro");
 }
 

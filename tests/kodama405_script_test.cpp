@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "sim/simulation.h"
+#include "support/board_values.h"
+#include "support/handler_runs.h"
+#include "support/ride.h"
 
 namespace orvenna {
 namespace {
@@ -17,31 +19,21 @@ namespace {
 using enum LabelId;
 using enum TimerId;
 using namespace colours;
-
-constexpr Colour kPlatformView = Colour::rgb(0xC0E0FF);
-constexpr Colour kNavy = Colour::rgb(0x800000);
-constexpr Colour kPalePink = Colour::rgb(0xFFC0FF);
-constexpr Colour kTreeGreen = Colour::rgb(0x008000);
-constexpr Colour kLightGreen = Colour::rgb(0x00C000);
+using namespace support;
 
 constexpr const char* kWaitingText = "発車時刻 7:10 までは、だいぶ時間があります。待合室で休みましょう。";
 constexpr const char* kArrivedText = "新大阪 到着　　ご利用ありがとうございました。";
 constexpr const char* kClosingText = "東京に帰りましょう";
 
 // Where the marker stands for a markerPos, measured from the Shin-Osaka end.
-float markerLeft(int pos) { return static_cast<float>((669 - pos) * 43.933 + 450); }
+float markerLeft(int pos) { return markerLeftAt(669 - pos); }
 
 // A ride on the Kodama 405 in virtual time. The window opens on a full second
 // and the train is chosen 100 ms later, so the journey ticks fall at x.1 s and
 // nothing else draws a random number between a full second and the next tick.
-struct Ride {
-    explicit Ride(std::string_view chosenAt) : sim(sim::at(chosenAt))
-    {
-        sim.runFor(100);
-        sim.form().chooseMenu(MenuId::mnu405);
-    }
+struct Ride : support::Ride {
+    explicit Ride(const char* opened) : support::Ride(MenuId::mnu405, opened, 100) {}
 
-    void runTo(const std::string& hhmm, const char* seconds = ":30") { sim.runUntil(sim::at(hhmm + seconds)); }
     // Half a second before the minute begins.
     void runToJustBefore(const std::string& hhmm) { sim.runUntil({sim::at(hhmm + ":00").ms - 500}); }
     // The number that the journey tick 100 ms after that full second draws.
@@ -50,24 +42,6 @@ struct Ride {
         runTo(hhmm, second);
         sim.queueRandom({r});
     }
-
-    const LabelState& label(LabelId id) { return sim.form().board().label(id); }
-    const std::string& status() { return label(Label6).caption; }
-    bool enabled(TimerId id) { return sim.form().board().enabled(id); }
-    const JourneyState& state() { return sim.form().state(); }
-
-    sim::Simulation sim;
-};
-
-// The minute of the day of every departure chime.
-struct ChimeLog final : RunObserver {
-    void handlerRan(const HandlerRun& run) override
-    {
-        for (const Effect& fx : run.fx)
-            if (fx.kind == Effect::Kind::Sound && fx.text == "start.wav")
-                minutes.push_back(run.beganLocal.hour * 60 + run.beganLocal.minute);
-    }
-    std::vector<int> minutes;
 };
 
 struct Stop {
@@ -106,7 +80,7 @@ TEST(Kodama405Script, RidesFromTokyoToShinOsakaStoppingAtEveryStation)
     ride.sim.setObserver(&chimes);
 
     ride.runTo("06:51");
-    EXPECT_EQ(ride.sim.form().board().formCaption(), "Orvenna");
+    EXPECT_EQ(ride.board().formCaption(), "Orvenna");
     EXPECT_EQ(ride.status(), kWaitingText);
     EXPECT_FALSE(ride.label(Label37).visible);
 
@@ -150,8 +124,9 @@ TEST(Kodama405Script, RidesFromTokyoToShinOsakaStoppingAtEveryStation)
         EXPECT_FALSE(ride.enabled(Timer9));
         EXPECT_EQ(ride.state().speedKmh, 0);
         EXPECT_EQ(ride.state().markerPos, stop.standingPos);
-        if (stop.byStopTimer)
+        if (stop.byStopTimer) {
             EXPECT_EQ(ride.state().stopStation, stop.station);
+        }
 
         ride.runTo(stop.departure);
         EXPECT_EQ(ride.status(), stop.departedText);
@@ -192,8 +167,7 @@ TEST(Kodama405Script, RidesFromTokyoToShinOsakaStoppingAtEveryStation)
     EXPECT_TRUE(ride.enabled(Timer1));
     EXPECT_FALSE(ride.enabled(Timer4));
     EXPECT_EQ(ride.state().stopSeconds, 0);
-    for (LabelId station : {Label1, Label7, Label8, Label9, Label10, Label11, Label12, Label13, Label14, Label15,
-                            Label16, Label17, Label2, Label18, Label3})
+    for (LabelId station : kStationsButShinOsaka)
         EXPECT_EQ(ride.label(station).foreColor, buttonText) << static_cast<int>(station);
 
     // Tokyo, the eleven stops of the stop timer (each in its arrival minute) and
@@ -277,7 +251,7 @@ TEST(Kodama405Script, SnowAtSekigaharaSlowsTheTrainAndStopsTheGlitterForGood)
     ride.runTo("10:29");
     EXPECT_EQ(ride.status(), "雪が降ってきたようです");
     EXPECT_EQ(ride.label(Label74).backColor, kNavy);
-    for (LabelId glyph : {Label75, Label78, Label82, Label90})
+    for (LabelId glyph : kTreeGlyphs)
         EXPECT_EQ(ride.label(glyph).foreColor, white) << static_cast<int>(glyph);
     ride.runToJustBefore("10:30");
     EXPECT_EQ(ride.state().speedKmh, 150);
@@ -306,8 +280,7 @@ TEST(Kodama405Script, SnowAtSekigaharaSlowsTheTrainAndStopsTheGlitterForGood)
     EXPECT_EQ(ride.status(), "雪はやんだようです");
     EXPECT_FALSE(ride.enabled(Timer5));
     EXPECT_FALSE(ride.enabled(Timer7));
-    for (LabelId mark : {Label49, Label50, Label54})
-        EXPECT_FALSE(ride.label(mark).visible) << static_cast<int>(mark);
+    expectAllVisible(ride.board(), kGreySnowMarks, false);
 
     ride.runTo("11:30");
     EXPECT_FALSE(ride.enabled(Timer5));

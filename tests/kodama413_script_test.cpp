@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "sim/simulation.h"
+#include "support/board_values.h"
+#include "support/handler_runs.h"
+#include "support/ride.h"
 
 namespace orvenna {
 namespace {
@@ -13,22 +15,13 @@ namespace {
 using enum LabelId;
 using enum TimerId;
 using namespace colours;
+using namespace support;
 using sim::at;
-
-constexpr Colour kPlatformView = Colour::rgb(0xC0E0FF);
-constexpr Colour kNavy = Colour::rgb(0x800000);
-constexpr Colour kTreeGreen = Colour::rgb(0x008000);
-constexpr Colour kLightGreen = Colour::rgb(0x00C000);
-constexpr Colour kPalePink = Colour::rgb(0xFFC0FF);
-
-constexpr std::array kPlatform = {Label108, Label109, Label110, Label111, Label112,
-                                  Label113, Label114, Label115, Label116};
-constexpr std::array kSnowMarks = {Label49, Label50, Label54, Label129, Label130, Label131};
 
 const char* const kWaitingText = "発車時刻 10:10 までは、だいぶ時間があります。待合室で休みましょう。";
 
 // The marker's left edge for a markerPos of this train.
-float markerLeft(int pos) { return static_cast<float>((849 - pos) * 43.933 + 450); }
+float markerLeft(int pos) { return markerLeftAt(849 - pos); }
 
 // "HH:MM" plus a number of seconds, as a time of day.
 sim::TimeOfDay after(const std::string& hhmm, int seconds)
@@ -36,48 +29,18 @@ sim::TimeOfDay after(const std::string& hhmm, int seconds)
     return sim::TimeOfDay{at(hhmm + ":00").ms + seconds * 1000LL};
 }
 
-struct ChimeCounter final : RunObserver {
-    void handlerRan(const HandlerRun& run) override
-    {
-        for (const Effect& effect : run.fx)
-            if (effect.kind == Effect::Kind::Sound && effect.text == "start.wav")
-                ++chimes;
-    }
-    int chimes = 0;
-};
-
 // The Kodama 413 chosen the moment the window opens. Started at a time ending in
 // .500, every journey tick falls half a second into its second.
-struct Ride {
-    explicit Ride(const char* time) : s(at(time)) { s.form().chooseMenu(MenuId::mnu413); }
+struct Ride : support::Ride {
+    explicit Ride(const char* time) : support::Ride(MenuId::mnu413, time) {}
 
-    const LabelState& label(LabelId id) { return s.form().board().label(id); }
-    const std::string& status() { return label(Label6).caption; }
-    const JourneyState& state() { return s.form().state(); }
-    bool enabled(TimerId id) { return s.form().board().enabled(id); }
-    bool platformShown()
-    {
-        for (LabelId part : kPlatform)
-            if (!label(part).visible)
-                return false;
-        return true;
-    }
-    bool platformHidden()
-    {
-        for (LabelId part : kPlatform)
-            if (label(part).visible)
-                return false;
-        return true;
-    }
     // The map animations draw from the same generator; stopped, they leave the
     // script's rolls as the only draws.
     void quietMap()
     {
         for (TimerId t : {Timer5, Timer7, Timer13})
-            s.form().board().setEnabled(t, false);
+            sim.form().board().setEnabled(t, false);
     }
-
-    sim::Simulation s;
 };
 
 TEST(Kodama413Script, ChoiceShowsTheCueOfItsMinute)
@@ -96,11 +59,11 @@ TEST(Kodama413Script, ChoiceShowsTheCueOfItsMinute)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
         Ride ride(c.choice);
-        ride.s.runFor(5000);
+        ride.sim.runFor(5000);
         EXPECT_EQ(ride.status(), c.status);
         EXPECT_EQ(ride.label(Label37).visible, c.markerShown);
         EXPECT_FLOAT_EQ(ride.label(Label37).left, c.markerLeft);
-        EXPECT_TRUE(ride.platformHidden());
+        expectAllVisible(ride.board(), kPlatform, false);
         EXPECT_TRUE(ride.enabled(Timer11));
     }
 }
@@ -108,15 +71,15 @@ TEST(Kodama413Script, ChoiceShowsTheCueOfItsMinute)
 TEST(Kodama413Script, BoardingAtTokyoBeginsAtTenOhThree)
 {
     Ride ride("09:00:00.500");
-    ride.s.runUntil(at("10:02:59"));
+    ride.runUntil("10:02:59");
     EXPECT_EQ(ride.status(), kWaitingText);
     EXPECT_FALSE(ride.label(Label37).visible);
 
-    ride.s.runUntil(at("10:03:05"));
+    ride.runUntil("10:03:05");
     EXPECT_EQ(ride.status(), "18番線に入線しました");
     EXPECT_TRUE(ride.label(Label37).visible);
     EXPECT_FLOAT_EQ(ride.label(Label37).left, 10949.987f);
-    EXPECT_TRUE(ride.platformShown());
+    expectAllVisible(ride.board(), kPlatform, true);
     EXPECT_EQ(ride.label(Label74).backColor, kPlatformView);
     EXPECT_EQ(ride.label(Label1).foreColor, green);
 }
@@ -125,14 +88,14 @@ TEST(Kodama413Script, ArrivalMinuteLeavesTheTextToTheStopSequence)
 {
     Ride ride("10:25:59.500");
     const std::string before = ride.status();
-    ride.s.runFor(1200);  // the arrival cue has run, the stop timer not yet
+    ride.sim.runFor(1200);  // the arrival cue has run, the stop timer not yet
     EXPECT_EQ(ride.status(), before);
     EXPECT_EQ(ride.label(Label7).foreColor, green);
     EXPECT_EQ(ride.state().stopStation, "新横浜");
     EXPECT_EQ(ride.state().markerPos, 628);
     EXPECT_TRUE(ride.enabled(Timer12));
 
-    ride.s.runUntil(at("10:26:05"));
+    ride.runUntil("10:26:05");
     EXPECT_EQ(ride.status(), "新横浜 到着");
     EXPECT_FALSE(ride.enabled(Timer11));
 }
@@ -158,18 +121,18 @@ TEST(Kodama413Script, FirstWeatherLegRainsOnlyAboveSevenTenths)
         ride.quietMap();
         if (c.draw) {
             // A second draw that would give the other answer, were the roll repeated.
-            ride.s.queueRandom({*c.draw, *c.draw > 0.7f ? 0.1f : 0.9f});
+            ride.sim.queueRandom({*c.draw, *c.draw > 0.7f ? 0.1f : 0.9f});
             for (const char* time : {"10:35:30", "10:35:59.900"}) {
-                ride.s.runUntil(at(time));
+                ride.runUntil(time);
                 EXPECT_EQ(ride.status(), c.rollText) << time;
                 EXPECT_EQ(ride.state().weatherState, c.weatherAfterRoll) << time;
             }
         }
-        ride.s.runUntil(at("10:53:30"));
+        ride.runUntil("10:53:30");
         EXPECT_EQ(ride.status(), c.endText);
         EXPECT_EQ(ride.state().weatherState, c.weatherAtEnd);
 
-        ride.s.runUntil(at("10:54:30"));
+        ride.runUntil("10:54:30");
         EXPECT_EQ(ride.status(), "次は 熱海です。熱海は、東洋のナポリといわれています。到着予定　11:00");
         EXPECT_EQ(ride.state().weatherState, 0);
     }
@@ -180,16 +143,16 @@ TEST(Kodama413Script, SecondWeatherLegRollsAgainAfterRain)
     Ride ride("10:34:59.500");
     ride.quietMap();
     // Rain at 10:35, both vendors silent at 11:29 and 11:31, rain again at 11:53.
-    ride.s.queueRandom({0.8f, 0.1f, 0.1f, 0.8f});
-    ride.s.runUntil(at("10:35:30"));
+    ride.sim.queueRandom({0.8f, 0.1f, 0.1f, 0.8f});
+    ride.runUntil("10:35:30");
     ASSERT_EQ(ride.state().weatherState, 1);
 
-    ride.s.runUntil(at("11:53:30"));
+    ride.runUntil("11:53:30");
     EXPECT_EQ(ride.status(), "雨になりました");
     EXPECT_EQ(ride.state().weatherState, 1);
-    ride.s.runUntil(at("12:55:30"));
+    ride.runUntil("12:55:30");
     EXPECT_EQ(ride.status(), "雨が　やみました");
-    ride.s.runUntil(at("12:56:30"));
+    ride.runUntil("12:56:30");
     EXPECT_EQ(ride.status(), "次は 名古屋です。到着予定　13:04");
     EXPECT_EQ(ride.state().weatherState, 0);
 }
@@ -214,13 +177,13 @@ TEST(Kodama413Script, VendorLinesAreDrawnOncePerMinute)
         SCOPED_TRACE(std::string(c.minute) + " draw " + std::to_string(c.draw));
         Ride ride(c.choice);
         ride.quietMap();
-        ride.s.queueRandom({c.draw, c.other});
+        ride.sim.queueRandom({c.draw, c.other});
         for (int second : {30, 59}) {
-            ride.s.runUntil(after(c.minute, second));
+            ride.sim.runUntil(after(c.minute, second));
             EXPECT_EQ(ride.status(), c.text) << second;
             EXPECT_EQ(ride.state().randomCueDone, 1) << second;
         }
-        ride.s.runUntil(after(c.minute, 90));
+        ride.sim.runUntil(after(c.minute, 90));
         EXPECT_EQ(ride.state().randomCueDone, 0);
     }
 }
@@ -244,9 +207,9 @@ TEST(Kodama413Script, ScriptedStopsKeepTheJourneyTimerRunning)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.station);
-        ChimeCounter counter;
+        ChimeLog chimes;
         const sim::TimeOfDay choice{after(c.arrival, -30).ms + 500};
-        sim::Simulation s(choice, 1, &counter);
+        sim::Simulation s(choice, 1, &chimes);
         s.form().chooseMenu(MenuId::mnu413);
         const Board& board = s.form().board();
         const JourneyState& state = s.form().state();
@@ -266,7 +229,7 @@ TEST(Kodama413Script, ScriptedStopsKeepTheJourneyTimerRunning)
             EXPECT_FALSE(board.enabled(Timer9)) << minute;
             ++minute;
         }
-        EXPECT_EQ(counter.chimes, 0);
+        EXPECT_TRUE(chimes.minutes.empty());
 
         s.runUntil(after(c.arrival, minute * 60 + 30));
         EXPECT_EQ(board.label(Label6).caption, c.departureText);
@@ -276,20 +239,20 @@ TEST(Kodama413Script, ScriptedStopsKeepTheJourneyTimerRunning)
         EXPECT_EQ(state.accelerating, 1);
         EXPECT_GT(state.speedKmh, 0);
         EXPECT_TRUE(board.enabled(Timer9));
-        EXPECT_EQ(counter.chimes, 1);
+        EXPECT_EQ(chimes.minutes.size(), 1u);
     }
 }
 
 TEST(Kodama413Script, SnowAtSekigaharaStopsTheGlitterWithoutHidingTheMarks)
 {
     Ride ride("13:29:00.500");
-    ride.s.runUntil(at("13:30:30"));
+    ride.runUntil("13:30:30");
     EXPECT_EQ(ride.status(), "関ヶ原通過");
     EXPECT_EQ(ride.label(Label74).backColor, kNavy);
-    for (LabelId glyph : {Label75, Label78, Label82, Label90})
+    for (LabelId glyph : kTreeGlyphs)
         EXPECT_EQ(ride.label(glyph).foreColor, white);
 
-    ride.s.runUntil(at("13:34:30"));
+    ride.runUntil("13:34:30");
     EXPECT_EQ(ride.label(Label74).backColor, paleSkyBlue);
     EXPECT_EQ(ride.label(Label75).foreColor, kTreeGreen);
     EXPECT_EQ(ride.label(Label78).foreColor, kTreeGreen);
@@ -297,19 +260,19 @@ TEST(Kodama413Script, SnowAtSekigaharaStopsTheGlitterWithoutHidingTheMarks)
     EXPECT_EQ(ride.label(Label90).foreColor, kLightGreen);
 
     // Draws of 0.5 light every mark and never pause the glitter.
-    ride.s.runUntil(at("13:34:50"));
+    ride.runUntil("13:34:50");
     for (int i = 0; i < 300; ++i)
-        ride.s.queueRandom({0.5f});
-    ride.s.runUntil(at("13:35:30"));
+        ride.sim.queueRandom({0.5f});
+    ride.runUntil("13:35:30");
     EXPECT_EQ(ride.status(), "雪はやんだようです");
     EXPECT_FALSE(ride.enabled(Timer5));
     EXPECT_FALSE(ride.enabled(Timer7));
 
-    ride.s.runUntil(at("13:40:00"));
+    ride.runUntil("13:40:00");
     EXPECT_FALSE(ride.enabled(Timer5));
     EXPECT_FALSE(ride.enabled(Timer7));
-    for (LabelId mark : kSnowMarks)
-        EXPECT_TRUE(ride.label(mark).visible) << static_cast<int>(mark);
+    expectAllVisible(ride.board(), kGreySnowMarks, true);
+    expectAllVisible(ride.board(), kWhiteSnowMarks, true);
 }
 
 TEST(Kodama413Script, WholeJourneyFromTokyoToShinOsaka)
@@ -338,11 +301,8 @@ TEST(Kodama413Script, WholeJourneyFromTokyoToShinOsaka)
         {"13:36", "13:39", Label18, "米原　到着", "米原を発車しました", 809, 810},
         {"14:02", "14:04", Label3, "京都 到着", "京都を発車しました", 833, 834},
     };
-    const std::array stationLabels = {Label1, Label7, Label8, Label9, Label10, Label11, Label12, Label13,
-                                      Label14, Label15, Label16, Label17, Label2, Label18, Label3};
-
-    ChimeCounter counter;
-    sim::Simulation s(at("10:02:00.500"), 1, &counter);
+    ChimeLog chimes;
+    sim::Simulation s(at("10:02:00.500"), 1, &chimes);
     s.form().chooseMenu(MenuId::mnu413);
     const Board& board = s.form().board();
     const JourneyState& state = s.form().state();
@@ -401,12 +361,11 @@ TEST(Kodama413Script, WholeJourneyFromTokyoToShinOsaka)
     EXPECT_TRUE(board.enabled(Timer11));
     EXPECT_FALSE(board.enabled(Timer12));
     EXPECT_EQ(state.stopSeconds, 0);
-    for (LabelId part : kPlatform)
-        EXPECT_FALSE(board.label(part).visible);
-    for (LabelId station : stationLabels)
+    expectAllVisible(board, kPlatform, false);
+    for (LabelId station : kStationsButShinOsaka)
         EXPECT_EQ(board.label(station).foreColor, buttonText) << static_cast<int>(station);
     // Tokyo, eleven stops of the stop timer, and the three scripted stops.
-    EXPECT_EQ(counter.chimes, 15);
+    EXPECT_EQ(chimes.minutes.size(), 15u);
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "sim/simulation.h"
+#include "support/board_values.h"
+#include "support/handler_runs.h"
+#include "support/ride.h"
 
 namespace orvenna {
 namespace {
@@ -17,45 +19,19 @@ namespace {
 using enum LabelId;
 using enum TimerId;
 using namespace colours;
-using sim::at;
-
-constexpr Colour kPlatformView = Colour::rgb(0xC0E0FF);
-constexpr Colour kNavy = Colour::rgb(0x800000);
-constexpr Colour kLightPink = Colour::rgb(0xFFC0FF);
+using namespace support;
 
 constexpr const char* kWaitingText = "発車時刻 12:00 までは、だいぶ時間があります。待合室で休みましょう。";
 constexpr const char* kArrivedText = "東京に到着しました。ご利用ありがとうございました。";
 constexpr const char* kClosingText = "京都にもどりましょう";
 
 // Where the marker stands for a markerPos, measured from the Shin-Osaka end.
-float markerLeft(int pos) { return static_cast<float>((pos - 720) * 43.933 + 450); }
+float markerLeft(int pos) { return markerLeftAt(pos - 720); }
 
 // Opens the window at `opened` and chooses the train half a second later, so
 // that its ticks fall at x.5 s, clear of the animation timers (x.0, x.2, x.4 …).
-std::unique_ptr<sim::Simulation> ride414(const char* opened)
-{
-    auto s = std::make_unique<sim::Simulation>(at(opened));
-    s->runFor(500);
-    s->form().chooseMenu(MenuId::mnu414);
-    return s;
-}
-
-void runTo(sim::Simulation& s, const std::string& hhmm, const char* seconds = ":30")
-{
-    s.runUntil(at(hhmm + seconds));
-}
-
-const LabelState& label(sim::Simulation& s, LabelId id) { return s.form().board().label(id); }
-
-// The minute of the day of every departure chime.
-struct ChimeLog final : RunObserver {
-    void handlerRan(const HandlerRun& run) override
-    {
-        for (const Effect& fx : run.fx)
-            if (fx.kind == Effect::Kind::Sound && fx.text == "start.wav")
-                minutes.push_back(run.beganLocal.hour * 60 + run.beganLocal.minute);
-    }
-    std::vector<int> minutes;
+struct Ride : support::Ride {
+    explicit Ride(const char* opened) : support::Ride(MenuId::mnu414, opened, 500) {}
 };
 
 struct Stop {
@@ -87,89 +63,86 @@ constexpr Stop kStops[] = {
 
 TEST(Kodama414Script, RidesFromShinOsakaToTokyoStoppingAtEveryStation)
 {
-    auto ride = ride414("11:45:00");
-    sim::Simulation& s = *ride;
-    const Board& board = s.form().board();
+    Ride ride("11:45:00");
     ChimeLog chimes;
-    s.setObserver(&chimes);
+    ride.sim.setObserver(&chimes);
 
-    s.runFor(1000);
-    EXPECT_EQ(board.formCaption(), "Tesmaro");
-    EXPECT_EQ(label(s, Label6).caption, kWaitingText);
-    EXPECT_FALSE(label(s, Label37).visible);
-    EXPECT_FLOAT_EQ(label(s, Label37).left, markerLeft(0));
+    ride.sim.runFor(1000);
+    EXPECT_EQ(ride.board().formCaption(), "Tesmaro");
+    EXPECT_EQ(ride.status(), kWaitingText);
+    EXPECT_FALSE(ride.label(Label37).visible);
+    EXPECT_FLOAT_EQ(ride.label(Label37).left, markerLeft(0));
 
-    runTo(s, "11:50");
-    EXPECT_EQ(label(s, Label6).caption, "24番線に入線しました");
-    EXPECT_TRUE(label(s, Label37).visible);
-    EXPECT_FLOAT_EQ(label(s, Label37).left, 450);
-    EXPECT_EQ(label(s, Label19).foreColor, green);
-    EXPECT_EQ(label(s, Label74).backColor, kPlatformView);
-    EXPECT_TRUE(label(s, Label108).visible);
+    ride.runTo("11:50");
+    EXPECT_EQ(ride.status(), "24番線に入線しました");
+    EXPECT_TRUE(ride.label(Label37).visible);
+    EXPECT_FLOAT_EQ(ride.label(Label37).left, 450);
+    EXPECT_EQ(ride.label(Label19).foreColor, green);
+    EXPECT_EQ(ride.label(Label74).backColor, kPlatformView);
+    EXPECT_TRUE(ride.label(Label108).visible);
 
-    runTo(s, "12:00");
-    EXPECT_EQ(label(s, Label6).caption, "発車しました");
-    EXPECT_EQ(label(s, Label19).foreColor, buttonText);
-    EXPECT_EQ(label(s, Label74).backColor, paleSkyBlue);
-    EXPECT_FALSE(label(s, Label108).visible);
-    EXPECT_EQ(s.form().state().accelerating, 1);
-    EXPECT_TRUE(board.enabled(Timer10));
+    ride.runTo("12:00");
+    EXPECT_EQ(ride.status(), "発車しました");
+    EXPECT_EQ(ride.label(Label19).foreColor, buttonText);
+    EXPECT_EQ(ride.label(Label74).backColor, paleSkyBlue);
+    EXPECT_FALSE(ride.label(Label108).visible);
+    EXPECT_EQ(ride.state().accelerating, 1);
+    EXPECT_TRUE(ride.enabled(Timer10));
 
     for (const Stop& stop : kStops) {
         SCOPED_TRACE(stop.station);
         const std::string name = stop.station;
-        runTo(s, stop.arrival);
-        EXPECT_EQ(label(s, Label6).caption, stop.byStopTimer ? name + "  " + name + "です" : name + " 到着");
-        EXPECT_EQ(label(s, stop.label).foreColor, green);
-        EXPECT_EQ(label(s, Label74).backColor, kPlatformView);
-        EXPECT_TRUE(label(s, Label108).visible);
-        EXPECT_EQ(board.enabled(Timer6), stop.byStopTimer);
-        EXPECT_EQ(board.enabled(Timer2), !stop.byStopTimer);
-        EXPECT_FALSE(board.enabled(Timer10));
-        EXPECT_EQ(s.form().state().speedKmh, 0);
-        EXPECT_FLOAT_EQ(label(s, Label37).left, markerLeft(stop.arrivalPos));
+        ride.runTo(stop.arrival);
+        EXPECT_EQ(ride.status(), stop.byStopTimer ? name + "  " + name + "です" : name + " 到着");
+        EXPECT_EQ(ride.label(stop.label).foreColor, green);
+        EXPECT_EQ(ride.label(Label74).backColor, kPlatformView);
+        EXPECT_TRUE(ride.label(Label108).visible);
+        EXPECT_EQ(ride.enabled(Timer6), stop.byStopTimer);
+        EXPECT_EQ(ride.enabled(Timer2), !stop.byStopTimer);
+        EXPECT_FALSE(ride.enabled(Timer10));
+        EXPECT_EQ(ride.state().speedKmh, 0);
+        EXPECT_FLOAT_EQ(ride.label(Label37).left, markerLeft(stop.arrivalPos));
 
-        runTo(s, stop.departure);
-        EXPECT_EQ(label(s, Label6).caption, name + "を発車しました");
-        EXPECT_EQ(label(s, stop.label).foreColor, buttonText);
-        EXPECT_FALSE(label(s, Label108).visible);
-        EXPECT_FALSE(board.enabled(Timer6));
-        EXPECT_TRUE(board.enabled(Timer2));
-        EXPECT_TRUE(board.enabled(Timer10));
-        EXPECT_EQ(s.form().state().stopSeconds, 0);
-        EXPECT_EQ(s.form().state().accelerating, 1);
-        EXPECT_FLOAT_EQ(label(s, Label37).left, markerLeft(stop.departurePos));
+        ride.runTo(stop.departure);
+        EXPECT_EQ(ride.status(), name + "を発車しました");
+        EXPECT_EQ(ride.label(stop.label).foreColor, buttonText);
+        EXPECT_FALSE(ride.label(Label108).visible);
+        EXPECT_FALSE(ride.enabled(Timer6));
+        EXPECT_TRUE(ride.enabled(Timer2));
+        EXPECT_TRUE(ride.enabled(Timer10));
+        EXPECT_EQ(ride.state().stopSeconds, 0);
+        EXPECT_EQ(ride.state().accelerating, 1);
+        EXPECT_FLOAT_EQ(ride.label(Label37).left, markerLeft(stop.departurePos));
     }
 
-    runTo(s, "16:10");
-    EXPECT_EQ(label(s, Label6).caption, kArrivedText);
-    EXPECT_EQ(label(s, Label74).backColor, kLightPink);
-    EXPECT_FALSE(board.enabled(Timer10));
-    EXPECT_FALSE(board.enabled(Timer6));
-    EXPECT_EQ(label(s, Label1).foreColor, green);
-    EXPECT_EQ(s.form().state().speedKmh, 0);
-    EXPECT_FLOAT_EQ(label(s, Label37).left, 10949.987f);
-    for (LabelId station : {Label19, Label3, Label18, Label2, Label17, Label16, Label15, Label14, Label13,
-                            Label12, Label11, Label10, Label9, Label8, Label7})
-        EXPECT_EQ(label(s, station).foreColor, buttonText) << static_cast<int>(station);
+    ride.runTo("16:10");
+    EXPECT_EQ(ride.status(), kArrivedText);
+    EXPECT_EQ(ride.label(Label74).backColor, kPalePink);
+    EXPECT_FALSE(ride.enabled(Timer10));
+    EXPECT_FALSE(ride.enabled(Timer6));
+    EXPECT_EQ(ride.label(Label1).foreColor, green);
+    EXPECT_EQ(ride.state().speedKmh, 0);
+    EXPECT_FLOAT_EQ(ride.label(Label37).left, 10949.987f);
+    for (LabelId station : kStationsButTokyo)
+        EXPECT_EQ(ride.label(station).foreColor, buttonText) << static_cast<int>(station);
 
     // 16:11 is the last minute of the arrival, 16:12 the first of the closing line.
-    runTo(s, "16:11", ":59.600");
-    EXPECT_EQ(label(s, Label6).caption, kArrivedText);
-    EXPECT_EQ(label(s, Label1).foreColor, green);
-    runTo(s, "16:12", ":00.600");
-    EXPECT_EQ(label(s, Label6).caption, kClosingText);
-    EXPECT_EQ(label(s, Label1).foreColor, black);
-    EXPECT_FLOAT_EQ(label(s, Label37).left, 10949.987f);
-    EXPECT_TRUE(board.enabled(Timer2));
+    ride.runTo("16:11", ":59.600");
+    EXPECT_EQ(ride.status(), kArrivedText);
+    EXPECT_EQ(ride.label(Label1).foreColor, green);
+    ride.runTo("16:12", ":00.600");
+    EXPECT_EQ(ride.status(), kClosingText);
+    EXPECT_EQ(ride.label(Label1).foreColor, black);
+    EXPECT_FLOAT_EQ(ride.label(Label37).left, 10949.987f);
+    EXPECT_TRUE(ride.enabled(Timer2));
 
     // The departure at Shin-Osaka, the thirteen stops and the departure from Maibara.
     EXPECT_EQ(chimes.minutes, (std::vector<int>{720, 736, 763, 780, 793, 809, 829, 845, 862, 879, 896, 909,
                                                 919, 933, 953}));
 
-    s.form().chooseMenu(MenuId::mnu435);
-    s.runFor(1000);
-    EXPECT_EQ(board.formCaption(), "Orvenna");
+    ride.sim.form().chooseMenu(MenuId::mnu435);
+    ride.sim.runFor(1000);
+    EXPECT_EQ(ride.board().formCaption(), "Orvenna");
 }
 
 struct Moment {
@@ -213,41 +186,39 @@ constexpr Moment kNarration[] = {
     {"15:55", "次は 終点　東京です。到着予定　16:10", paleSkyBlue},
     {"16:00", "多摩川　通過", blue, cyan},
     {"16:07", "まもなく 終点　東京です", paleSkyBlue},
-    {"16:12", kClosingText, kLightPink},
+    {"16:12", kClosingText, kPalePink},
 };
 
 TEST(Kodama414Script, NarratesTheWayWithItsScenes)
 {
-    auto ride = ride414("11:45:00");
-    sim::Simulation& s = *ride;
+    Ride ride("11:45:00");
     for (const Moment& moment : kNarration) {
         SCOPED_TRACE(moment.time);
-        runTo(s, moment.time);
-        EXPECT_EQ(label(s, Label6).caption, moment.status);
-        EXPECT_EQ(label(s, Label74).backColor, moment.windowView);
-        EXPECT_EQ(label(s, Label6).backColor, moment.boardBack.value_or(s.form().state().boardBackColour));
+        ride.runTo(moment.time);
+        EXPECT_EQ(ride.status(), moment.status);
+        EXPECT_EQ(ride.label(Label74).backColor, moment.windowView);
+        EXPECT_EQ(ride.label(Label6).backColor, moment.boardBack.value_or(ride.state().boardBackColour));
     }
 }
 
 TEST(Kodama414Script, SnowsAtSekigaharaAndHidesTheBuildingForItsMinutes)
 {
-    auto ride = ride414("12:43:30");
-    sim::Simulation& s = *ride;
-    runTo(s, "12:50");
-    EXPECT_FALSE(label(s, Label79).visible);
-    runTo(s, "12:55");
-    EXPECT_EQ(label(s, Label75).foreColor, white);
-    runTo(s, "12:57");
-    EXPECT_TRUE(label(s, Label79).visible);
-    EXPECT_EQ(label(s, Label75).foreColor, Colour::rgb(0x008000));
-    EXPECT_EQ(label(s, Label82).foreColor, Colour::rgb(0x00C000));
+    Ride ride("12:43:30");
+    ride.runTo("12:50");
+    EXPECT_FALSE(ride.label(Label79).visible);
+    ride.runTo("12:55");
+    EXPECT_EQ(ride.label(Label75).foreColor, white);
+    ride.runTo("12:57");
+    EXPECT_TRUE(ride.label(Label79).visible);
+    EXPECT_EQ(ride.label(Label75).foreColor, kTreeGreen);
+    EXPECT_EQ(ride.label(Label82).foreColor, kLightGreen);
 
-    runTo(s, "13:57");
-    EXPECT_FALSE(label(s, Label79).visible);
-    runTo(s, "14:02");
-    EXPECT_FALSE(label(s, Label79).visible);
-    runTo(s, "14:03");
-    EXPECT_TRUE(label(s, Label79).visible);
+    ride.runTo("13:57");
+    EXPECT_FALSE(ride.label(Label79).visible);
+    ride.runTo("14:02");
+    EXPECT_FALSE(ride.label(Label79).visible);
+    ride.runTo("14:03");
+    EXPECT_TRUE(ride.label(Label79).visible);
 }
 
 struct RainCase {
@@ -274,51 +245,49 @@ TEST(Kodama414Script, RainRollsAt1331AndEndsAt1410)
 {
     for (const RainCase& c : kRainCases) {
         SCOPED_TRACE(c.name);
-        auto ride = ride414(c.chosen);
-        sim::Simulation& s = *ride;
-        const JourneyState& state = s.form().state();
+        Ride ride(c.chosen);
+        const JourneyState& state = ride.state();
         if (c.draw) {
             // The roll is the first draw after this moment: the 13:31:00.5 tick.
-            runTo(s, "13:31", ":00.450");
+            ride.runTo("13:31", ":00.450");
             EXPECT_EQ(state.weatherState, 0);
-            s.queueRandom({*c.draw});
-            runTo(s, "13:31");
-            EXPECT_EQ(label(s, Label6).caption, c.roll);
+            ride.sim.queueRandom({*c.draw});
+            ride.runTo("13:31");
+            EXPECT_EQ(ride.status(), c.roll);
             EXPECT_EQ(state.weatherState, c.weatherAfterRoll);
-            runTo(s, "13:32");
-            EXPECT_EQ(label(s, Label6).caption, kToyohashiText);
+            ride.runTo("13:32");
+            EXPECT_EQ(ride.status(), kToyohashiText);
         }
         for (const char* minute : {"14:10", "14:11"}) {
-            runTo(s, minute);
-            EXPECT_EQ(label(s, Label6).caption, c.end) << minute;
+            ride.runTo(minute);
+            EXPECT_EQ(ride.status(), c.end) << minute;
             EXPECT_EQ(state.weatherState, c.weatherDuringEnd) << minute;
         }
-        runTo(s, "14:12");
-        EXPECT_EQ(label(s, Label6).caption, kKakegawaText);
+        ride.runTo("14:12");
+        EXPECT_EQ(ride.status(), kKakegawaText);
         EXPECT_EQ(state.weatherState, 0);
     }
 }
 
 TEST(Kodama414Script, ChosenDuringTheMaibaraStopLeavesWithTheChime)
 {
-    auto ride = ride414("12:42:10");
-    sim::Simulation& s = *ride;
+    Ride ride("12:42:10");
     ChimeLog chimes;
-    s.setObserver(&chimes);
+    ride.sim.setObserver(&chimes);
 
-    runTo(s, "12:42");
-    EXPECT_EQ(label(s, Label6).caption, "まもなく　発車します");
-    EXPECT_FALSE(label(s, Label108).visible);
-    EXPECT_EQ(label(s, Label74).backColor, paleSkyBlue);
-    EXPECT_FLOAT_EQ(label(s, Label37).left, markerLeft(760));
-    EXPECT_EQ(s.form().state().speedKmh, 0);
+    ride.runTo("12:42");
+    EXPECT_EQ(ride.status(), "まもなく　発車します");
+    EXPECT_FALSE(ride.label(Label108).visible);
+    EXPECT_EQ(ride.label(Label74).backColor, paleSkyBlue);
+    EXPECT_FLOAT_EQ(ride.label(Label37).left, markerLeft(760));
+    EXPECT_EQ(ride.state().speedKmh, 0);
     EXPECT_TRUE(chimes.minutes.empty());
 
-    runTo(s, "12:43");
-    EXPECT_EQ(label(s, Label6).caption, "米原を発車しました");
+    ride.runTo("12:43");
+    EXPECT_EQ(ride.status(), "米原を発車しました");
     EXPECT_EQ(chimes.minutes, std::vector<int>{763});
-    EXPECT_EQ(s.form().state().accelerating, 1);
-    EXPECT_FLOAT_EQ(label(s, Label37).left, markerLeft(761));
+    EXPECT_EQ(ride.state().accelerating, 1);
+    EXPECT_FLOAT_EQ(ride.label(Label37).left, markerLeft(761));
 }
 
 }  // namespace

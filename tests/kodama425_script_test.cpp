@@ -4,6 +4,8 @@
 #include <string>
 
 #include "sim/simulation.h"
+#include "support/board_values.h"
+#include "support/ride.h"
 
 namespace orvenna {
 namespace {
@@ -11,40 +13,28 @@ namespace {
 using enum LabelId;
 using enum TimerId;
 using namespace colours;
+using namespace support;
 
-constexpr Colour kPlatformView = Colour::rgb(0xC0E0FF);
-constexpr Colour kNavy = Colour::rgb(0x800000);
-constexpr Colour kPalePink = Colour::rgb(0xFFC0FF);
 constexpr const char* kWaitingText = "発車時刻 15:10 までは、だいぶ時間があります。待合室で休みましょう。";
 constexpr const char* kAfterArrivalText = "東京に帰りましょう";
 
 // Left edge of the train marker for a markerPos of the Kodama 425.
-float markerLeft(int markerPos) { return static_cast<float>((1149 - markerPos) * 43.933 + 450); }
+float markerLeft(int markerPos) { return markerLeftAt(1149 - markerPos); }
 
 // The window opened and the Kodama 425 chosen at one local time.
-class Ride {
-public:
-    explicit Ride(const char* chosenAt) : sim_(sim::at(chosenAt)) { sim_.form().chooseMenu(MenuId::mnu425); }
+struct Ride : support::Ride {
+    explicit Ride(const char* chosenAt) : support::Ride(MenuId::mnu425, chosenAt) {}
 
-    void runUntil(const char* time) { sim_.runUntil(sim::at(time)); }
     // The landmark animations draw from the same generator, so enough copies are
     // queued that every draw up to the script's next roll gets this number.
     void queueDraws(float r)
     {
         for (int i = 0; i < 64; ++i)
-            sim_.queueRandom({r});
+            sim.queueRandom({r});
     }
 
-    const LabelState& label(LabelId id) const { return sim_.form().board().label(id); }
-    const std::string& status() const { return label(Label6).caption; }
     std::string textColour(LabelId id) const { return toString(label(id).foreColor); }
     std::string background(LabelId id) const { return toString(label(id).backColor); }
-    bool enabled(TimerId id) const { return sim_.form().board().enabled(id); }
-    const JourneyState& state() const { return sim_.form().state(); }
-    sim::Simulation& sim() { return sim_; }
-
-private:
-    sim::Simulation sim_;
 };
 
 TEST(Kodama425Script, BoardWhenChosenBeforeAndAfterTheJourney)
@@ -217,10 +207,10 @@ TEST(Kodama425Script, TreesTakeWarmColoursFor1816Only)
         Colour green;
     };
     const Case cases[] = {
-        {Label75, Colour::rgb(0x00C0C0), Colour::rgb(0x008000)},
-        {Label78, Colour::rgb(0x0040C0), Colour::rgb(0x008000)},
-        {Label82, Colour::rgb(0x0000C0), Colour::rgb(0x00C000)},
-        {Label90, Colour::rgb(0x00FFFF), Colour::rgb(0x00C000)},
+        {Label75, kOlive, kTreeGreen},
+        {Label78, kOrangeBrown, kTreeGreen},
+        {Label82, kDarkRed, kLightGreen},
+        {Label90, kYellow, kLightGreen},
     };
     Ride ride("18:16:10");
     ride.runUntil("18:16:12");
@@ -242,12 +232,11 @@ TEST(Kodama425Script, SnowGlitterStopsAt1835ForLaterJourneysToo)
     EXPECT_TRUE(ride.label(Label79).visible);
 
     ride.runUntil("18:40:00");
-    ride.sim().form().chooseMenu(MenuId::mnu425);
+    ride.sim.form().chooseMenu(MenuId::mnu425);
     ride.runUntil("18:45:00");
     EXPECT_FALSE(ride.enabled(Timer5));
     EXPECT_FALSE(ride.enabled(Timer7));
-    for (LabelId mark : {Label49, Label50, Label54})
-        EXPECT_FALSE(ride.label(mark).visible) << static_cast<int>(mark);
+    expectAllVisible(ride.board(), kGreySnowMarks, false);
 }
 
 TEST(Kodama425Script, StopArrivalMinuteLeavesTheTextToTheStopSequence)
@@ -276,9 +265,9 @@ protected:
 
 TEST_F(Kodama425Journey, BoardsAtTokyoStopsAtEveryStationAndArrives)
 {
-    ride.sim().runFor(1500);
+    ride.sim.runFor(1500);
     EXPECT_FLOAT_EQ(ride.label(Label37).left, markerLeft(0));  // the first tick draws from the reset
-    ride.sim().runFor(1000);
+    ride.sim.runFor(1000);
     EXPECT_FLOAT_EQ(ride.label(Label37).left, markerLeft(910));
     EXPECT_EQ(ride.status(), kWaitingText);
     EXPECT_FALSE(ride.label(Label37).visible);
@@ -368,8 +357,7 @@ TEST_F(Kodama425Journey, BoardsAtTokyoStopsAtEveryStationAndArrives)
     EXPECT_TRUE(ride.enabled(Timer14));
     EXPECT_FALSE(ride.enabled(Timer15));
     EXPECT_FALSE(ride.enabled(Timer9));
-    for (LabelId station : {Label1, Label7, Label8, Label9, Label10, Label11, Label12, Label13, Label14,
-                            Label15, Label16, Label17, Label2, Label18, Label3})
+    for (LabelId station : kStationsButShinOsaka)
         EXPECT_EQ(ride.textColour(station), toString(buttonText)) << static_cast<int>(station);
 }
 

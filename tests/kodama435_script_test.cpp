@@ -12,6 +12,9 @@
 #include "board/catalogue.h"
 #include "journey/scripts/scripts.h"
 #include "sim/simulation.h"
+#include "support/board_values.h"
+#include "support/handler_runs.h"
+#include "support/ride.h"
 
 namespace orvenna {
 namespace {
@@ -19,24 +22,16 @@ namespace {
 using enum LabelId;
 using enum TimerId;
 using namespace colours;
+using namespace support;
 
 constexpr std::array kMapleStars = {Label63, Label64, Label65, Label126, Label127, Label128};
-constexpr std::array kPlatform = {Label108, Label109, Label110, Label111, Label112,
-                                  Label113, Label114, Label115, Label116};
 constexpr std::array kExpressInView = {Label117, Label118, Label119, Label120,
                                        Label121, Label122, Label123, Label124};
-constexpr std::array kStationsButShinOsaka = {Label1,  Label7,  Label8,  Label9,  Label10,
-                                              Label11, Label12, Label13, Label14, Label15,
-                                              Label16, Label17, Label2,  Label18, Label3};
 
-const LabelState& label(sim::Simulation& s, LabelId id) { return s.form().board().label(id); }
-
-template <std::size_t N>
-void expectAllVisible(sim::Simulation& s, const std::array<LabelId, N>& labels, bool visible)
-{
-    for (LabelId id : labels)
-        EXPECT_EQ(label(s, id).visible, visible) << design(id).name;
-}
+// The Kodama 435 chosen the moment the window opens.
+struct Ride : support::Ride {
+    explicit Ride(const char* opened) : support::Ride(MenuId::mnu435, opened) {}
+};
 
 // ---- The night-sky step on its own ----
 
@@ -56,18 +51,19 @@ TEST_P(Kodama435NightSkyStep, HidesTheMaplesAndTwinklesTheStars)
 {
     const NightSkyCase& c = GetParam();
     sim::Simulation s(sim::at("22:00:00"));
+    Board& board = s.form().board();
     for (LabelId maple : kMapleStars)
-        s.form().board().setVisible(maple, true);
+        board.setVisible(maple, true);
     s.form().state().starTwinkleCountA = c.countA;
     s.form().state().starTwinkleCountB = c.countB;
     s.queueRandom({c.r1, c.r2, 0.125f});
 
     journey::kodama435NightSky(s.form());
 
-    expectAllVisible(s, kMapleStars, false);
-    EXPECT_TRUE(label(s, Label60).visible);
-    EXPECT_EQ(label(s, Label61).visible, c.starALit);
-    EXPECT_EQ(label(s, Label62).visible, c.starBLit);
+    expectAllVisible(board, kMapleStars, false);
+    EXPECT_TRUE(board.label(Label60).visible);
+    EXPECT_EQ(board.label(Label61).visible, c.starALit);
+    EXPECT_EQ(board.label(Label62).visible, c.starBLit);
     EXPECT_EQ(s.form().state().starTwinkleCountA, c.countAAfter);
     EXPECT_EQ(s.form().state().starTwinkleCountB, c.countBAfter);
     EXPECT_EQ(s.form().random(), 0.125f) << "the step takes exactly two draws";
@@ -98,29 +94,16 @@ TEST(Kodama435NightSky, PausedSkyStillHidesTheMaplesButLeavesStarsAndCounters)
 
     journey::kodama435NightSky(s.form());
 
-    expectAllVisible(s, kMapleStars, false);
-    EXPECT_FALSE(label(s, Label60).visible);
-    EXPECT_TRUE(label(s, Label61).visible);
-    EXPECT_FALSE(label(s, Label62).visible);
+    expectAllVisible(board, kMapleStars, false);
+    EXPECT_FALSE(board.label(Label60).visible);
+    EXPECT_TRUE(board.label(Label61).visible);
+    EXPECT_FALSE(board.label(Label62).visible);
     EXPECT_EQ(state.starTwinkleCountA, 4);
     EXPECT_EQ(state.starTwinkleCountB, 6);
     EXPECT_EQ(s.form().random(), 0.9f) << "a paused sky draws nothing";
 }
 
 // ---- The whole evening ----
-
-// Collects the minutes at which the journey tick itself sounded the chime.
-struct ChimeMinutes final : RunObserver {
-    void handlerRan(const HandlerRun& run) override
-    {
-        if (run.handler != "Timer3_Timer")
-            return;
-        for (const Effect& effect : run.fx)
-            if (effect.kind == Effect::Kind::Sound && effect.text == "start.wav")
-                minutes.push_back(run.beganLocal.hour * 60 + run.beganLocal.minute);
-    }
-    std::vector<int> minutes;
-};
 
 struct Checkpoint {
     const char* time;
@@ -199,47 +182,45 @@ constexpr Checkpoint kEvening[] = {
 
 TEST(Kodama435Journey, RidesTheWholeEveningToShinOsaka)
 {
-    sim::Simulation s(sim::at("18:40:00.500"));
-    ChimeMinutes chimes;
-    s.setObserver(&chimes);
-    s.form().chooseMenu(MenuId::mnu435);
+    Ride ride("18:40:00.500");
+    ChimeLog chimes("Timer3_Timer");
+    ride.sim.setObserver(&chimes);
 
     for (const Checkpoint& c : kEvening) {
         SCOPED_TRACE(c.time);
-        s.runUntil(sim::at(c.time));
-        EXPECT_EQ(label(s, Label6).caption, c.status);
-        EXPECT_EQ(label(s, Label74).backColor, Colour::rgb(c.windowView));
-        EXPECT_EQ(s.form().state().markerPos, c.markerPos);
+        ride.runUntil(c.time);
+        EXPECT_EQ(ride.status(), c.status);
+        EXPECT_EQ(ride.label(Label74).backColor, Colour::rgb(c.windowView));
+        EXPECT_EQ(ride.state().markerPos, c.markerPos);
     }
-    s.runUntil(sim::at("23:29:30"));
+    ride.runUntil("23:29:30");
 
     // The express leaving Tokyo, Nagoya and Kyoto, and the two departures the script runs itself.
     const std::vector<int> expectedChimes = {19 * 60 + 7, 20 * 60 + 35, 22 * 60 + 13, 22 * 60 + 15,
                                              22 * 60 + 51};
     EXPECT_EQ(chimes.minutes, expectedChimes);
 
-    const Board& board = s.form().board();
-    const JourneyState& state = s.form().state();
-    EXPECT_EQ(label(s, Label6).caption, "明日　東京に帰りましょう");
+    const JourneyState& state = ride.state();
+    EXPECT_EQ(ride.status(), "明日　東京に帰りましょう");
     EXPECT_EQ(state.markerPos, 1386);
-    EXPECT_FLOAT_EQ(label(s, Label37).left, 450.0f);
-    EXPECT_FLOAT_EQ(label(s, Label37).top, 1200.0f);
-    EXPECT_EQ(label(s, Label19).foreColor, black);
+    EXPECT_FLOAT_EQ(ride.label(Label37).left, 450.0f);
+    EXPECT_FLOAT_EQ(ride.label(Label37).top, 1200.0f);
+    EXPECT_EQ(ride.label(Label19).foreColor, black);
     for (LabelId station : kStationsButShinOsaka)
-        EXPECT_EQ(label(s, station).foreColor, buttonText) << design(station).name;
-    EXPECT_EQ(label(s, Label74).backColor, Colour::rgb(0xFFC0FF));
+        EXPECT_EQ(ride.label(station).foreColor, buttonText) << design(station).name;
+    EXPECT_EQ(ride.label(Label74).backColor, kPalePink);
     EXPECT_EQ(state.speedKmh, 0);
     EXPECT_EQ(state.stopSeconds, 0);
-    EXPECT_TRUE(board.enabled(Timer3));
-    EXPECT_FALSE(board.enabled(Timer8));
-    EXPECT_FALSE(board.enabled(Timer9));
-    EXPECT_FALSE(board.enabled(Timer16));
-    expectAllVisible(s, kPlatform, false);
-    expectAllVisible(s, kExpressInView, false);
-    EXPECT_FALSE(label(s, Label125).visible);
-    EXPECT_FALSE(label(s, Label103).visible);
-    expectAllVisible(s, kMapleStars, false);
-    EXPECT_TRUE(label(s, Label60).visible);
+    EXPECT_TRUE(ride.enabled(Timer3));
+    EXPECT_FALSE(ride.enabled(Timer8));
+    EXPECT_FALSE(ride.enabled(Timer9));
+    EXPECT_FALSE(ride.enabled(Timer16));
+    expectAllVisible(ride.board(), kPlatform, false);
+    expectAllVisible(ride.board(), kExpressInView, false);
+    EXPECT_FALSE(ride.label(Label125).visible);
+    EXPECT_FALSE(ride.label(Label103).visible);
+    expectAllVisible(ride.board(), kMapleStars, false);
+    EXPECT_TRUE(ride.label(Label60).visible);
 }
 
 // ---- The overtaking at Nagoya ----
@@ -266,18 +247,17 @@ constexpr SidingCheckpoint kNagoya[] = {
 
 TEST(Kodama435Journey, WaitsOnTheNagoyaSidingWhileTheExpressPasses)
 {
-    sim::Simulation s(sim::at("22:03:50.500"));
-    s.form().chooseMenu(MenuId::mnu435);
+    Ride ride("22:03:50.500");
     for (const SidingCheckpoint& c : kNagoya) {
         SCOPED_TRACE(c.time);
-        s.runUntil(sim::at(c.time));
-        EXPECT_FLOAT_EQ(label(s, Label37).top, c.markerTop);
-        EXPECT_EQ(label(s, Label125).visible, c.sidingShown);
-        expectAllVisible(s, kExpressInView, c.expressInView);
-        expectAllVisible(s, kPlatform, c.platformShown);
-        EXPECT_EQ(s.form().board().enabled(Timer9), c.scrollerRuns);
-        EXPECT_TRUE(s.form().board().enabled(Timer3)) << "the script runs this stop itself";
-        EXPECT_FALSE(s.form().board().enabled(Timer8));
+        ride.runUntil(c.time);
+        EXPECT_FLOAT_EQ(ride.label(Label37).top, c.markerTop);
+        EXPECT_EQ(ride.label(Label125).visible, c.sidingShown);
+        expectAllVisible(ride.board(), kExpressInView, c.expressInView);
+        expectAllVisible(ride.board(), kPlatform, c.platformShown);
+        EXPECT_EQ(ride.enabled(Timer9), c.scrollerRuns);
+        EXPECT_TRUE(ride.enabled(Timer3)) << "the script runs this stop itself";
+        EXPECT_FALSE(ride.enabled(Timer8));
     }
 }
 
@@ -285,21 +265,21 @@ TEST(Kodama435Journey, WaitsOnTheNagoyaSidingWhileTheExpressPasses)
 
 TEST(Kodama435Journey, NightSkyAppearsOneTickAfterTheClockReads2157)
 {
-    sim::Simulation s(sim::at("21:56:50.500"));
-    s.form().chooseMenu(MenuId::mnu435);
+    Ride ride("21:56:50.500");
 
-    s.runUntil(sim::at("21:57:00.900"));  // this tick judged the minute stored at 21:56
-    expectAllVisible(s, kMapleStars, true);
-    EXPECT_FALSE(label(s, Label60).visible);
+    ride.runUntil("21:57:00.900");  // this tick judged the minute stored at 21:56
+    expectAllVisible(ride.board(), kMapleStars, true);
+    EXPECT_FALSE(ride.label(Label60).visible);
 
-    s.runUntil(sim::at("21:57:01.900"));
-    expectAllVisible(s, kMapleStars, false);
-    EXPECT_TRUE(label(s, Label60).visible);
+    ride.runUntil("21:57:01.900");
+    expectAllVisible(ride.board(), kMapleStars, false);
+    EXPECT_TRUE(ride.label(Label60).visible);
 }
 
 TEST(Kodama435Journey, TwinkleCountersSurviveTrainChoices)
 {
     sim::Simulation s(sim::at("21:58:00.000"));
+    const Board& board = s.form().board();
     s.form().state().starTwinkleCountA = 4;
     s.form().state().starTwinkleCountB = 6;
     s.form().chooseMenu(MenuId::mnu405);
@@ -312,58 +292,56 @@ TEST(Kodama435Journey, TwinkleCountersSurviveTrainChoices)
     s.queueRandom({0.9f, 0.1f});
     s.runFor(100);
 
-    EXPECT_TRUE(label(s, Label60).visible);
-    EXPECT_FALSE(label(s, Label61).visible);
-    EXPECT_FALSE(label(s, Label62).visible);
+    EXPECT_TRUE(board.label(Label60).visible);
+    EXPECT_FALSE(board.label(Label61).visible);
+    EXPECT_FALSE(board.label(Label62).visible);
     EXPECT_EQ(s.form().state().starTwinkleCountA, 0);
     EXPECT_EQ(s.form().state().starTwinkleCountB, 0);
 }
 
 TEST(Kodama435Journey, AnotherTrainKeepsTheSidingTheNightSkyAndTheExpressTimer)
 {
-    sim::Simulation s(sim::at("22:09:00.500"));
-    s.form().chooseMenu(MenuId::mnu435);
-    s.runFor(5000);
-    ASSERT_FLOAT_EQ(label(s, Label37).top, 1260.0f);
-    ASSERT_TRUE(s.form().board().enabled(Timer16));
+    Ride ride("22:09:00.500");
+    ride.sim.runFor(5000);
+    ASSERT_FLOAT_EQ(ride.label(Label37).top, 1260.0f);
+    ASSERT_TRUE(ride.enabled(Timer16));
 
-    s.form().chooseMenu(MenuId::mnu405);
-    s.runFor(5000);
-    EXPECT_EQ(label(s, Label6).caption, "本日　こだま405号は、終了しております");
-    EXPECT_FALSE(s.form().board().enabled(Timer3));
-    EXPECT_FLOAT_EQ(label(s, Label37).top, 1260.0f);
-    EXPECT_TRUE(label(s, Label125).visible);
-    EXPECT_TRUE(label(s, Label60).visible);
-    EXPECT_TRUE(s.form().board().enabled(Timer16));
+    ride.sim.form().chooseMenu(MenuId::mnu405);
+    ride.sim.runFor(5000);
+    EXPECT_EQ(ride.status(), "本日　こだま405号は、終了しております");
+    EXPECT_FALSE(ride.enabled(Timer3));
+    EXPECT_FLOAT_EQ(ride.label(Label37).top, 1260.0f);
+    EXPECT_TRUE(ride.label(Label125).visible);
+    EXPECT_TRUE(ride.label(Label60).visible);
+    EXPECT_TRUE(ride.enabled(Timer16));
 
-    s.runUntil(sim::at("23:15:00.000"));
-    EXPECT_TRUE(s.form().board().enabled(Timer16));
-    s.form().chooseMenu(MenuId::mnu435);
-    EXPECT_TRUE(s.form().board().enabled(Timer16)) << "a train choice leaves the express timer alone";
-    s.runFor(1000);
-    EXPECT_FALSE(s.form().board().enabled(Timer16)) << "the first tick after 23:09 switches it off";
-    EXPECT_EQ(label(s, Label6).caption, "次は 終点　新大阪です。到着予定　23:26");
+    ride.runUntil("23:15:00.000");
+    EXPECT_TRUE(ride.enabled(Timer16));
+    ride.sim.form().chooseMenu(MenuId::mnu435);
+    EXPECT_TRUE(ride.enabled(Timer16)) << "a train choice leaves the express timer alone";
+    ride.sim.runFor(1000);
+    EXPECT_FALSE(ride.enabled(Timer16)) << "the first tick after 23:09 switches it off";
+    EXPECT_EQ(ride.status(), "次は 終点　新大阪です。到着予定　23:26");
 }
 
 TEST(Kodama435Journey, KisoRiverTextStaysUntilTheGifuHashimaStopWritesItsOwn)
 {
-    sim::Simulation s(sim::at("22:26:50.500"));
-    s.form().chooseMenu(MenuId::mnu435);
-    s.runUntil(sim::at("22:26:59.900"));
-    ASSERT_EQ(label(s, Label6).caption, "木曽川　通過");
-    ASSERT_EQ(label(s, Label6).backColor, cyan);
+    Ride ride("22:26:50.500");
+    ride.runUntil("22:26:59.900");
+    ASSERT_EQ(ride.status(), "木曽川　通過");
+    ASSERT_EQ(ride.label(Label6).backColor, cyan);
 
-    s.runUntil(sim::at("22:27:00.900"));  // the arrival cue has run once, the stop not yet
-    EXPECT_EQ(label(s, Label6).caption, "木曽川　通過");
-    EXPECT_EQ(label(s, Label6).backColor, s.form().state().boardBackColour);
-    EXPECT_EQ(label(s, Label74).backColor, Colour::rgb(0x3B0000));
-    EXPECT_EQ(label(s, Label2).foreColor, green);
-    EXPECT_TRUE(s.form().board().enabled(Timer8));
+    ride.runUntil("22:27:00.900");  // the arrival cue has run once, the stop not yet
+    EXPECT_EQ(ride.status(), "木曽川　通過");
+    EXPECT_EQ(ride.label(Label6).backColor, ride.state().boardBackColour);
+    EXPECT_EQ(ride.label(Label74).backColor, Colour::rgb(0x3B0000));
+    EXPECT_EQ(ride.label(Label2).foreColor, green);
+    EXPECT_TRUE(ride.enabled(Timer8));
 
-    s.runUntil(sim::at("22:27:01.900"));
-    EXPECT_EQ(label(s, Label6).caption, "岐阜羽島 到着");
-    EXPECT_EQ(label(s, Label74).backColor, Colour::rgb(0xC0E0FF));
-    EXPECT_FALSE(s.form().board().enabled(Timer3));
+    ride.runUntil("22:27:01.900");
+    EXPECT_EQ(ride.status(), "岐阜羽島 到着");
+    EXPECT_EQ(ride.label(Label74).backColor, kPlatformView);
+    EXPECT_FALSE(ride.enabled(Timer3));
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <span>
+#include <string>
 
 #include "journey/cue.h"
 #include "journey/cue_player.h"
 #include "journey/trains.h"
 #include "sim/simulation.h"
+#include "support/board_values.h"
+#include "support/handler_runs.h"
 
 namespace orvenna {
 namespace {
@@ -18,11 +23,6 @@ using Expected = std::map<std::string, PropertyValue>;
 constexpr Colour kSentinel = Colour::rgb(0x123456);
 constexpr Colour kUserBack = Colour::rgb(0xAA0001);
 constexpr Colour kUserText = Colour::rgb(0xAA0002);
-
-std::string keyOf(const PropertyKey& key)
-{
-    return std::string(controlName(key.control)) + "." + std::string(propertyName(key.property));
-}
 
 // Applies the steps to boards on which every label, colour and timer first holds
 // a value no step writes, once with everything shown and running and once with
@@ -48,12 +48,12 @@ Expected propertiesSetBy(const Steps& steps)
         b.recorder().beginFrame();
         journey::playSteps(f, journey::train(journey::TrainId::Kodama405), steps);
         for (const PropertyChange& c : b.recorder().endFrame())
-            seen[keyOf(c.key)] = c.after;
+            seen[support::keyName(c.key)] = c.after;
     }
     return seen;
 }
 
-Expected visible(std::initializer_list<LabelId> labels, bool shown)
+Expected visible(std::span<const LabelId> labels, bool shown)
 {
     Expected e;
     for (LabelId id : labels)
@@ -71,13 +71,11 @@ Expected merge(std::initializer_list<Expected> parts)
 
 PropertyValue c(std::uint32_t bbggrr) { return Colour::rgb(bbggrr); }
 
-const std::initializer_list<LabelId> kPlatform = {Label108, Label109, Label110, Label111, Label112,
-                                                  Label113, Label114, Label115, Label116};
-
 Expected openScene(PropertyValue view, bool buildingShown, bool girder)
 {
-    Expected e = merge({visible({Label75, Label76, Label77, Label78, Label82, Label83, Label90, Label91}, true),
-                        visible({Label92}, false), visible({Label79}, buildingShown)});
+    Expected e =
+        merge({visible(std::array{Label75, Label76, Label77, Label78, Label82, Label83, Label90, Label91}, true),
+               visible(std::array{Label92}, false), visible(std::array{Label79}, buildingShown)});
     e["Label6.BackColor"] = kUserBack;
     e["Label6.ForeColor"] = kUserText;
     e["Label74.BackColor"] = view;
@@ -100,13 +98,15 @@ TEST(Presets, SetExactlyThePropertiesTheyListAndNothingElse)
     };
     const Case cases[] = {
         {"RiverScene", journey::RiverScene(),
-         merge({visible({Label75, Label76, Label77, Label78, Label79, Label82, Label83, Label90, Label91, Label92},
+         merge({visible(std::array{Label75, Label76, Label77, Label78, Label79, Label82, Label83, Label90, Label91,
+                                   Label92},
                         false),
-                visible({Label102}, true),
+                visible(std::array{Label102}, true),
                 {{"Label6.BackColor", c(0xFFFF00)}, {"Label74.BackColor", c(0xFF0000)}}})},
         {"TunnelScene", journey::TunnelScene(),
-         merge({visible({Label75, Label76, Label77, Label78, Label79, Label82, Label83, Label90, Label91}, false),
-                visible({Label92}, true),
+         merge({visible(std::array{Label75, Label76, Label77, Label78, Label79, Label82, Label83, Label90, Label91},
+                        false),
+                visible(std::array{Label92}, true),
                 {{"Label6.BackColor", c(0)}, {"Label6.ForeColor", c(0xFFFFFF)}, {"Label74.BackColor", c(0)},
                  {"Label75.ForeColor", c(0)}, {"Label76.ForeColor", c(0)}, {"Label79.ForeColor", c(0)},
                  {"Label82.ForeColor", c(0)}, {"Label90.ForeColor", c(0)}}})},
@@ -124,21 +124,21 @@ TEST(Presets, SetExactlyThePropertiesTheyListAndNothingElse)
          {{"Label75.ForeColor", c(0x008000)}, {"Label78.ForeColor", c(0x008000)}, {"Label82.ForeColor", c(0x00C000)},
           {"Label90.ForeColor", c(0x00C000)}, {"Label74.BackColor", c(0xFFFFC0)}}},
         {"SnowGlitterOff", journey::SnowGlitterOff(),
-         merge({visible({Label49, Label50, Label54}, false), {{"Timer5.Enabled", false}, {"Timer7.Enabled", false}}})},
+         merge({visible(support::kGreySnowMarks, false), {{"Timer5.Enabled", false}, {"Timer7.Enabled", false}}})},
         {"SnowGlitterOff keeping the marks", journey::SnowGlitterOff({.hideMarks = false}),
          {{"Timer5.Enabled", false}, {"Timer7.Enabled", false}}},
         {"PlatformShown", journey::PlatformShown(),
-         merge({visible(kPlatform, true), {{"Label74.BackColor", c(0xC0E0FF)}}})},
-        {"PlatformHidden", journey::PlatformHidden(), visible(kPlatform, false)},
+         merge({visible(support::kPlatform, true), {{"Label74.BackColor", c(0xC0E0FF)}}})},
+        {"PlatformHidden", journey::PlatformHidden(), visible(support::kPlatform, false)},
         {"Arrive", journey::Arrive("新横浜", 448), {{"Label7.ForeColor", c(0x00FF00)}, {"Timer4.Enabled", true}}},
         {"Depart", journey::Depart("新横浜", 449),
          {{"Label7.ForeColor", colours::buttonText}, {"Label6.Caption", std::string("新横浜を発車しました")}}},
         {"PlatformArrive", journey::PlatformArrive("名古屋", "名古屋 到着", 601),
-         merge({visible(kPlatform, true),
+         merge({visible(support::kPlatform, true),
                 {{"Label74.BackColor", c(0xC0E0FF)}, {"Timer9.Enabled", false},
                  {"Label6.Caption", std::string("名古屋 到着")}, {"Label17.ForeColor", c(0x00FF00)}}})},
         {"PlatformDepart", journey::PlatformDepart("名古屋", "名古屋　発車", 602, Colour::rgb(0x431800)),
-         merge({visible(kPlatform, false),
+         merge({visible(support::kPlatform, false),
                 {{"Label17.ForeColor", colours::buttonText}, {"Label6.Caption", std::string("名古屋　発車")},
                  {"Label74.BackColor", c(0x431800)}}})},
         {"BrakeStart", journey::BrakeStart(), {}},

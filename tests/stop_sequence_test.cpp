@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "sim/simulation.h"
+#include "support/board_values.h"
+#include "support/handler_runs.h"
 
 namespace orvenna {
 namespace {
@@ -17,15 +21,6 @@ void arriveAt(sim::Simulation& s, const char* station)
     f.chooseMenu(MenuId::mnu405);
     f.state().stopStation = station;
     f.board().setEnabled(Timer4, true);
-}
-
-int chimesIn(const std::vector<HandlerRun>& runs)
-{
-    int chimes = 0;
-    for (const HandlerRun& run : runs)
-        for (const Effect& e : run.fx)
-            chimes += e.kind == Effect::Kind::Sound && e.text == "start.wav";
-    return chimes;
 }
 
 TEST(StopSequence, CountsSixtyOneSecondsWithItsTextsAndChimesAtTheFiftySixth)
@@ -47,7 +42,8 @@ TEST(StopSequence, CountsSixtyOneSecondsWithItsTextsAndChimesAtTheFiftySixth)
         arriveAt(s, "新横浜");
         if (chimeOff)
             s.form().chooseMenu(MenuId::mnnosign);
-        s.recordRuns();
+        support::ChimeLog chimes;
+        s.setObserver(&chimes);
         int second = 0;
         for (const Case& c : cases) {
             s.runFor((c.second - second) * 1000);
@@ -55,11 +51,11 @@ TEST(StopSequence, CountsSixtyOneSecondsWithItsTextsAndChimesAtTheFiftySixth)
             EXPECT_EQ(s.form().board().label(Label6).caption, c.status) << "second " << c.second;
             EXPECT_EQ(s.form().state().stopSeconds, c.second);
             EXPECT_TRUE(s.form().board().label(Label108).visible);
-            EXPECT_EQ(s.form().board().label(Label74).backColor, Colour::rgb(0xC0E0FF));
+            EXPECT_EQ(s.form().board().label(Label74).backColor, support::kPlatformView);
             EXPECT_FALSE(s.form().board().enabled(Timer1));
             EXPECT_FALSE(s.form().board().enabled(Timer9));
         }
-        EXPECT_EQ(chimesIn(s.runs()), chimeOff ? 0 : 1);
+        EXPECT_EQ(chimes.minutes.size(), chimeOff ? 0u : 1u);
         EXPECT_EQ(s.form().board().label(Label5).caption, "07:27:00");
 
         s.runFor(1000);  // second 61 ends the stop
@@ -88,7 +84,7 @@ TEST(StopSequence, TheEveningTrainKeepsItsMarkerAndThePlatformColour)
     s.runFor(60'000);
     EXPECT_TRUE(f.board().enabled(Timer3));
     EXPECT_FALSE(f.board().enabled(Timer8));
-    EXPECT_EQ(f.board().label(Label74).backColor, Colour::rgb(0xC0E0FF));
+    EXPECT_EQ(f.board().label(Label74).backColor, support::kPlatformView);
 }
 
 TEST(StopSequence, ATrainChoiceDuringAStopEndsItForGood)
