@@ -7,9 +7,8 @@ namespace {
 
 std::string clockText(int minute)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", minute / 60, minute % 60);
-    return text;
+    const auto twoDigits = [](int n) { return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; };
+    return twoDigits(minute / 60) + ":" + twoDigits(minute % 60);
 }
 
 std::string trainName(const journey::Train& t) { return std::string(t.name); }
