@@ -50,19 +50,12 @@ void Form::clickLabel(LabelId label)
 
 void Form::clickAt(float x, float y)
 {
-    // Buttons lie above every label and line.
-    for (int i = 0; i < kButtonCount; ++i) {
+    // Buttons lie above every label and line, and a later button above an
+    // earlier one where they overlap (Command5 over Command4).
+    for (int i = kButtonCount - 1; i >= 0; --i) {
         const ButtonDesign& b = buttonDesigns()[i];
         if (x >= b.left && x < b.left + b.width && y >= b.top && y < b.top + b.height) {
-            // Command5 overlaps Command4 and lies above it.
-            ButtonId hit = static_cast<ButtonId>(i);
-            if (hit == ButtonId::Command4) {
-                const ButtonDesign& upper = design(ButtonId::Command5);
-                if (x >= upper.left && x < upper.left + upper.width && y >= upper.top &&
-                    y < upper.top + upper.height)
-                    hit = ButtonId::Command5;
-            }
-            clickButton(hit);
+            clickButton(static_cast<ButtonId>(i));
             return;
         }
     }
