@@ -43,13 +43,13 @@ int run(const RunOptions& options)
     }
     std::ostream& traceOut = options.traceFile ? traceFile : std::cout;
 
-    // Local milliseconds minus monotonic ones; it changes only when a scenario sets the clock.
-    std::int64_t clockOffset = options.start.ms;
-    TraceWriter writer(traceOut, [&clockOffset](std::int64_t monotonicMs) {
-        const std::int64_t local = monotonicMs + clockOffset;
-        return static_cast<int>(local >= 0 ? local / kDayMs : (local - kDayMs + 1) / kDayMs);
+    // The window opens, on day 0, before the simulation can be asked for the day.
+    const Simulation* running = nullptr;
+    TraceWriter writer(traceOut, [&running](std::int64_t monotonicMs) {
+        return running ? running->dayAt(monotonicMs) : 0;
     });
     Simulation simulation(options.start, options.seed, &writer);
+    running = &simulation;
     if (options.train)
         simulation.form().chooseMenu(*options.train);
 
@@ -64,7 +64,6 @@ int run(const RunOptions& options)
         if (simulation.ended())
             break;
         perform(simulation, action);
-        clockOffset = simulation.localClock().localMs() - simulation.nowMs();
         previous = when;
     }
     if (!simulation.ended() && end > simulation.nowMs())
