@@ -32,16 +32,37 @@ QRect buttonRect(const ButtonDesign& b)
 
 BoardWidget::BoardWidget(const Board& board, QWidget* parent) : QWidget(parent), board_(board)
 {
-    for (int i = 0; i < kLabelCount; ++i) {
+    for (int i = 0; i < kLabelCount; ++i)
         bottomFirst_.emplace_back(static_cast<LabelId>(i));
-        fonts_[i] = labelFont(labelDesigns()[i]);
-    }
     for (int i = 0; i < kLineCount; ++i)
         bottomFirst_.emplace_back(static_cast<LineId>(i));
     std::sort(bottomFirst_.begin(), bottomFirst_.end(),
               [](const Item& a, const Item& b) { return stackOf(a) > stackOf(b); });
-    for (int i = 0; i < kLabelCount; ++i)
-        shownRects_[i] = rectOf(static_cast<LabelId>(i));
+    for (std::size_t position = 0; position < bottomFirst_.size(); ++position) {
+        if (const auto* label = std::get_if<LabelId>(&bottomFirst_[position])) {
+            labelPositions_[index(*label)] = position;
+            if (design(*label).backStyle == BackStyle::Opaque)
+                opaquePositions_.push_back(position);
+        } else {
+            linePositions_[index(std::get<LineId>(bottomFirst_[position]))] = position;
+        }
+    }
+
+    // Labels of one font share one QFont, so that Qt looks each font up once.
+    std::vector<QFont> fonts;
+    labels_.reserve(kLabelCount);
+    for (int i = 0; i < kLabelCount; ++i) {
+        const QFont font(labelFont(labelDesigns()[i]), this);
+        auto same = std::find(fonts.begin(), fonts.end(), font);
+        if (same == fonts.end())
+            same = fonts.insert(fonts.end(), font);
+        labels_.emplace_back(labelDesigns()[i], *same, this);
+        labels_.back().follow(board_.label(static_cast<LabelId>(i)));
+    }
+    for (int i = 0; i < kLineCount; ++i) {
+        lineRects_[i] = lineRect(design(static_cast<LineId>(i)));
+        linesShown_[i] = board_.visible(static_cast<LineId>(i));
+    }
 
     setFixedSize(sizeHint());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -53,11 +74,6 @@ QSize BoardWidget::sizeHint() const
 {
     const FormDesign& form = formDesign();
     return QSize(toPixels(static_cast<float>(form.clientWidth)), toPixels(static_cast<float>(form.clientHeight)));
-}
-
-QRect BoardWidget::rectOf(LabelId id) const
-{
-    return labelRect(design(id), board_.label(id), fonts_[index(id)]);
 }
 
 // Buttons are created in tab order; a later sibling lies above an earlier one,
@@ -82,33 +98,59 @@ void BoardWidget::createButtons()
 
 void BoardWidget::refresh(const std::vector<ControlRef>& changed)
 {
+    QRegion dirty;
     for (ControlRef control : changed) {
         if (control.kind == ControlKind::Label) {
-            const auto id = static_cast<LabelId>(control.index);
-            const QRect now = rectOf(id);
-            update(shownRects_[control.index].united(now));
-            shownRects_[control.index] = now;
+            LabelPainter& label = labels_[control.index];
+            const QRect before = label.shownRect();
+            if (label.follow(board_.label(static_cast<LabelId>(control.index))))
+                dirty += uncovered(labelPositions_[control.index], QRegion(before).united(label.shownRect()));
         } else if (control.kind == ControlKind::Line) {
-            update(lineRect(design(static_cast<LineId>(control.index))));
+            bool& shown = linesShown_[control.index];
+            if (shown != board_.visible(static_cast<LineId>(control.index))) {
+                shown = !shown;
+                dirty += uncovered(linePositions_[control.index], lineRects_[control.index]);
+            }
         }
     }
+    // The changes of one call into the form are painted straight away, which
+    // spares the event loop a wake-up of its own for the update.
+    if (!dirty.isEmpty())
+        repaint(dirty);
+}
+
+QRegion BoardWidget::uncovered(std::size_t position, QRegion area) const
+{
+    auto above = std::upper_bound(opaquePositions_.begin(), opaquePositions_.end(), position);
+    for (; above != opaquePositions_.end() && !area.isEmpty(); ++above) {
+        const LabelPainter& cover = labels_[index(std::get<LabelId>(bottomFirst_[*above]))];
+        if (cover.opaque() && cover.rect().intersects(area.boundingRect()))
+            area -= cover.rect();
+    }
+    return area;
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QPalette& pal = palette();
-    const QRect dirty = event->rect();
-    painter.fillRect(dirty, toQColor(formDesign().backColor, pal));
+    const QRegion& dirty = event->region();
+    const QRect bounds = dirty.boundingRect();
+    const auto needsPaint = [&dirty, &bounds](const QRect& rect) {
+        return rect.intersects(bounds) && dirty.intersects(rect);
+    };
+    const QColor back = toQColor(formDesign().backColor, pal);
+    for (const QRect& part : dirty)
+        painter.fillRect(part, back);
     for (const Item& item : bottomFirst_) {
-        if (const auto* label = std::get_if<LabelId>(&item)) {
-            const LabelState& state = board_.label(*label);
-            if (state.visible && shownRects_[index(*label)].intersects(dirty))
-                paintLabel(painter, design(*label), state, fonts_[index(*label)], pal);
+        if (const auto* id = std::get_if<LabelId>(&item)) {
+            const LabelPainter& label = labels_[index(*id)];
+            if (needsPaint(label.shownRect()))
+                label.paint(painter, pal);
         } else {
-            const LineId line = std::get<LineId>(item);
-            if (board_.visible(line) && lineRect(design(line)).intersects(dirty))
-                paintLine(painter, design(line), pal);
+            const int line = index(std::get<LineId>(item));
+            if (linesShown_[line] && needsPaint(lineRects_[line]))
+                paintLine(painter, design(static_cast<LineId>(line)), pal);
         }
     }
 }
@@ -121,7 +163,7 @@ bool BoardWidget::event(QEvent* event)
     const QPointF twips = QPointF(help->pos()) * kTwipsPerPixel;
     const std::optional<LabelId> label = board_.labelAt(static_cast<float>(twips.x()), static_cast<float>(twips.y()));
     if (label && !design(*label).tooltip.empty()) {
-        QToolTip::showText(help->globalPos(), toQString(design(*label).tooltip), this, shownRects_[index(*label)]);
+        QToolTip::showText(help->globalPos(), toQString(design(*label).tooltip), this, labels_[index(*label)].rect());
     } else {
         QToolTip::hideText();
         event->ignore();

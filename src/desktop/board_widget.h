@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 #include <array>
 #include <variant>
 #include <vector>
 
 #include "board/board.h"
+#include "desktop/label_painter.h"
 
 class QPushButton;
 
@@ -18,7 +20,9 @@ class BoardWidget final : public QWidget {
 public:
     explicit BoardWidget(const Board& board, QWidget* parent = nullptr);
 
-    // Repaints where the changed labels and lines were and where they are now.
+    // Repaints at once, as one region, where the changed labels and lines were
+    // and where they are now, leaving out what a change cannot show: a label
+    // that stays hidden, and places that an opaque label above hides.
     void refresh(const std::vector<ControlRef>& changed);
     QPushButton* button(ButtonId id) const { return buttons_[index(id)]; }
     QSize sizeHint() const override;
@@ -36,13 +40,19 @@ protected:
 private:
     using Item = std::variant<LabelId, LineId>;
 
-    QRect rectOf(LabelId id) const;
+    // What of `area` the opaque labels above the item at `position` of
+    // bottomFirst_ leave to be seen.
+    QRegion uncovered(std::size_t position, QRegion area) const;
     void createButtons();
 
     const Board& board_;
     std::vector<Item> bottomFirst_;
-    std::array<QFont, kLabelCount> fonts_;
-    std::array<QRect, kLabelCount> shownRects_;
+    std::array<std::size_t, kLabelCount> labelPositions_{};  // in bottomFirst_
+    std::array<std::size_t, kLineCount> linePositions_{};
+    std::vector<std::size_t> opaquePositions_;  // of the opaque labels, bottom first
+    std::vector<LabelPainter> labels_;
+    std::array<QRect, kLineCount> lineRects_;
+    std::array<bool, kLineCount> linesShown_{};
     std::array<QPushButton*, kButtonCount> buttons_{};
     bool pressed_ = false;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
@@ -12,17 +14,47 @@ namespace orvenna::desktop {
 // Twips to logical pixels, rounded to the nearest pixel.
 int toPixels(float twips);
 
-// Where a label lies on the board in logical pixels. An auto-size label grows to
-// hold its caption in `font` when the caption is larger than its design size.
-QRect labelRect(const LabelDesign& design, const LabelState& state, const QFont& font);
-
 // The pixels a line may touch.
 QRect lineRect(const LineDesign& design);
 
-// Paints a visible label: background, border, then the caption wrapped inside it.
-void paintLabel(QPainter& painter, const LabelDesign& design, const LabelState& state, const QFont& font,
-                const QPalette& palette);
-
 void paintLine(QPainter& painter, const LineDesign& design, const QPalette& palette);
+
+// One label as the board shows it: the state it was last given, the rectangle
+// that puts it in and its caption laid out, so that a paint only draws. The
+// place and the caption of a hidden label are worked out when it shows again.
+class LabelPainter {
+public:
+    // The caption is laid out in `font` for `device`.
+    LabelPainter(const LabelDesign& design, const QFont& font, const QPaintDevice* device);
+
+    // Takes the label's present state; false when it looks the same as before.
+    bool follow(const LabelState& state);
+
+    // Where the label lies in logical pixels, while it is visible. An auto-size
+    // label grows to hold its caption when that is larger than its design size.
+    const QRect& rect() const { return rect_; }
+    // The rectangle while the label is visible, else an empty one.
+    QRect shownRect() const { return shown_.visible ? rect_ : QRect(); }
+    // Whether it hides everything below it in its rectangle.
+    bool opaque() const { return shown_.visible && design_->backStyle == BackStyle::Opaque; }
+
+    // Paints the visible label: background, border, then its caption.
+    void paint(QPainter& painter, const QPalette& palette) const;
+
+private:
+    void place();
+    void layOutCaption();
+
+    const LabelDesign* design_;
+    QFont font_;
+    const QPaintDevice* device_;
+    LabelState shown_;
+    bool captionStale_ = true;
+    QSize captionSize_;  // of an auto-size caption in one line
+    QRect rect_;
+    QRect inside_;  // within the border
+    QList<QGlyphRun> caption_;  // laid out from the inside's top left
+    int laidOutWidth_ = -1;
+};
 
 }  // namespace orvenna::desktop

@@ -1,11 +1,7 @@
 #include "desktop/qt_sound_player.h"
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QFile>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 
 #include "desktop/qt_text.h"
 
@@ -23,7 +19,11 @@ bool looksLikeWave(const QString& path)
 QtSoundPlayer::Setup QtSoundPlayer::desktopSetup()
 {
     return {QCoreApplication::applicationDirPath(), [] { QApplication::beep(); },
-            [] { return !QMediaDevices::audioOutputs().isEmpty(); }, std::chrono::seconds(1)};
+            [] {
+                const SoundBackend* backend = soundBackend();
+                return backend != nullptr && backend->hasAudioOutput();
+            },
+            std::chrono::seconds(1)};
 }
 
 QtSoundPlayer::QtSoundPlayer(Setup setup) : setup_(std::move(setup))
@@ -36,41 +36,27 @@ QtSoundPlayer::~QtSoundPlayer() = default;
 
 void QtSoundPlayer::playAsync(std::string_view fileName)
 {
-    dropEffect();
+    dropSound();
     const QString path = setup_.directory + QLatin1Char('/') + toQString(fileName);
-    if (!looksLikeWave(path) || !setup_.hasAudioOutput()) {
+    SoundBackend* backend = looksLikeWave(path) && setup_.hasAudioOutput() ? soundBackend() : nullptr;
+    if (backend == nullptr) {
         setup_.alert();
         return;
     }
-    effect_ = std::make_unique<QSoundEffect>();
-    QSoundEffect* effect = effect_.get();
-    connect(effect, &QSoundEffect::statusChanged, this, [this, effect] {
-        if (effect != effect_.get())
-            return;
-        if (effect->status() == QSoundEffect::Ready) {
-            readyDeadline_.stop();
-            effect->play();
-        } else if (effect->status() == QSoundEffect::Error) {
-            giveUp();
-        }
-    });
     readyDeadline_.start(setup_.readyTimeout);
-    effect->setSource(QUrl::fromLocalFile(path));
+    playing_ = backend->play(path, [this] { readyDeadline_.stop(); }, [this] { giveUp(); });
 }
 
 // A new request cuts off the sound still playing.
-void QtSoundPlayer::dropEffect()
+void QtSoundPlayer::dropSound()
 {
     readyDeadline_.stop();
-    if (effect_) {
-        effect_->stop();
-        effect_.release()->deleteLater();
-    }
+    playing_.reset();
 }
 
 void QtSoundPlayer::giveUp()
 {
-    dropEffect();
+    dropSound();
     setup_.alert();
 }
 

@@ -1,0 +1,18 @@
+#include "desktop/sound_backend.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+
+namespace orvenna::desktop {
+
+SoundBackend* soundBackend()
+{
+    static SoundBackend* const backend = []() -> SoundBackend* {
+        QLibrary plugin(QCoreApplication::applicationDirPath() + QStringLiteral("/orvenna-sound"));
+        const auto entry = reinterpret_cast<SoundBackend* (*)()>(plugin.resolve(kSoundBackendEntry));
+        return entry != nullptr ? entry() : nullptr;
+    }();
+    return backend;
+}
+
+}  // namespace orvenna::desktop
