@@ -36,6 +36,16 @@ void keepSettingsOffDisk()
     }
 }
 
+// The window repaints a few small rectangles at a time. Handed over in shared
+// memory, every repaint of a spot shown before first waits for a round trip to
+// the X server, which must have read the old pixels; sent inside the request,
+// they need none. A setting of the user's own wins.
+void sendImagesInline()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 }  // namespace
 
 void configureApplication(QApplication& app)
@@ -56,6 +66,7 @@ int runDesktop(int argc, char** argv)
         print(stderr, QStringLiteral("orvenna: %1\nTry 'orvenna --help'.").arg(error->message));
         return kUsageError;
     }
+    sendImagesInline();
     QApplication app(argc, argv);
     configureApplication(app);
     DesktopSession session(std::get<Options>(parsed));

@@ -1,33 +1,45 @@
 #include "desktop/options.h"
 
 #include <QCommandLineParser>
-#include <QRegularExpression>
+#include <QStringView>
 
 namespace orvenna::desktop {
 
 namespace {
 
+// A number of `least` to `most` ASCII digits. Parsed by hand: a regular
+// expression would bring in and compile PCRE2 for two tiny patterns.
+std::optional<int> digits(QStringView text, qsizetype least, qsizetype most)
+{
+    if (text.size() < least || text.size() > most)
+        return std::nullopt;
+    int value = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+// H:MM, HH:MM, H:MM:SS or HH:MM:SS.
 std::optional<QTime> parseClock(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
+    const QList<QStringView> parts = QStringView(text).split(u':');
+    if (parts.size() < 2 || parts.size() > 3)
         return std::nullopt;
-    const int hour = match.captured(1).toInt();
-    const int minute = match.captured(2).toInt();
-    const int second = match.hasCaptured(3) ? match.captured(3).toInt() : 0;
-    if (!QTime::isValid(hour, minute, second))
+    const std::optional<int> hour = digits(parts[0], 1, 2);
+    const std::optional<int> minute = digits(parts[1], 2, 2);
+    const std::optional<int> second = parts.size() == 3 ? digits(parts[2], 2, 2) : 0;
+    if (!hour || !minute || !second || !QTime::isValid(*hour, *minute, *second))
         return std::nullopt;
-    return QTime(hour, minute, second);
+    return QTime(*hour, *minute, *second);
 }
 
 std::optional<int> parseRate(const QString& text)
 {
-    static const QRegularExpression digits(QStringLiteral("^\\d{1,3}$"));
-    if (!digits.match(text).hasMatch())
-        return std::nullopt;
-    const int rate = text.toInt();
-    if (rate < 1 || rate > kMaxRate)
+    const std::optional<int> rate = digits(text, 1, 3);
+    if (!rate || *rate < 1 || *rate > kMaxRate)
         return std::nullopt;
     return rate;
 }

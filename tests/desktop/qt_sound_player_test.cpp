@@ -1,8 +1,10 @@
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "desktop/desktop_session.h"
 #include "desktop/qt_sound_player.h"
 
 namespace orvenna::desktop {
@@ -97,6 +99,26 @@ TEST_F(SoundPlayer, AWaveThatNeverBecomesReadyGivesTheAlertSound)
     EXPECT_TRUE(QTest::qWaitFor([this] { return alerts > 0; }, 5000));
     QTest::qWait(300);
     EXPECT_EQ(alerts, 1);
+}
+
+
+bool mapped(const char* library)
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
+TEST(DesktopSound, QtMultimediaIsLoadedAtTheFirstSoundOnly)
+{
+    if (mapped("liborvenna-sound"))
+        GTEST_SKIP() << "an earlier test of this process played a sound";
+    DesktopSession session(Options{});
+    session.start();
+    QApplication::processEvents();
+    EXPECT_FALSE(mapped("libQt6Multimedia")) << "a window that has played nothing";
+    // The wave files lie beside the programs.
+    session.form().playSound("start.wav");
+    EXPECT_TRUE(mapped("libQt6Multimedia"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -66,6 +67,83 @@ TEST(Repaint, ALineShownAndHiddenAgainIsErased)
     board.setVisible(LineId::Line9, false);
     window.refresh(board.takeDirty());
     EXPECT_EQ(lineInk(onScreen(window)), 0);
+}
+
+
+// The regions that the board is asked to paint while it is watched.
+class PaintLog final : public QObject {
+public:
+    explicit PaintLog(QWidget& widget) { widget.installEventFilter(this); }
+    std::vector<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
+class RepaintedRegion : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowExposed(&quiet.session->window())); }
+    Board& board() { return quiet.session->form().board(); }
+
+    // What the board paints for the changes made so far.
+    std::vector<QRegion> paintsAfterRefresh()
+    {
+        PaintLog log(quiet.session->window().boardWidget());
+        quiet.session->window().refresh(board().takeDirty());
+        QApplication::processEvents();
+        return log.regions;
+    }
+
+    QuietSession quiet;
+};
+
+// Label37, the 75 × 75 train marker, starts at 3405, 1200; the tunnel box
+// Label94, opaque and above it, covers 8475 to 8700 across and 1155 to 1350 down.
+TEST_F(RepaintedRegion, AMarkerInsideTheTunnelBoxPaintsNothing)
+{
+    board().setLeft(LabelId::Label37, 8550);
+    const std::vector<QRegion> intoTheTunnel = paintsAfterRefresh();
+    ASSERT_EQ(intoTheTunnel.size(), 1u);
+    EXPECT_TRUE(intoTheTunnel[0].contains(QPoint(3442 / 15, 1237 / 15))) << "where the marker was";
+    EXPECT_FALSE(intoTheTunnel[0].intersects(QRect(8475 / 15, 1155 / 15, 225 / 15, 195 / 15)));
+
+    board().setLeft(LabelId::Label37, 8580);
+    board().setBackColor(LabelId::Label37, Colour::rgb(0x00FF00));
+    EXPECT_TRUE(paintsAfterRefresh().empty());
+}
+
+TEST_F(RepaintedRegion, AHiddenLabelThatChangesPaintsNothing)
+{
+    // Label37 hidden, then moved, recoloured and given a caption while hidden.
+    board().setVisible(LabelId::Label37, false);
+    EXPECT_EQ(paintsAfterRefresh().size(), 1u);
+    board().setLeft(LabelId::Label37, 6000);
+    board().setBackColor(LabelId::Label37, Colour::rgb(0x00FF00));
+    board().setCaption(LabelId::Label37, "*");
+    EXPECT_TRUE(paintsAfterRefresh().empty());
+    // Shown again, it is painted at its new place.
+    board().setVisible(LabelId::Label37, true);
+    const std::vector<QRegion> shown = paintsAfterRefresh();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].contains(QPoint(6037 / 15, 1237 / 15)));
+}
+
+TEST_F(RepaintedRegion, ChangesFarApartArePaintedTogetherWithoutWhatLiesBetween)
+{
+    // The marker Label37 moves a little; the clock Label5 (540, 540, 975 × 270)
+    // shows another time.
+    board().setLeft(LabelId::Label37, 3420);
+    board().setCaption(LabelId::Label5, "07:21");
+    const std::vector<QRegion> paints = paintsAfterRefresh();
+    ASSERT_EQ(paints.size(), 1u);
+    EXPECT_TRUE(paints[0].contains(QPoint(3442 / 15, 1237 / 15)));
+    EXPECT_TRUE(paints[0].contains(QPoint(1000 / 15, 675 / 15)));
+    EXPECT_FALSE(paints[0].contains(QPoint(2400 / 15, 900 / 15))) << "between the two";
 }
 
 }  // namespace
