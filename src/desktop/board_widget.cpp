@@ -21,6 +21,13 @@ int stackOf(const std::variant<LabelId, LineId>& item)
     return std::visit([](auto id) { return design(id).stack; }, item);
 }
 
+// QRect::intersects, inline: the board asks it for every control at every change.
+bool overlap(const QRect& a, const QRect& b)
+{
+    return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+           b.top() <= a.bottom();
+}
+
 QRect buttonRect(const ButtonDesign& b)
 {
     const int x = toPixels(static_cast<float>(b.left));
@@ -121,11 +128,14 @@ void BoardWidget::refresh(const std::vector<ControlRef>& changed)
 
 QRegion BoardWidget::uncovered(std::size_t position, QRegion area) const
 {
+    QRect bounds = area.boundingRect();
     auto above = std::upper_bound(opaquePositions_.begin(), opaquePositions_.end(), position);
-    for (; above != opaquePositions_.end() && !area.isEmpty(); ++above) {
+    for (; above != opaquePositions_.end() && !bounds.isEmpty(); ++above) {
         const LabelPainter& cover = labels_[index(std::get<LabelId>(bottomFirst_[*above]))];
-        if (cover.opaque() && cover.rect().intersects(area.boundingRect()))
+        if (cover.opaque() && overlap(cover.rect(), bounds)) {
             area -= cover.rect();
+            bounds = area.boundingRect();
+        }
     }
     return area;
 }
@@ -137,7 +147,7 @@ void BoardWidget::paintEvent(QPaintEvent* event)
     const QRegion& dirty = event->region();
     const QRect bounds = dirty.boundingRect();
     const auto needsPaint = [&dirty, &bounds](const QRect& rect) {
-        return rect.intersects(bounds) && dirty.intersects(rect);
+        return overlap(rect, bounds) && dirty.intersects(rect);
     };
     const QColor back = toQColor(formDesign().backColor, pal);
     for (const QRect& part : dirty)
