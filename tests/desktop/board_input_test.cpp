@@ -20,7 +20,7 @@ protected:
     QString tooltipAt(int xTwips, int yTwips)
     {
         QToolTip::hideText();
-        QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); })) << "the previous tooltip stays";
         const QPoint pos(xTwips / 15, yTwips / 15);
         QHelpEvent event(QEvent::ToolTip, pos, widget().mapToGlobal(pos));
         QApplication::sendEvent(&widget(), &event);
