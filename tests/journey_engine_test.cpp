@@ -37,38 +37,44 @@ TEST(TrainChoice, IsAvailableUntilTheCutOffMinute)
         MenuId command;
         TimerId journeyTimer;
         bool starts;
+        const char* name;
+        const char* times;  // shown when it starts
+        const char* ended;  // shown when it has ended for the day
     };
+    const char* const k405[] = {"こだま405号新大阪行き", "7:10発---11:20着予定", "本日　こだま405号は、終了しております"};
+    const char* const k413[] = {"こだま413号新大阪行き", "10:10発---14:20着予定", "本日　こだま413号は、終了しております"};
+    const char* const k414[] = {"こだま414号東京行き", "12:00発---16:10着予定", "本日　こだま414号は、終了しております"};
+    const char* const k425[] = {"こだま425号新大阪行き", "15:10発---19:20着予定", "本日　こだま425号は、終了しております"};
+    const char* const k435[] = {"こだま435号新大阪行き", "19:07発---23:26着予定", "本日　こだま435号は、終了しております"};
     const Case cases[] = {
-        {"11:22:30", MenuId::mnu405, Timer1, true},
-        {"11:23:00", MenuId::mnu405, Timer1, false},
-        {"14:24:59", MenuId::mnu413, Timer11, true},
-        {"14:25:00", MenuId::mnu413, Timer11, false},
-        {"16:13:00", MenuId::mnu414, Timer2, true},
-        {"16:14:00", MenuId::mnu414, Timer2, false},
-        {"19:24:00", MenuId::mnu425, Timer14, false},
-        {"23:59:00", MenuId::mnu435, Timer3, true},
-        {"00:00:00", MenuId::mnu435, Timer3, true},
+        {"11:22:30", MenuId::mnu405, Timer1, true, k405[0], k405[1], k405[2]},
+        {"11:23:00", MenuId::mnu405, Timer1, false, k405[0], k405[1], k405[2]},
+        {"14:24:59", MenuId::mnu413, Timer11, true, k413[0], k413[1], k413[2]},
+        {"14:25:00", MenuId::mnu413, Timer11, false, k413[0], k413[1], k413[2]},
+        {"16:13:00", MenuId::mnu414, Timer2, true, k414[0], k414[1], k414[2]},
+        {"16:14:00", MenuId::mnu414, Timer2, false, k414[0], k414[1], k414[2]},
+        {"19:24:00", MenuId::mnu425, Timer14, false, k425[0], k425[1], k425[2]},
+        {"23:59:00", MenuId::mnu435, Timer3, true, k435[0], k435[1], k435[2]},
+        {"00:00:00", MenuId::mnu435, Timer3, true, k435[0], k435[1], k435[2]},
     };
+    const TimerId journeyTimers[] = {Timer1, Timer2, Timer3, Timer11, Timer14};
     for (const Case& c : cases) {
         sim::Simulation s(at(c.time));
         s.form().chooseMenu(c.command);
         const Board& b = s.form().board();
         EXPECT_EQ(b.enabled(c.journeyTimer), c.starts) << c.time;
-        for (const journey::Train& t : journey::trains()) {
-            if (t.journeyTimer != c.journeyTimer) {
-                EXPECT_FALSE(b.enabled(t.journeyTimer)) << c.time;
+        for (TimerId other : journeyTimers) {
+            if (other != c.journeyTimer) {
+                EXPECT_FALSE(b.enabled(other)) << c.time;
             }
         }
-        const journey::Train& chosen =
-            *std::find_if(journey::trains().begin(), journey::trains().end(),
-                          [&](const journey::Train& t) { return t.command == c.command; });
-        EXPECT_EQ(caption(s, Label20), chosen.name) << c.time;
+        EXPECT_EQ(caption(s, Label20), c.name) << c.time;
         if (c.starts) {
-            EXPECT_EQ(caption(s, Label21), chosen.times) << c.time;
+            EXPECT_EQ(caption(s, Label21), c.times) << c.time;
             EXPECT_TRUE(b.label(Label37).visible);
             EXPECT_TRUE(b.label(Label128).visible);
         } else {
-            EXPECT_EQ(caption(s, Label6), chosen.endedMessage) << c.time;
+            EXPECT_EQ(caption(s, Label6), c.ended) << c.time;
             EXPECT_EQ(caption(s, Label21), "発車時刻・到着予定時刻") << c.time;
         }
     }

@@ -11,6 +11,8 @@ namespace orvenna::extras {
 
 namespace {
 using enum LabelId;
+using colours::lightGreen;
+using colours::treeGreen;
 
 struct ViewTint {
     std::string_view handler;
@@ -22,12 +24,9 @@ struct ViewTint {
     std::optional<bool> starsShown;  // nothing: the stars stay as they are
 };
 
-constexpr Colour kGreen = Colour::rgb(0x008000);
-constexpr Colour kLightGreen = Colour::rgb(0x00C000);
-
 constexpr std::array kViewTints = {
-    ViewTint{"Command4_Click", Colour::rgb(0xC0C0FF), kGreen, kGreen, kLightGreen, kLightGreen, false},
-    ViewTint{"Command5_Click", Colour::rgb(0xE0E0E0), kGreen, kGreen, kLightGreen, kLightGreen,
+    ViewTint{"Command4_Click", Colour::rgb(0xC0C0FF), treeGreen, treeGreen, lightGreen, lightGreen, false},
+    ViewTint{"Command5_Click", Colour::rgb(0xE0E0E0), treeGreen, treeGreen, lightGreen, lightGreen,
              std::nullopt},
     ViewTint{"Command6_Click", Colour::rgb(0xC0FFFF), Colour::rgb(0x00C0C0), Colour::rgb(0x0040C0),
              Colour::rgb(0x0000C0), Colour::rgb(0x00FFFF), true},

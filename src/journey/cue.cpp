@@ -22,11 +22,9 @@ const Cue* findCue(const Script& script, std::int16_t minute)
 }
 
 namespace {
-Step make(Step::Kind kind) { return Step{kind}; }
-
 Step labelStep(Step::Kind kind, LabelId label)
 {
-    Step s = make(kind);
+    Step s = Step::of(kind);
     s.label = label;
     return s;
 }
@@ -40,14 +38,14 @@ Step colourStep(Step::Kind kind, LabelId label, Colour colour)
 
 Step timerStep(Step::Kind kind, TimerId timer)
 {
-    Step s = make(kind);
+    Step s = Step::of(kind);
     s.timer = timer;
     return s;
 }
 
 Step fieldStep(std::int16_t JourneyState::*field, int value)
 {
-    Step s = make(Step::Kind::SetField);
+    Step s = Step::of(Step::Kind::SetField);
     s.field = field;
     s.value = static_cast<std::int16_t>(value);
     return s;
@@ -56,21 +54,21 @@ Step fieldStep(std::int16_t JourneyState::*field, int value)
 
 Step status(std::string_view text)
 {
-    Step s = make(Step::Kind::Status);
+    Step s = Step::of(Step::Kind::Status);
     s.text = text;
     return s;
 }
 
 Step marker(int pos)
 {
-    Step s = make(Step::Kind::MarkerAt);
+    Step s = Step::of(Step::Kind::MarkerAt);
     s.value = static_cast<std::int16_t>(pos);
     return s;
 }
 
 Step m(int k)
 {
-    Step s = make(Step::Kind::MarkerFollows);
+    Step s = Step::of(Step::Kind::MarkerFollows);
     s.value = static_cast<std::int16_t>(k);
     return s;
 }

@@ -36,16 +36,24 @@ struct Step {
         RainRoll,          // text is the dry text; value the rain value, value2 the dry value
         RainEnd,           // value; otherText
     };
-    Kind kind;
+    // A step of that kind with every operand at its default.
+    static Step of(Kind kind)
+    {
+        Step step;
+        step.kind = kind;
+        return step;
+    }
+
+    Kind kind = Kind::Status;
     LabelId label{};
     TimerId timer{};
     std::int16_t value = 0;
     std::int16_t value2 = 0;
     std::int16_t JourneyState::*field = nullptr;
-    Colour colour;
+    Colour colour{};
     float threshold = 0;
-    std::string text;
-    std::string otherText;
+    std::string text{};
+    std::string otherText{};
 };
 
 // The steps of one cue, written as a list of steps and presets.

@@ -11,8 +11,6 @@ using namespace colours;
 
 namespace {
 constexpr Colour kPlatformView = Colour::rgb(0xC0E0FF);
-constexpr Colour kTreeGreen = Colour::rgb(0x008000);
-constexpr Colour kLightGreen = Colour::rgb(0x00C000);
 constexpr Colour kSilver = Colour::rgb(0xC0C0C0);
 constexpr Colour kNavy = Colour::rgb(0x800000);
 
@@ -34,7 +32,6 @@ Steps steps(std::initializer_list<Steps> parts)
     return all;
 }
 
-Step kindOnly(Step::Kind kind) { return Step{kind}; }
 }  // namespace
 
 LabelId stationLabel(std::string_view station)
@@ -63,13 +60,13 @@ Steps TunnelScene()
 
 Steps OpenScene(OpenSceneVariant variant)
 {
-    Steps all = steps({kindOnly(Step::Kind::UserBoardColours),
+    Steps all = steps({Step::of(Step::Kind::UserBoardColours),
                        background(Label74, variant.windowView.value_or(paleSkyBlue)),
-                       show(Label75), text(Label75, kTreeGreen), show(Label76), text(Label76, kTreeGreen),
+                       show(Label75), text(Label75, treeGreen), show(Label76), text(Label76, treeGreen),
                        show(Label77), show(Label78),
                        variant.buildingHidden ? hide(Label79) : show(Label79), text(Label79, kSilver),
-                       show(Label82), text(Label82, kLightGreen), show(Label83),
-                       show(Label90), text(Label90, kLightGreen), show(Label91), hide(Label92)});
+                       show(Label82), text(Label82, lightGreen), show(Label83),
+                       show(Label90), text(Label90, lightGreen), show(Label91), hide(Label92)});
     if (!variant.girderUntouched)
         all.append(hide(Label102));
     return all;
@@ -83,8 +80,8 @@ Steps SnowScene()
 
 Steps SnowEnd()
 {
-    return steps({text(Label75, kTreeGreen), text(Label78, kTreeGreen), text(Label82, kLightGreen),
-                  text(Label90, kLightGreen), background(Label74, paleSkyBlue)});
+    return steps({text(Label75, treeGreen), text(Label78, treeGreen), text(Label82, lightGreen),
+                  text(Label90, lightGreen), background(Label74, paleSkyBlue)});
 }
 
 Steps SnowGlitterOff(SnowGlitterOffVariant variant)
@@ -113,9 +110,9 @@ Steps PlatformHidden()
 
 Steps Arrive(std::string_view station, int pos)
 {
-    Step stop = kindOnly(Step::Kind::SetStopStation);
+    Step stop = Step::of(Step::Kind::SetStopStation);
     stop.text = station;
-    return steps({text(stationLabel(station), green), stop, kindOnly(Step::Kind::EnableStopTimer),
+    return steps({text(stationLabel(station), green), stop, Step::of(Step::Kind::EnableStopTimer),
                   speedKmh(0), marker(pos)});
 }
 
@@ -127,7 +124,7 @@ Steps Depart(std::string_view station, int pos)
 
 Steps PlatformArrive(std::string_view station, std::string_view text, int pos)
 {
-    return steps({PlatformShown(), kindOnly(Step::Kind::DisableScroller), status(text), speedKmh(0),
+    return steps({PlatformShown(), Step::of(Step::Kind::DisableScroller), status(text), speedKmh(0),
                   journey::text(stationLabel(station), green), marker(pos)});
 }
 
@@ -140,11 +137,11 @@ Steps PlatformDepart(std::string_view station, std::string_view text, int pos,
 
 Steps BrakeStart() { return braking(1); }
 
-Steps ChimeOnce() { return kindOnly(Step::Kind::ChimeOnce); }
+Steps ChimeOnce() { return Step::of(Step::Kind::ChimeOnce); }
 
 Steps RandomLine(float p, std::string_view a, std::string_view b)
 {
-    Step s = kindOnly(Step::Kind::RandomLine);
+    Step s = Step::of(Step::Kind::RandomLine);
     s.threshold = p;
     s.text = a;
     s.otherText = b;
@@ -153,7 +150,7 @@ Steps RandomLine(float p, std::string_view a, std::string_view b)
 
 Steps RainRoll(std::string_view dryText, int rainValue, int dryValue)
 {
-    Step s = kindOnly(Step::Kind::RainRoll);
+    Step s = Step::of(Step::Kind::RainRoll);
     s.text = dryText;
     s.value = static_cast<std::int16_t>(rainValue);
     s.value2 = static_cast<std::int16_t>(dryValue);
@@ -162,7 +159,7 @@ Steps RainRoll(std::string_view dryText, int rainValue, int dryValue)
 
 Steps RainEnd(int value, std::string_view otherText)
 {
-    Step s = kindOnly(Step::Kind::RainEnd);
+    Step s = Step::of(Step::Kind::RainEnd);
     s.value = static_cast<std::int16_t>(value);
     s.otherText = otherText;
     return s;

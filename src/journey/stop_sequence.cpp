@@ -28,6 +28,19 @@ std::optional<std::string> stopText(const std::string& station, std::int16_t s)
     return std::nullopt;
 }
 
+// Built once: a stop plays them at every second.
+const Steps& platformShown()
+{
+    static const Steps steps = PlatformShown();
+    return steps;
+}
+
+const Steps& platformHidden()
+{
+    static const Steps steps = PlatformHidden();
+    return steps;
+}
+
 template <TrainId id>
 void stopOf(Form& form)
 {
@@ -41,7 +54,7 @@ void StopSequence(Form& form, const Train& train)
     JourneyState& s = form.state();
     board.setEnabled(train.journeyTimer, false);
     board.setEnabled(train.scrollerTimer, false);
-    playSteps(form, train, PlatformShown());
+    playSteps(form, train, platformShown());
     if (train.keepsEveningView)
         board.setVisible(Label37, true);
     readClock(form);
@@ -52,7 +65,7 @@ void StopSequence(Form& form, const Train& train)
     if (auto text = stopText(s.stopStation, second))
         board.setCaption(Label6, *text);
     if (second >= kLastSecond) {
-        playSteps(form, train, PlatformHidden());
+        playSteps(form, train, platformHidden());
         if (!train.keepsEveningView)
             board.setBackColor(Label74, colours::paleSkyBlue);
         s.stopSeconds = 0;

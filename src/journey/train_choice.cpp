@@ -13,7 +13,6 @@ namespace {
 using enum LabelId;
 using enum TimerId;
 
-constexpr std::array kStopTimers = {Timer4, Timer6, Timer8, Timer12, Timer15};
 constexpr std::array kMapleStars = {Label63, Label64, Label65, Label126, Label127, Label128};
 
 void blackenTermini(Form& form)
@@ -42,8 +41,8 @@ void chooseTrain(Form& form, const Train& chosen)
 {
     Board& board = form.board();
     resetJourney(form);
-    for (TimerId stop : kStopTimers)
-        board.setEnabled(stop, false);
+    for (const Train& t : trains())
+        board.setEnabled(t.stopTimer, false);
     board.setEnabled(Timer9, false);
     board.setEnabled(Timer10, false);
     board.setBackColor(Label74, colours::paleSkyBlue);

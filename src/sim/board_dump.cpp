@@ -2,12 +2,17 @@
 
 #include <string>
 
-#include "sim/json_values.h"
+#include "sim/single_number.h"
 
 namespace orvenna::sim {
 
 namespace {
 using Json = nlohmann::ordered_json;
+
+Json singleNumber(float value)
+{
+    return Json::parse(singleNumberText(value));
+}
 
 Json textOrNull(std::string_view text)
 {

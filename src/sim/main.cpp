@@ -46,7 +46,7 @@ int run(const RunOptions& options)
     // The window opens, on day 0, before the simulation can be asked for the day.
     const Simulation* running = nullptr;
     TraceWriter writer(traceOut, [&running](std::int64_t monotonicMs) {
-        return running ? running->dayAt(monotonicMs) : 0;
+        return running ? running->localClock().dayAt(monotonicMs) : 0;
     });
     Simulation simulation(options.start, options.seed, &writer);
     running = &simulation;

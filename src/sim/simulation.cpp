@@ -50,12 +50,6 @@ Simulation::Simulation(TimeOfDay start, std::uint32_t seed, RunObserver* observe
     form_->open();
 }
 
-int Simulation::dayAt(std::int64_t monotonicMs) const
-{
-    const std::int64_t local = monotonicMs + (local_.localMs() - monotonic_.nowMs());
-    return static_cast<int>(local >= 0 ? local / kDayMs : (local - kDayMs + 1) / kDayMs);
-}
-
 void Simulation::runFor(std::int64_t ms)
 {
     advanceTo(monotonic_.nowMs() + ms);
@@ -63,8 +57,7 @@ void Simulation::runFor(std::int64_t ms)
 
 std::int64_t Simulation::msUntil(TimeOfDay time) const
 {
-    const std::int64_t ofDay = local_.localMs() - static_cast<std::int64_t>(local_.day()) * kDayMs;
-    std::int64_t delta = time.ms - ofDay;
+    std::int64_t delta = time.ms - local_.msOfDay();
     if (delta < 0)
         delta += kDayMs;
     return delta;

@@ -56,8 +56,6 @@ public:
 
     const VirtualLocalClock& localClock() const { return local_; }
     std::int64_t nowMs() const { return monotonic_.nowMs(); }
-    // The day, counted from the start, of a moment on the monotonic clock.
-    int dayAt(std::int64_t monotonicMs) const;
 
 private:
     struct Recorder final : RunObserver {

@@ -1,13 +1,14 @@
 #include "sim/trace_writer.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
+
+#include "sim/single_number.h"
 
 namespace orvenna::sim {
 
 // The trace is written by hand rather than through a JSON library: a simulated
-// day writes about a million lines, and building a document per line would
+// day writes hundreds of thousands of lines, and building a document per line would
 // dominate the run.
 namespace {
 void appendString(std::string& out, std::string_view text)
@@ -40,15 +41,6 @@ void appendNumber(std::string& out, Number value)
     out.append(digits, end);
 }
 
-// The shortest text that reads back to the same float; whole numbers without a point.
-void appendSingle(std::string& out, float value)
-{
-    if (std::nearbyint(value) == value && std::fabs(value) < 1e9f)
-        appendNumber(out, static_cast<long long>(value));
-    else
-        appendNumber(out, value);
-}
-
 void appendValue(std::string& out, const PropertyValue& value)
 {
     std::visit(
@@ -57,7 +49,7 @@ void appendValue(std::string& out, const PropertyValue& value)
             if constexpr (std::is_same_v<T, bool>)
                 out += v ? "true" : "false";
             else if constexpr (std::is_same_v<T, float>)
-                appendSingle(out, v);
+                out += singleNumberText(v);
             else if constexpr (std::is_same_v<T, Colour>)
                 appendString(out, toString(v));
             else

@@ -9,16 +9,21 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 }
 }  // namespace
 
+std::int64_t VirtualLocalClock::msOfDay() const
+{
+    return localMs() - floorDiv(localMs(), kDayMs) * kDayMs;
+}
+
 platform::LocalTime VirtualLocalClock::now() const
 {
-    const std::int64_t ms = localMs() - floorDiv(localMs(), kDayMs) * kDayMs;
+    const std::int64_t ms = msOfDay();
     return {static_cast<int>(ms / 3'600'000), static_cast<int>(ms / 60'000 % 60),
             static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
 }
 
-int VirtualLocalClock::day() const
+int VirtualLocalClock::dayAt(std::int64_t monotonicMs) const
 {
-    return static_cast<int>(floorDiv(localMs(), kDayMs));
+    return static_cast<int>(floorDiv(monotonicMs + offset_, kDayMs));
 }
 
 void VirtualLocalClock::setTimeOfDay(std::int64_t msOfDay)

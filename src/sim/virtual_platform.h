@@ -29,8 +29,11 @@ public:
     explicit VirtualLocalClock(const VirtualMonotonic& monotonic) : monotonic_(monotonic) {}
     platform::LocalTime now() const override;
     std::int64_t localMs() const { return monotonic_.nowMs() + offset_; }
-    // Day counted from the start, 0 for the first.
-    int day() const;
+    // Day counted from the start, 0 for the first, now and at a monotonic moment.
+    int day() const { return dayAt(monotonic_.nowMs()); }
+    int dayAt(std::int64_t monotonicMs) const;
+    // Milliseconds since the last midnight.
+    std::int64_t msOfDay() const;
     // Sets the time of day, keeping the day.
     void setTimeOfDay(std::int64_t msOfDay);
 

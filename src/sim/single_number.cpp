@@ -1,0 +1,17 @@
+#include "sim/single_number.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace orvenna::sim {
+
+std::string singleNumberText(float value)
+{
+    char digits[32];
+    const auto [end, error] = std::nearbyint(value) == value && std::fabs(value) < 1e9f
+                                  ? std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value))
+                                  : std::to_chars(digits, digits + sizeof digits, value);
+    return std::string(digits, end);
+}
+
+}  // namespace orvenna::sim

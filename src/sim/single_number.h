@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace orvenna::sim {
+
+// A single-precision number in the shortest text that reads back to the same
+// float: whole numbers without a decimal point.
+std::string singleNumberText(float value);
+
+}  // namespace orvenna::sim
