@@ -7,7 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
+#include "support/child_process.h"
+
 #include <fstream>
 #include <map>
 #include <set>
@@ -26,16 +27,8 @@ const char* const kControlKinds[] = {"labels", "lines", "buttons", "menus", "tim
 const json& boardDump()
 {
     static const json dump = [] {
-        const std::string command = std::string("'") + ORVENNA_SIM + "' --dump-board";
-        std::string out;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[4096];
-            for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-                out.append(buffer, n);
-            if (pclose(pipe) != 0)
-                return json(json::value_t::discarded);
-        }
-        return json::parse(out, nullptr, false);
+        const test::ProgramRun run = test::runCommand(test::shellQuoted(ORVENNA_SIM) + " --dump-board");
+        return run.status == 0 ? json::parse(run.out, nullptr, false) : json(json::value_t::discarded);
     }();
     return dump;
 }

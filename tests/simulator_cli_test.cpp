@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
+
+#include "support/child_process.h"
 
 namespace {
 
@@ -21,25 +20,20 @@ struct Result {
 // Runs the simulator with the arguments and returns its exit status and output.
 Result runSimulator(const std::string& args)
 {
-    const auto dir = std::filesystem::temp_directory_path();
-    const std::string errFile = (dir / ("orvenna-sim-err-" + std::to_string(::getpid()))).string();
-    const std::string command = std::string(ORVENNA_SIM) + " " + args + " 2>" + errFile;
-    Result r{};
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-        r.out.append(buffer.data(), n);
-    const int raw = ::pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(errFile);
+    const std::filesystem::path errFile = orvenna::test::uniqueTempPath("orvenna-sim-err");
+    const orvenna::test::ProgramRun run =
+        orvenna::test::runCommand(orvenna::test::shellQuoted(ORVENNA_SIM) + " " + args + " 2>" + orvenna::test::shellQuoted(errFile));
+    Result r{run.status, run.out, {}};
+    std::ifstream in(errFile, std::ios::binary);
     r.err.assign(std::istreambuf_iterator<char>(in), {});
+    in.close();
     std::filesystem::remove(errFile);
     return r;
 }
 
 std::string scenarioFile(const std::string& name, const std::string& text)
 {
-    const auto path = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".scenario");
+    const auto path = orvenna::test::uniqueTempPath(name).replace_extension(".scenario");
     std::ofstream(path) << text;
     return path.string();
 }

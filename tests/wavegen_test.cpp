@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
+
+#include "support/child_process.h"
 
 namespace {
 
@@ -95,16 +95,13 @@ int peakOf(const std::vector<int>& samples, std::size_t first, std::size_t last)
     return peak;
 }
 
-std::string quoted(const fs::path& path)
-{
-    return "'" + path.string() + "'";
-}
+using orvenna::test::shellQuoted;
 
 // Runs the generator with the given argument text; returns the exit status and
 // leaves its error output in errorText.
 int runGenerator(const std::string& arguments, const fs::path& errorFile, std::string& errorText)
 {
-    const int status = std::system((quoted(ORVENNA_WAVEGEN) + " " + arguments + " 2>" + quoted(errorFile)).c_str());
+    const int status = orvenna::test::runCommand(shellQuoted(ORVENNA_WAVEGEN) + " " + arguments + " 2>" + shellQuoted(errorFile)).status;
     errorText = readBytes(errorFile);
     return status;
 }
@@ -113,10 +110,10 @@ class WaveGenerator : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        outputDir_ = fs::temp_directory_path() / ("orvenna-wavegen-test-" + std::to_string(std::random_device{}()));
+        outputDir_ = orvenna::test::uniqueTempPath("orvenna-wavegen-test");
         fs::create_directories(outputDir_);
         std::string errors;
-        generatorStatus_ = runGenerator(quoted(outputDir_), outputDir_ / "stderr.txt", errors);
+        generatorStatus_ = runGenerator(shellQuoted(outputDir_), outputDir_ / "stderr.txt", errors);
     }
     static void TearDownTestSuite() { fs::remove_all(outputDir_); }
 
@@ -219,8 +216,8 @@ TEST_F(WaveGenerator, FailsWithAMessageWhenTheFilesCannotBeWritten)
         std::string arguments;
     };
     const Case cases[] = {
-        {"missing directory", quoted(outputDir_ / "missing")},
-        {"a file in place of the directory", quoted(plainFile)},
+        {"missing directory", shellQuoted(outputDir_ / "missing")},
+        {"a file in place of the directory", shellQuoted(plainFile)},
         {"no directory given", ""},
     };
     for (const Case& c : cases) {

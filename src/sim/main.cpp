@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/binary_output.h"
 #include "sim/board_dump.h"
 #include "sim/command_line.h"
 #include "sim/scenario.h"
@@ -37,7 +38,7 @@ int run(const RunOptions& options)
     }
     std::ofstream traceFile;
     if (options.traceFile) {
-        traceFile.open(*options.traceFile);
+        traceFile.open(*options.traceFile, std::ios::binary);
         if (!traceFile)
             throw UsageError("cannot write trace file '" + *options.traceFile + "'");
     }
@@ -76,6 +77,7 @@ int run(const RunOptions& options)
 
 int main(int argc, char** argv)
 {
+    useBinaryStandardOutput();
     try {
         const CommandLine cl = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
         switch (cl.mode) {

@@ -1,0 +1,49 @@
+#!/bin/sh
+# usage: test-windows.sh [LINUX_BUILD_DIR [WINDOWS_BUILD_DIR]]
+# Runs the Windows build's tests under wine, in a wine prefix made for this run
+# in a temporary directory: the core tests, and the simulator's whole-day traces
+# of every train and its board dump, which must equal the Linux build's byte for byte.
+set -eu
+cd "$(dirname "$0")/../.."
+linux=${1:-build}
+windows=${2:-build-windows}
+
+work=$(mktemp -d)
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+tools/windows/make-wine-prefix.sh "$WINEPREFIX"
+
+echo "Imported DLLs"
+failed=0
+for exe in "$windows"/*.exe; do
+    for dll in $(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p'); do
+        # Only libraries that every Windows has: no compiler runtime DLLs.
+        case $(echo "$dll" | tr '[:upper:]' '[:lower:]') in
+        kernel32.dll | msvcrt.dll | user32.dll | gdi32.dll | comdlg32.dll | comctl32.dll | winmm.dll | shell32.dll | advapi32.dll | shcore.dll) ;;
+        *) echo "$exe imports $dll"; failed=1 ;;
+        esac
+    done
+done
+
+echo "Core tests under wine"
+wine "$windows/orvenna-tests.exe" --gtest_brief=1
+
+echo "Simulator under wine against the Linux simulator"
+for args in "--dump-board" \
+    "--start 00:00:00 --for 1d --train 405 --seed 1" \
+    "--start 00:00:00 --for 1d --train 413 --seed 1" \
+    "--start 00:00:00 --for 1d --train 414 --seed 1" \
+    "--start 00:00:00 --for 1d --train 425 --seed 1" \
+    "--start 00:00:00 --for 1d --train 435 --seed 1"; do
+    # shellcheck disable=SC2086
+    "$linux/orvenna-sim" $args >"$work/linux.out"
+    # shellcheck disable=SC2086
+    wine "$windows/orvenna-sim.exe" $args >"$work/windows.out"
+    if [ -s "$work/linux.out" ] && cmp -s "$work/linux.out" "$work/windows.out"; then
+        echo "same  $args"
+    else
+        echo "DIFF  $args"
+        failed=1
+    fi
+done
+exit $failed
