@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "all_handlers.h"
 #include "sim/simulation.h"
 #include "trace/trace_writer.h"
 #include "wall_clock/wall_clock_driver.h"
@@ -94,7 +95,7 @@ public:
     sim::ScriptedMessageBox messageBox{[](std::int64_t) {}};
     sim::HeadlessShell shell;
     platform::Platform platform{driver.clock(), local, random, sound, colourDialog, messageBox, shell};
-    Form form{platform};
+    Form form{platform, allHandlers()};
     Recorder recorder;
     Settled settled;
 };
