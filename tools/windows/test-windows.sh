@@ -1,8 +1,9 @@
 #!/bin/sh
 # usage: test-windows.sh [LINUX_BUILD_DIR [WINDOWS_BUILD_DIR]]
 # Runs the Windows build's tests under wine, in a wine prefix made for this run
-# in a temporary directory: the core tests, and the simulator's whole-day traces
-# of every train and its board dump, which must equal the Linux build's byte for byte.
+# in a temporary directory: the core tests; the simulator's whole-day traces of
+# every train and its board dump, which must equal the Linux build's byte for
+# byte; and the window under Xvfb (test-window.sh).
 set -eu
 cd "$(dirname "$0")/../.."
 linux=${1:-build}
@@ -46,4 +47,9 @@ for args in "--dump-board" \
         failed=1
     fi
 done
+echo "The window under Xvfb"
+# The window tests start a wine server of their own, on the X display.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
+xvfb-run -a -s "-screen 0 1280x480x24" tools/windows/test-window.sh "$windows" "$work" || failed=1
 exit $failed

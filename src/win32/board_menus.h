@@ -1,0 +1,45 @@
+#pragma once
+
+#include "win32/windows_api.h"
+
+#include <array>
+#include <optional>
+
+#include "board/board.h"
+
+namespace orvenna::win32 {
+
+// The window's menu bar built from the menu catalogue: a top menu with entries
+// opens a drop-down menu, one without is a command of the bar itself. Hidden
+// menus are left out, disabled ones greyed. Command2's pop-up is a copy of a
+// drop-down menu, so that opening it is not opening the bar's menu.
+class BoardMenus {
+public:
+    explicit BoardMenus(const Board& board);
+    ~BoardMenus();
+    BoardMenus(const BoardMenus&) = delete;
+    BoardMenus& operator=(const BoardMenus&) = delete;
+
+    HMENU bar() const { return bar_; }
+    // Shows the menus' present state; true when the bar itself changed and must be redrawn.
+    bool apply();
+    // The top menu whose drop-down menu of the bar this is.
+    std::optional<MenuId> barMenuOf(HMENU menu) const;
+    // The menu command of a WM_COMMAND identifier.
+    static std::optional<MenuId> commandOf(UINT identifier);
+    static UINT identifierOf(MenuId menu);
+    // Opens a copy of the top menu's drop-down menu at the mouse position and
+    // returns the command chosen from it, if any.
+    std::optional<MenuId> trackPopUp(MenuId top, HWND owner);
+
+private:
+    void fillDropDown(HMENU menu, MenuId top) const;
+    std::array<MenuState, kMenuCount> shownStates() const;
+
+    const Board& board_;
+    HMENU bar_;
+    std::array<HMENU, kMenuCount> dropDowns_{};  // by top menu
+    std::optional<std::array<MenuState, kMenuCount>> shown_;
+};
+
+}  // namespace orvenna::win32

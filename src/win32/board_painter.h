@@ -1,0 +1,58 @@
+#pragma once
+
+#include "win32/windows_api.h"
+
+#include <array>
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include "board/board.h"
+#include "win32/board_scale.h"
+#include "win32/gdi_fonts.h"
+#include "win32/label_view.h"
+
+namespace orvenna::win32 {
+
+// Draws the board model with GDI: the form's background, then labels and lines
+// from the bottom of the stacking order up. Keeps the whole picture in an
+// off-screen bitmap, so a repaint copies finished pixels and nothing flickers.
+class BoardPainter {
+public:
+    BoardPainter(const Board& board, int dpi);
+    ~BoardPainter();
+    BoardPainter(const BoardPainter&) = delete;
+    BoardPainter& operator=(const BoardPainter&) = delete;
+
+    const BoardScale& scale() const { return scale_; }
+    GdiFonts& fonts() { return *fonts_; }
+    SIZE clientSize() const;
+
+    // Starts over at a new dpi: fonts, places and the whole picture.
+    void setDpi(int dpi);
+    // Takes the changed controls' present state and redraws the picture where
+    // they were and where they are now; returns those rectangles.
+    std::vector<RECT> follow(const std::vector<ControlRef>& changed);
+    // Copies the picture's `area` to the window's device context.
+    void copyTo(HDC window, const RECT& area) const;
+
+private:
+    using Item = std::variant<LabelId, LineId>;
+
+    void redraw(const RECT& area);
+    void paintLine(LineId line) const;
+    RECT lineRect(LineId line) const;
+    void makePicture();
+
+    const Board& board_;
+    BoardScale scale_;
+    std::unique_ptr<GdiFonts> fonts_;
+    std::vector<Item> bottomFirst_;
+    std::vector<LabelView> labels_;
+    std::array<bool, kLineCount> linesShown_{};
+    HDC picture_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ originalBitmap_ = nullptr;
+};
+
+}  // namespace orvenna::win32

@@ -1,0 +1,389 @@
+#include "win32/board_window.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <random>
+#include <stdexcept>
+
+#include "win32/train_icon.h"
+#include "win32/wide_text.h"
+
+namespace orvenna::win32 {
+
+namespace {
+
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = 0;
+constexpr UINT_PTR kWakeTimer = 1;
+constexpr UINT kFirstButton = 100;
+constexpr UINT kPopUpMessage = WM_APP + 1;  // wParam: the top menu to pop up
+
+void warnOnStderr(std::string_view text)
+{
+    const std::string line = "orvenna: " + std::string(text) + "\n";
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+}
+
+RECT buttonRect(const ButtonDesign& b, const BoardScale& scale)
+{
+    return RECT{scale.pixels(static_cast<float>(b.left)), scale.pixels(static_cast<float>(b.top)),
+                scale.pixels(static_cast<float>(b.left + b.width)), scale.pixels(static_cast<float>(b.top + b.height))};
+}
+
+}  // namespace
+
+BoardWindow::BoardWindow(const Options& options)
+    : pace_(counter_, options.rate, warnOnStderr),
+      localClock_(options.clockStart, options.rate, pace_.clock()),
+      random_(std::random_device{}()),
+      platform_{pace_.clock(), localClock_, random_, sound_, colourDialog_, messageBox_, *this},
+      form_(platform_, allHandlers())
+{
+    if (options.traceFile) {
+        traceFile_.open(*options.traceFile, std::ios::binary);
+        if (!traceFile_)
+            throw std::runtime_error("cannot write trace file '" + *options.traceFile + "'");
+        trace_ = std::make_unique<TraceWriter>(traceFile_, [this](std::int64_t ms) { return localClock_.dayAt(ms); });
+        form_.setObserver(trace_.get());
+    }
+    createWindow();
+}
+
+BoardWindow::~BoardWindow()
+{
+    form_.setObserver(nullptr);
+    if (window_ != nullptr) {
+        SetMenu(window_, nullptr);
+        DestroyWindow(window_);
+    }
+    for (HICON icon : icons_)
+        DestroyIcon(icon);
+}
+
+void BoardWindow::createWindow()
+{
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    icons_ = {trainIcon(GetSystemMetrics(SM_CXICON)), trainIcon(GetSystemMetrics(SM_CXSMICON))};
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = icons_[0];
+    windowClass.hIconSm = icons_[1];
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kClassName;
+    RegisterClassExW(&windowClass);
+
+    menus_ = std::make_unique<BoardMenus>(form_.board());
+    // The design puts the client area's top left 315 twips from the left and
+    // 1155 from the top of the screen.
+    const int dpi = static_cast<int>(GetDpiForSystem());
+    painter_ = std::make_unique<BoardPainter>(form_.board(), dpi);
+    const BoardScale& scale = painter_->scale();
+    RECT frame{scale.pixels(315), scale.pixels(1155), 0, 0};
+    frame.right = frame.left + painter_->clientSize().cx;
+    frame.bottom = frame.top + painter_->clientSize().cy;
+    AdjustWindowRectExForDpi(&frame, kStyle, TRUE, kExStyle, static_cast<UINT>(dpi));
+    window_ = CreateWindowExW(kExStyle, kClassName, widen(form_.board().formCaption()).c_str(), kStyle,
+                              std::max<LONG>(frame.left, 0), std::max<LONG>(frame.top, 0), frame.right - frame.left,
+                              frame.bottom - frame.top, nullptr, menus_->bar(), instance, this);
+    if (window_ == nullptr)
+        throw std::runtime_error("cannot create the window");
+    colourDialog_.setOwner(window_);
+    messageBox_.setOwner(window_);
+    createButtons();
+    createTooltip();
+    fitToDpi(static_cast<int>(GetDpiForWindow(window_)), nullptr);
+}
+
+// Buttons are created in tab order.
+void BoardWindow::createButtons()
+{
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    for (int i = 0; i < kButtonCount; ++i) {
+        const ButtonDesign& d = buttonDesigns()[i];
+        buttons_[i] = CreateWindowExW(0, WC_BUTTONW, widen(d.caption).c_str(),
+                                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0, 0, 0, 0,
+                                      window_, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kFirstButton + i)),
+                                      instance, nullptr);
+        // Each later one lies above the earlier ones, as Command5 above Command4.
+        SetWindowPos(buttons_[i], HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
+void BoardWindow::createTooltip()
+{
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    // One tool over the whole board; its text is asked for where the mouse is.
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = window_;
+    tool.uId = 1;
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    GetClientRect(window_, &tool.rect);
+    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void BoardWindow::fitToDpi(int dpi, const RECT* suggested)
+{
+    if (dpi != painter_->scale().dpi)
+        painter_->setDpi(dpi);
+    layOutButtons();
+    SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(painter_->fonts().defaultFont()), FALSE);
+
+    const SIZE client = painter_->clientSize();
+    RECT frame{0, 0, client.cx, client.cy};
+    AdjustWindowRectExForDpi(&frame, kStyle, TRUE, kExStyle, static_cast<UINT>(dpi));
+    RECT now;
+    GetWindowRect(window_, &now);
+    const POINT at = suggested ? POINT{suggested->left, suggested->top} : POINT{now.left, now.top};
+    SetWindowPos(window_, nullptr, at.x, at.y, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // A menu bar that wraps takes height from the client area: give it back.
+    RECT got;
+    GetClientRect(window_, &got);
+    if (got.bottom != client.cy || got.right != client.cx) {
+        GetWindowRect(window_, &now);
+        SetWindowPos(window_, nullptr, 0, 0, now.right - now.left + client.cx - got.right,
+                     now.bottom - now.top + client.cy - got.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window_;
+    tool.uId = 1;
+    tool.rect = RECT{0, 0, client.cx, client.cy};
+    SendMessageW(tooltip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+void BoardWindow::layOutButtons()
+{
+    for (int i = 0; i < kButtonCount; ++i) {
+        const RECT r = buttonRect(buttonDesigns()[i], painter_->scale());
+        SetWindowPos(buttons_[i], nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(buttons_[i], WM_SETFONT, reinterpret_cast<WPARAM>(painter_->fonts().defaultFont()), TRUE);
+    }
+}
+
+void BoardWindow::open()
+{
+    show(pace_.start(form_, [this] { form_.open(); }));
+    ShowWindow(window_, SW_SHOWNORMAL);
+    UpdateWindow(window_);
+    focused_ = buttons_[index(formDesign().initialFocus)];
+    SetFocus(focused_);
+}
+
+int BoardWindow::run()
+{
+    open();
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (translateKey(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+// Enter clicks the focused button, as Space does; Tab and Shift+Tab go from
+// button to button in tab order, which is not the buttons' stacking order.
+bool BoardWindow::translateKey(MSG& message)
+{
+    if (message.message != WM_KEYDOWN || (message.wParam != VK_RETURN && message.wParam != VK_TAB))
+        return false;
+    const auto focused = std::find(buttons_.begin(), buttons_.end(), GetFocus());
+    if (focused == buttons_.end())
+        return false;
+    if (message.wParam == VK_RETURN) {
+        SendMessageW(*focused, BM_CLICK, 0, 0);
+    } else {
+        const int step = GetKeyState(VK_SHIFT) < 0 ? kButtonCount - 1 : 1;
+        SetFocus(buttons_[(static_cast<int>(focused - buttons_.begin()) + step) % kButtonCount]);
+    }
+    return true;
+}
+
+template <class Event>
+void BoardWindow::deliver(Event&& event)
+{
+    if (!ending_)
+        show(pace_.handle(form_, std::forward<Event>(event)));
+}
+
+void BoardWindow::show(const Settled& settled)
+{
+    if (ending_)
+        return;
+    bool menusChanged = false;
+    for (ControlRef control : settled.changed) {
+        if (control.kind == ControlKind::Form)
+            SetWindowTextW(window_, widen(form_.board().formCaption()).c_str());
+        menusChanged = menusChanged || control.kind == ControlKind::Menu;
+    }
+    if (menusChanged && menus_->apply())
+        DrawMenuBar(window_);
+    const std::vector<RECT> dirty = painter_->follow(settled.changed);
+    for (const RECT& area : dirty)
+        InvalidateRect(window_, &area, FALSE);
+    if (!dirty.empty())
+        UpdateWindow(window_);
+    if (settled.wakeInMs)
+        SetTimer(window_, kWakeTimer,
+                 static_cast<UINT>(std::clamp<std::int64_t>(*settled.wakeInMs, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM)),
+                 nullptr);
+    else
+        KillTimer(window_, kWakeTimer);
+}
+
+void BoardWindow::paint()
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window_, &ps);
+    painter_->copyTo(dc, ps.rcPaint);
+    EndPaint(window_, &ps);
+}
+
+std::optional<LabelId> BoardWindow::labelUnderCursor() const
+{
+    POINT at;
+    GetCursorPos(&at);
+    ScreenToClient(window_, &at);
+    const BoardScale& scale = painter_->scale();
+    return form_.board().labelAt(scale.twips(at.x), scale.twips(at.y));
+}
+
+void BoardWindow::showTooltipText(NMTTDISPINFOW& request)
+{
+    const std::optional<LabelId> label = labelUnderCursor();
+    tooltipText_ = label ? widen(design(*label).tooltip) : std::wstring();
+    request.lpszText = tooltipText_.data();
+    request.hinst = nullptr;
+}
+
+void BoardWindow::popUpMenu(MenuId menu)
+{
+    // Opened once the handler that asks for it has returned.
+    PostMessageW(window_, kPopUpMessage, static_cast<WPARAM>(index(menu)), 0);
+}
+
+void BoardWindow::endProgram()
+{
+    if (ending_)
+        return;
+    ending_ = true;
+    KillTimer(window_, kWakeTimer);
+    ShowWindow(window_, SW_HIDE);
+    PostQuitMessage(0);
+}
+
+LRESULT CALLBACK BoardWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<BoardWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<BoardWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return self != nullptr ? self->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT BoardWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT:
+        paint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;  // the picture covers the whole client area
+    case WM_TIMER:
+        if (wParam == kWakeTimer) {
+            KillTimer(window_, kWakeTimer);
+            if (!ending_)
+                show(pace_.wake(form_));
+        }
+        return 0;
+    case WM_COMMAND: {
+        const UINT id = LOWORD(wParam);
+        if (lParam != 0) {
+            if (HIWORD(wParam) == BN_CLICKED && id >= kFirstButton && id < kFirstButton + kButtonCount)
+                deliver([this, id] { form_.clickButton(static_cast<ButtonId>(id - kFirstButton)); });
+        } else if (const std::optional<MenuId> menu = BoardMenus::commandOf(id)) {
+            deliver([this, menu] { form_.chooseMenu(*menu); });
+        }
+        return 0;
+    }
+    case WM_INITMENUPOPUP:
+        if (!HIWORD(lParam))
+            if (const std::optional<MenuId> top = menus_->barMenuOf(reinterpret_cast<HMENU>(wParam)))
+                deliver([this, top] { form_.chooseMenu(*top); });
+        return 0;
+    case kPopUpMessage:
+        if (!ending_)
+            if (const std::optional<MenuId> chosen = menus_->trackPopUp(static_cast<MenuId>(wParam), window_))
+                deliver([this, chosen] { form_.chooseMenu(*chosen); });
+        return 0;
+    case WM_LBUTTONDOWN:
+        pressed_ = true;
+        SetCapture(window_);
+        return 0;
+    case WM_LBUTTONUP: {
+        // A click is a press and a release of the left button on the board.
+        if (!pressed_)
+            return 0;
+        pressed_ = false;
+        ReleaseCapture();
+        const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        const SIZE size = painter_->clientSize();
+        if (at.x >= 0 && at.y >= 0 && at.x < size.cx && at.y < size.cy) {
+            const float x = painter_->scale().twips(at.x), y = painter_->scale().twips(at.y);
+            deliver([this, x, y] { form_.clickAt(x, y); });
+        }
+        return 0;
+    }
+    case WM_MOUSEMOVE: {
+        // Another label under the mouse takes the tip of the previous one away.
+        const std::optional<LabelId> label = labelUnderCursor();
+        if (label != tooltipLabel_) {
+            tooltipLabel_ = label;
+            SendMessageW(tooltip_, TTM_POP, 0, 0);
+        }
+        return 0;
+    }
+    case WM_NOTIFY: {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (header->hwndFrom == tooltip_ && header->code == TTN_GETDISPINFOW)
+            showTooltipText(*reinterpret_cast<NMTTDISPINFOW*>(lParam));
+        return 0;
+    }
+    case WM_ACTIVATE:
+        // A dialog that closes gives the focus back to the button that had it.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            if (std::find(buttons_.begin(), buttons_.end(), GetFocus()) != buttons_.end())
+                focused_ = GetFocus();
+        } else if (focused_ != nullptr) {
+            SetFocus(focused_);
+        }
+        return 0;
+    case WM_DPICHANGED:
+        fitToDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_CLOSE:
+        deliver([this] { form_.closeWindow(); });
+        endProgram();
+        return 0;
+    default:
+        return DefWindowProcW(window_, message, wParam, lParam);
+    }
+}
+
+}  // namespace orvenna::win32

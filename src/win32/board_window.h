@@ -1,0 +1,86 @@
+#pragma once
+
+#include "win32/windows_api.h"
+
+#include <commctrl.h>
+
+#include <array>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "all_handlers.h"
+#include "board/form.h"
+#include "trace/trace_writer.h"
+#include "wall_clock/wall_clock_driver.h"
+#include "win32/board_menus.h"
+#include "win32/board_painter.h"
+#include "win32/command_options.h"
+#include "win32/win32_clocks.h"
+#include "win32/win32_dialogs.h"
+#include "win32/win32_sound.h"
+
+namespace orvenna::win32 {
+
+// One run of the program: the Windows platform, the form, and the window that
+// shows the board and hands its events to the form through the wall-clock driver.
+class BoardWindow final : private platform::Shell {
+public:
+    static constexpr const wchar_t* kClassName = L"OrvennaBoard";
+
+    explicit BoardWindow(const Options& options);
+    ~BoardWindow() override;
+
+    // Opens the form and shows the window with the focus on its first button.
+    void open();
+    // Opens the window and runs until the program ends; returns the exit status.
+    int run();
+    HWND handle() const { return window_; }
+
+private:
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void createWindow();
+    void createButtons();
+    void createTooltip();
+    void fitToDpi(int dpi, const RECT* suggested);
+    void layOutButtons();
+    bool translateKey(MSG& message);
+
+    template <class Event>
+    void deliver(Event&& event);
+    void show(const Settled& settled);
+    void paint();
+    void showTooltipText(NMTTDISPINFOW& request);
+    std::optional<LabelId> labelUnderCursor() const;
+
+    void popUpMenu(MenuId menu) override;
+    void endProgram() override;
+
+    PerformanceCounter counter_;
+    WallClockDriver pace_;
+    WindowsLocalClock localClock_;
+    platform::SeededRandom random_;
+    WindowsSoundPlayer sound_;
+    WindowsColourDialog colourDialog_;
+    WindowsMessageBox messageBox_;
+    platform::Platform platform_;
+    Form form_;
+    std::ofstream traceFile_;
+    std::unique_ptr<TraceWriter> trace_;
+
+    HWND window_ = nullptr;
+    std::array<HWND, kButtonCount> buttons_{};
+    HWND focused_ = nullptr;  // the button that gets the focus back when the window is activated
+    HWND tooltip_ = nullptr;
+    std::optional<LabelId> tooltipLabel_;
+    std::wstring tooltipText_;
+    std::unique_ptr<BoardPainter> painter_;
+    std::unique_ptr<BoardMenus> menus_;
+    std::array<HICON, 2> icons_{};
+    bool pressed_ = false;
+    bool ending_ = false;
+};
+
+}  // namespace orvenna::win32

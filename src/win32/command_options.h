@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/local_clock.h"
+
+namespace orvenna::win32 {
+
+// What the command line may change: where the local clock starts and how fast
+// both clocks run. Without options the program follows the real clocks.
+struct Options {
+    std::optional<platform::LocalTime> clockStart;
+    int rate = 1;
+    std::optional<std::string> traceFile;  // where each handler run is written as a JSON line
+};
+
+struct ShowVersion {};
+struct ShowHelp {};
+struct OptionError {
+    std::string message;
+};
+
+using ParsedOptions = std::variant<Options, ShowVersion, ShowHelp, OptionError>;
+
+inline constexpr int kMaxRate = 600;
+inline constexpr const char* kUsage =
+    "usage: orvenna [--clock HH:MM[:SS]] [--rate N] [--trace FILE] [--version]\n"
+    "  --clock HH:MM[:SS]  start the local clock at that time (24-hour) instead of the system time\n"
+    "  --rate N            run the clocks N times faster (1 to 600)\n"
+    "  --trace FILE        write every handler run to FILE as a JSON line\n"
+    "  --version           show the version and exit\n";
+
+// Parses the arguments that follow the program's name; "--clock=07:05" and
+// "--clock 07:05" are the same.
+ParsedOptions parseOptions(const std::vector<std::string>& arguments);
+
+}  // namespace orvenna::win32

@@ -1,0 +1,87 @@
+#include "win32/gdi_fonts.h"
+
+#include <cmath>
+#include <cwchar>
+
+namespace orvenna::win32 {
+
+namespace {
+
+// The design's face first, then the Japanese UI Gothics of later Windows and
+// the free Gothics a Linux desktop under wine has.
+constexpr const wchar_t* kGothicFaces[] = {
+    L"ＭＳ Ｐゴシック", L"MS PGothic", L"MS UI Gothic", L"Meiryo UI", L"Yu Gothic UI",
+    L"IPAPGothic",     L"Noto Sans CJK JP", L"MS Shell Dlg",
+};
+
+int CALLBACK noteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
+{
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool installed(const wchar_t* face)
+{
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    std::wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, noteFound, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+}  // namespace
+
+const wchar_t* gothicFace()
+{
+    static const wchar_t* const face = [] {
+        for (const wchar_t* candidate : kGothicFaces)
+            if (installed(candidate))
+                return candidate;
+        return kGothicFaces[0];
+    }();
+    return face;
+}
+
+GdiFonts::GdiFonts(int dpi) : dpi_(dpi) {}
+
+GdiFonts::~GdiFonts()
+{
+    for (const auto& entry : fonts_)
+        DeleteObject(entry.second);
+}
+
+int GdiFonts::pixels(float points) const
+{
+    return static_cast<int>(std::lround(points * static_cast<float>(dpi_) / 72.0f));
+}
+
+HFONT GdiFonts::font(float points, bool bold)
+{
+    const std::pair<int, bool> key{pixels(points), bold};
+    HFONT& font = fonts_[key];
+    if (font == nullptr) {
+        LOGFONTW wanted{};
+        wanted.lfHeight = -key.first;  // the em, not the cell
+        wanted.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+        wanted.lfCharSet = SHIFTJIS_CHARSET;
+        wanted.lfQuality = DEFAULT_QUALITY;
+        std::wcsncpy(wanted.lfFaceName, gothicFace(), LF_FACESIZE - 1);
+        font = CreateFontIndirectW(&wanted);
+    }
+    return font;
+}
+
+HFONT GdiFonts::labelFont(const LabelDesign& label)
+{
+    return label.font ? font(label.font->points, label.font->bold) : defaultFont();
+}
+
+int GdiFonts::linePitch(const LabelDesign& label) const
+{
+    return pixels(label.font ? label.font->points : kDefaultPoints);
+}
+
+}  // namespace orvenna::win32

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "win32/windows_api.h"
+
+#include <map>
+#include <utility>
+
+#include "board/catalogue.h"
+
+namespace orvenna::win32 {
+
+// The fonts of the board at one dpi: a Japanese Gothic, the design's own face
+// where Windows has it, else the first of a fallback list that is installed.
+// The window's default font is 9 points; a label with a font of its own gets
+// its size and weight. Sizes are whole pixels, the em being the line pitch.
+class GdiFonts {
+public:
+    explicit GdiFonts(int dpi);
+    ~GdiFonts();
+    GdiFonts(const GdiFonts&) = delete;
+    GdiFonts& operator=(const GdiFonts&) = delete;
+
+    HFONT defaultFont() { return font(kDefaultPoints, false); }
+    HFONT labelFont(const LabelDesign& label);
+    // The em of a label's font in pixels.
+    int linePitch(const LabelDesign& label) const;
+
+private:
+    static constexpr float kDefaultPoints = 9.0f;
+    int pixels(float points) const;
+    HFONT font(float points, bool bold);
+
+    int dpi_;
+    std::map<std::pair<int, bool>, HFONT> fonts_;
+};
+
+// The face the board is drawn in.
+const wchar_t* gothicFace();
+
+}  // namespace orvenna::win32

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/sound_player.h"
+
+namespace orvenna::win32 {
+
+// Plays wave files of the executable's own folder with the system's player;
+// a file that cannot be played gives the system's default sound.
+class WindowsSoundPlayer final : public platform::SoundPlayer {
+public:
+    void playAsync(std::string_view fileName) override;
+};
+
+}  // namespace orvenna::win32

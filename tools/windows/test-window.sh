@@ -1,0 +1,63 @@
+#!/bin/sh
+# usage: test-window.sh WINDOWS_BUILD_DIR WORK_DIR
+# Tests orvenna.exe under wine on the X display of the caller (test-windows.sh
+# runs it inside xvfb-run, with the wine prefix of the run), looking at it through
+# the Win32 API: orvenna-window-probe.exe from outside the running program, and
+# orvenna-window-check.exe at the window in its own process for what wine shows
+# no other process (the menus). Screenshots of the board go to
+# $ORVENNA_SCREENSHOTS (default WINDOWS_BUILD_DIR/screenshots) to be looked at.
+set -u
+windows=$1
+work=$2
+shots=${ORVENNA_SCREENSHOTS:-$windows/screenshots}
+mkdir -p "$shots"
+failed=0
+
+probe() { wine "$windows/orvenna-window-probe.exe" "$@" 2>/dev/null; }
+check() {
+    name=$1
+    shift
+    if "$@"; then echo "ok    $name"; else echo "FAIL  $name"; failed=1; fi
+}
+status_is() {
+    expected=$1
+    shift
+    wine "$windows/orvenna.exe" "$@" >"$work/out.txt" 2>"$work/err.txt"
+    [ $? -eq "$expected" ]
+}
+screenshot() { import -window root "$shots/$1.png"; }
+
+echo "Command line"
+for args in "--rate 0" "--rate 601" "--rate x" "--clock 24:00" "--clock 7:5" "--frobnicate" "--clock"; do
+    # shellcheck disable=SC2086
+    check "bad value gives status 2: $args" status_is 2 $args
+    check "bad value is reported: $args" grep -q "orvenna: " "$work/err.txt"
+done
+check "--version gives status 0" status_is 0 --version
+check "--version names the program" grep -q "^orvenna [0-9]" "$work/out.txt"
+
+echo "The window at 07:05"
+wine "$windows/orvenna.exe" --clock 07:05 2>/dev/null &
+board=$!
+check "client area of the design size" probe client-size
+sleep 2
+check "pixels decided by the stacking order, station names in glyphs" probe pixels
+screenshot board-0705
+check "focus on Command1 at start" probe focus Command1
+
+probe key enter >/dev/null
+wait $board
+check "Enter on Command1 ends the program with status 0" [ $? -eq 0 ]
+
+echo "Menus, a train and the telephone, in the window's own process"
+check "window check" sh -c 'wine "$1/orvenna-window-check.exe" 2>/dev/null' - "$windows"
+
+echo "Space ends it too"
+wine "$windows/orvenna.exe" --clock 12:00 2>/dev/null &
+board=$!
+check "focus on Command1" probe focus Command1
+probe key space >/dev/null
+wait $board
+check "Space on Command1 ends the program with status 0" [ $? -eq 0 ]
+
+exit $failed
