@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "program_version.h"
 #include "win32/board_window.h"
 #include "win32/command_options.h"
 #include "win32/wide_text.h"
@@ -52,7 +53,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
     const ParsedOptions parsed = parseOptions(arguments());
     if (std::holds_alternative<ShowVersion>(parsed)) {
-        tell(STD_OUTPUT_HANDLE, std::string("orvenna ") + ORVENNA_VERSION + "\n");
+        tell(STD_OUTPUT_HANDLE, std::string("orvenna ") + orvenna::kProgramVersion + "\n");
         return 0;
     }
     if (std::holds_alternative<ShowHelp>(parsed)) {
