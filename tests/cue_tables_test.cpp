@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <charconv>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "board/control_roles.h"
 #include "journey/cue_player.h"
 #include "journey/trains.h"
 #include "sim/simulation.h"
+#include "support/board_values.h"
 #include "support/ride.h"
 
 // Every train's script against its expected ride in tests/data/rides: one row a
@@ -24,6 +26,8 @@ using namespace colours;
 struct ExpectedRow {
     std::string line;  // as written, for the failure message
     Cue cue;
+    std::optional<std::string> text;  // what the board reads once the row has run, if it is fixed
+    std::vector<std::string> stop;    // the words of an Arrive, Depart, PlatformArrive or PlatformDepart step
 };
 
 // Splits at a separator outside double quotes; quotes are kept.
@@ -184,14 +188,29 @@ std::vector<ExpectedRow> expectedRide(const std::string& train)
         const std::vector<std::string> cols = split(line, '|');
         if (cols.size() != 4)
             throw std::invalid_argument("expected four columns: " + line);
-        ExpectedRow row{line, {windowOf(cols[0]), {}}};
+        ExpectedRow row{line, {windowOf(cols[0]), {}}, std::nullopt, {}};
         if (cols[1] != "-")
             row.cue.steps.append(markerStep(cols[1]));
-        if (cols[2] != "-")
+        if (cols[2] != "-") {
             row.cue.steps.append(status(unquoted(cols[2])));
-        if (cols[3] != "-")
-            for (const std::string& s : split(cols[3], ';'))
+            row.text = unquoted(cols[2]);
+        }
+        if (cols[3] != "-") {
+            for (const std::string& s : split(cols[3], ';')) {
                 row.cue.steps.append(step(s));
+                std::vector<std::string> words = split(s, ' ');
+                const std::string& kind = words[0];
+                if (kind == "Arrive" || kind == "Depart" || kind == "PlatformArrive" || kind == "PlatformDepart") {
+                    if (kind == "Depart")
+                        row.text = words[1] + "を発車しました";
+                    else if (kind != "Arrive")
+                        row.text = unquoted(words[2]);
+                    row.stop = std::move(words);
+                }
+                if (kind.starts_with("Rain") || kind == "RandomLine")
+                    row.text.reset();
+            }
+        }
         rows.push_back(std::move(row));
     }
     return rows;
@@ -256,7 +275,12 @@ void play(sim::Simulation& sim, const Train& train, const Probe& probe, std::int
 struct TrainCase {
     TrainId id;
     const char* file;
+    const char* opened;  // the window opens a few minutes before the first row ends
+    int shinOsakaPos;    // the markerPos that stands at the Shin-Osaka end of the map
+    bool eastbound;
 };
+
+void PrintTo(const TrainCase& c, std::ostream* out) { *out << c.file; }
 
 class CueTable : public ::testing::TestWithParam<TrainCase> {};
 
@@ -289,12 +313,101 @@ TEST_P(CueTable, EveryMinuteDoesWhatItsRowSays)
     EXPECT_EQ(script.size(), rows.size()) << "the script and its table have different numbers of rows";
 }
 
+std::string clockText(int minute)
+{
+    std::string text = "00:00";
+    text[0] = static_cast<char>('0' + minute / 600);
+    text[1] = static_cast<char>('0' + minute / 60 % 10);
+    text[3] = static_cast<char>('0' + minute % 60 / 10);
+    text[4] = static_cast<char>('0' + minute % 10);
+    return text;
+}
+
+bool isStation(LabelId id)
+{
+    for (const char* name : {"東京", "新横浜", "小田原", "熱海", "三島", "新富士", "静岡", "掛川", "浜松", "豊橋",
+                             "三河安城", "名古屋", "岐阜羽島", "米原", "京都", "新大阪"})
+        if (stationLabel(name) == id)
+            return true;
+    return false;
+}
+
+// How a stop stands at half past a minute of its row.
+void expectStop(const support::Ride& ride, const Train& t, const std::vector<std::string>& stop)
+{
+    const bool arriving = stop[0] == "Arrive" || stop[0] == "PlatformArrive";
+    const LabelId station = stationLabel(stop[1]);
+    EXPECT_EQ(ride.label(station).foreColor, arriving ? green : buttonText) << stop[1];
+    EXPECT_EQ(ride.label(roles::platform[0]).visible, arriving);
+    EXPECT_EQ(ride.enabled(t.scrollerTimer), !arriving);
+    if (stop[0] == "Arrive")
+        EXPECT_EQ(ride.status(), stop[1] + "  " + stop[1] + "です");
+    if (arriving) {
+        EXPECT_EQ(ride.state().speedKmh, 0);
+        EXPECT_EQ(ride.label(roles::windowView).backColor, platformView);
+    } else {
+        EXPECT_EQ(ride.state().accelerating, 1);
+        EXPECT_EQ(ride.state().stopSeconds, 0);
+    }
+    // The stop sequence holds the journey for the minute of an Arrive.
+    const bool held = stop[0] == "Arrive";
+    EXPECT_EQ(ride.enabled(t.stopTimer), held);
+    EXPECT_EQ(ride.enabled(t.journeyTimer), !held);
+}
+
+// The program itself, minute by minute: at half past each minute the board reads
+// the text of the minute's row, a stop stands as its preset says, and the marker,
+// the window view, the station names and the status board's colours are as the
+// rows so far, played one after another, leave them.
+TEST_P(CueTable, TheRideShowsEachRowAtHalfPastItsMinutes)
+{
+    const Train& t = train(GetParam().id);
+    const std::vector<ExpectedRow> rows = expectedRide(GetParam().file);
+    const TrainCase& c = GetParam();
+    support::Ride ride(t.command, std::string(c.opened) + ":00", 500);
+    // The rows played one after another on a board of their own: the colours
+    // that a row leaves until another changes them.
+    sim::Simulation rowsAlone(sim::at("00:00:00"));
+    const int last = rows.back().cue.window.first;
+    for (int minute = minuteOf(c.opened) + 1; minute <= last; ++minute) {
+        const ExpectedRow* row = rowAt(rows, static_cast<std::int16_t>(minute));
+        ASSERT_NE(row, nullptr) << minute;
+        SCOPED_TRACE(clockText(minute) + ": " + row->line);
+        ride.runTo(clockText(minute));
+        rowsAlone.form().state().nowMinute = static_cast<std::int16_t>(minute);
+        playSteps(rowsAlone.form(), t, row->cue.steps);
+        if (row->text)
+            EXPECT_EQ(ride.status(), *row->text);
+        const int pos = rowsAlone.form().state().markerPos;
+        EXPECT_EQ(ride.state().markerPos, pos);
+        const int steps = c.eastbound ? pos - c.shinOsakaPos : c.shinOsakaPos - pos;
+        EXPECT_FLOAT_EQ(ride.label(roles::trainMarker).left, support::markerLeftAt(steps));
+        if (!row->stop.empty())
+            expectStop(ride, t, row->stop);
+        if (row->stop.empty() || row->stop[0] != "Arrive")
+            EXPECT_EQ(ride.label(roles::windowView).backColor, rowsAlone.form().board().label(roles::windowView).backColor);
+        // At the end of a stop the view is the day's sky again, or stays as it is in the evening.
+        if (!row->stop.empty() && row->stop[0] == "Arrive" && !t.keepsEveningView)
+            rowsAlone.form().board().setBackColor(roles::windowView, paleSkyBlue);
+        for (int i = 0; i < kLabelCount; ++i) {
+            const auto id = static_cast<LabelId>(i);
+            const LabelState& onRide = ride.label(id);
+            const LabelState& byRows = rowsAlone.form().board().label(id);
+            if (isStation(id))
+                EXPECT_EQ(onRide.foreColor, byRows.foreColor) << design(id).name;
+        }
+        EXPECT_EQ(ride.label(roles::statusBoard).backColor, rowsAlone.form().board().label(roles::statusBoard).backColor);
+        EXPECT_EQ(ride.label(roles::statusBoard).foreColor, rowsAlone.form().board().label(roles::statusBoard).foreColor);
+        EXPECT_EQ(ride.label(roles::trainMarker).visible, rowsAlone.form().board().label(roles::trainMarker).visible);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllTrains, CueTable,
-                         ::testing::Values(TrainCase{TrainId::Kodama405, "kodama405"},
-                                           TrainCase{TrainId::Kodama413, "kodama413"},
-                                           TrainCase{TrainId::Kodama414, "kodama414"},
-                                           TrainCase{TrainId::Kodama425, "kodama425"},
-                                           TrainCase{TrainId::Kodama435, "kodama435"}),
+                         ::testing::Values(TrainCase{TrainId::Kodama405, "kodama405", "06:45", 669, false},
+                                           TrainCase{TrainId::Kodama413, "kodama413", "09:58", 849, false},
+                                           TrainCase{TrainId::Kodama414, "kodama414", "11:45", 720, true},
+                                           TrainCase{TrainId::Kodama425, "kodama425", "14:44", 1149, false},
+                                           TrainCase{TrainId::Kodama435, "kodama435", "18:40", 1386, false}),
                          [](const auto& info) { return std::string(info.param.file); });
 
 }  // namespace
