@@ -14,10 +14,17 @@
 #include "support/board_values.h"
 #include "support/ride.h"
 
-// Every train's script against its expected ride in tests/data/rides: one row a
-// window, as "window | marker | status | steps", with the steps in the words of
-// the scripts' vocabulary. Each minute of the day, the cue the script finds and
-// the row that holds the minute must do the same to the board and the state.
+// Every train's script against its expected ride in tests/data/rides, one row a
+// window: "window | marker | status | steps".
+// - window: "before HH:MM", "HH:MM", "HH:MM-HH:MM" (both ends included) or "from HH:MM";
+// - marker: a markerPos, or m, m+k, m-k for nowMinute plus k; - for none;
+// - status: the board's text in double quotes; - where the row writes none, or
+//   where a step of the row (a stop preset, RainRoll, RainEnd, RandomLine) writes it;
+// - steps: separated by ";", each in the words of the scripts' vocabulary, such as
+//   "text Label3 buttonText", "OpenScene girderUntouched view 0x3B0000",
+//   "Arrive 京都 736", "PlatformDepart 名古屋 "名古屋を発車しました" 1319".
+// Each minute of the day, the cue the script finds and the row that holds the
+// minute must do the same to the board and the state.
 namespace orvenna::journey {
 namespace {
 
