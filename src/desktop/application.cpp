@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QSettings>
 #include <cstdio>
+#include <optional>
 
 #include "desktop/desktop_session.h"
 #include "desktop/fonts.h"
+#include "desktop/qt_translations.h"
+#include "desktop/window_system_start.h"
 
 namespace orvenna::desktop {
 
@@ -53,6 +56,7 @@ void configureApplication(QApplication& app)
     keepSettingsOffDisk();
     QApplication::setApplicationName(QStringLiteral("orvenna"));
     app.setFont(defaultFont());
+    loadQtTranslations(app, QStringLiteral("ja"));
 }
 
 int runDesktop(int argc, char** argv)
@@ -71,8 +75,12 @@ int runDesktop(int argc, char** argv)
         return kUsageError;
     }
     sendImagesInline();
-    QApplication app(argc, argv);
-    configureApplication(app);
+    std::optional<QApplication> app;
+    {
+        const WindowSystemStart start;
+        app.emplace(argc, argv);
+    }
+    configureApplication(*app);
     DesktopSession session(std::get<Options>(parsed));
     session.start();
     return QApplication::exec();
