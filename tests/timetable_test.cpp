@@ -59,13 +59,16 @@ const StopTimes* stopAt(const Timetable& stops, const std::string& station)
 // Every text a cue can put on the status board.
 std::vector<std::string> boardTexts(const Step& step)
 {
-    switch (step.kind) {
-    case Step::Kind::Status:
-    case Step::Kind::RainRoll: return {step.text};
-    case Step::Kind::RandomLine: return {step.text, step.otherText};
-    case Step::Kind::RainEnd: return {step.otherText};
-    default: return {};
-    }
+    namespace s = orvenna::journey::step;
+    if (const auto* status = std::get_if<s::Status>(&step))
+        return {status->text};
+    if (const auto* roll = std::get_if<s::RainRoll>(&step))
+        return {roll->dryText};
+    if (const auto* line = std::get_if<s::RandomLine>(&step))
+        return {line->text, line->otherText};
+    if (const auto* end = std::get_if<s::RainEnd>(&step))
+        return {end->dryText};
+    return {};
 }
 
 // "次は 熱海です。到着予定　8:00": the station named last before the words for
@@ -169,11 +172,11 @@ TEST(Timetable, HasEveryStopOfTheStopSequenceAtTheMinuteItBegins)
         const Timetable& stops = timetable(t.id);
         for (const auto& cue : t.script())
             for (const Step& step : cue.steps.list())
-                if (step.kind == Step::Kind::SetStopStation) {
-                    const StopTimes* stop = stopAt(stops, step.text);
-                    ASSERT_NE(stop, nullptr) << t.name << " " << step.text;
-                    EXPECT_EQ(stop->arrive, cue.window.first) << t.name << " " << step.text;
-                    EXPECT_EQ(stop->depart, cue.window.first + 1) << t.name << " " << step.text;
+                if (const auto* stopping = std::get_if<orvenna::journey::step::SetStopStation>(&step)) {
+                    const StopTimes* stop = stopAt(stops, stopping->station);
+                    ASSERT_NE(stop, nullptr) << t.name << " " << stopping->station;
+                    EXPECT_EQ(stop->arrive, cue.window.first) << t.name << " " << stopping->station;
+                    EXPECT_EQ(stop->depart, cue.window.first + 1) << t.name << " " << stopping->station;
                 }
     }
 }

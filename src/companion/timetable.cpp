@@ -6,6 +6,7 @@ namespace orvenna::companion {
 
 using journey::Cue;
 using journey::Step;
+using journey::step::TextColour;
 
 Timetable timetableOf(const journey::Script& script)
 {
@@ -16,13 +17,14 @@ Timetable timetableOf(const journey::Script& script)
             continue;
         const std::int16_t minute = cue.window.first;
         for (const Step& step : cue.steps.list()) {
-            const auto station = step.kind == Step::Kind::TextColour ? journey::stationOf(step.label) : std::nullopt;
+            const auto* colour = std::get_if<TextColour>(&step);
+            const auto station = colour ? journey::stationOf(colour->label) : std::nullopt;
             if (!station)
                 continue;
-            if (!standing && step.colour == colours::green) {
+            if (!standing && colour->colour == colours::green) {
                 stops.push_back({std::string(*station), stops.empty() ? std::nullopt : std::optional(minute), {}});
                 standing = true;
-            } else if (standing && step.colour == colours::buttonText && stops.back().station == *station) {
+            } else if (standing && colour->colour == colours::buttonText && stops.back().station == *station) {
                 stops.back().depart = minute;
                 standing = false;
             }

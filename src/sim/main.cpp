@@ -9,7 +9,7 @@
 #include "sim/scenario.h"
 #include "sim/simulation.h"
 #include "sim/timetable_dump.h"
-#include "sim/trace_writer.h"
+#include "trace/trace_writer.h"
 #include "sim/virtual_platform.h"
 
 namespace {
