@@ -21,6 +21,7 @@ void NarrationLog::handlerRan(const HandlerRun& run)
 {
     if (const auto train = trainChosenBy(run.handler)) {
         chosen_ = train;
+        ++choices_;
         narrations_.clear();
     }
     if (!chosen_)

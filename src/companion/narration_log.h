@@ -22,11 +22,14 @@ public:
     void handlerRan(const HandlerRun& run) override;
 
     std::optional<journey::TrainId> chosen() const { return chosen_; }
+    // How many choices it has seen; each starts the log afresh.
+    int choices() const { return choices_; }
     // Oldest first.
     const std::vector<Narration>& narrations() const { return narrations_; }
 
 private:
     std::optional<journey::TrainId> chosen_;
+    int choices_ = 0;
     std::vector<Narration> narrations_;
 };
 

@@ -3,7 +3,9 @@
 #include <random>
 
 #include "all_handlers.h"
+#include "desktop/board_context_menu.h"
 #include "desktop/board_widget.h"
+#include "desktop/companion_window.h"
 #include "desktop/form_driver.h"
 #include "desktop/form_menus.h"
 #include "desktop/main_window.h"
@@ -27,8 +29,11 @@ DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup soun
       window_(std::make_unique<MainWindow>(form_.board())),
       driver_(std::make_unique<FormDriver>(form_, monotonic_, [this](const std::vector<ControlRef>& changed) {
           window_->refresh(changed);
-      }))
+      })),
+      boardMenu_(new BoardContextMenu(*window_, window_->boardWidget(), companion::Language::Japanese)),
+      companion_(new CompanionWindow(form_, narrations_, companion::Language::Japanese, window_.get()))
 {
+    form_.setObserver(&narrations_);
     colourDialog_.setOwner(window_.get());
     messageBox_.setOwner(window_.get());
 
@@ -39,6 +44,11 @@ DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup soun
     QObject::connect(&window_->menus(), &FormMenus::opened, driver, &FormDriver::chooseMenu);
     QObject::connect(&window_->menus(), &FormMenus::chosen, driver, &FormDriver::chooseMenu);
     QObject::connect(window_.get(), &MainWindow::closeRequested, driver, &FormDriver::closeWindow);
+    QObject::connect(boardMenu_, &BoardContextMenu::companionRequested, companion_,
+                     [this] { companion_->open(window_->boardWidget()); });
+    // A train chosen in the companion is the same menu command as on the board.
+    QObject::connect(companion_, &CompanionWindow::trainChosen, driver, &FormDriver::chooseMenu);
+    QObject::connect(companion_, &CompanionWindow::trainChosen, companion_, &CompanionWindow::refresh);
 }
 
 DesktopSession::~DesktopSession() = default;

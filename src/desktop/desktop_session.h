@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "board/form.h"
+#include "companion/narration_log.h"
 #include "desktop/desktop_clock.h"
 #include "desktop/options.h"
 #include "desktop/qt_dialogs.h"
@@ -10,6 +11,8 @@
 
 namespace orvenna::desktop {
 
+class BoardContextMenu;
+class CompanionWindow;
 class FormDriver;
 class MainWindow;
 
@@ -26,6 +29,9 @@ public:
     Form& form() { return form_; }
     MainWindow& window() { return *window_; }
     FormDriver& driver() { return *driver_; }
+    BoardContextMenu& boardMenu() { return *boardMenu_; }
+    CompanionWindow& companion() { return *companion_; }
+    const companion::NarrationLog& narrations() const { return narrations_; }
 
 private:
     void popUpMenu(MenuId menu) override;
@@ -39,8 +45,11 @@ private:
     QtMessageBox messageBox_;
     platform::Platform platform_;
     Form form_;
+    companion::NarrationLog narrations_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<FormDriver> driver_;
+    BoardContextMenu* boardMenu_;     // owned by the window
+    CompanionWindow* companion_;      // owned by the window
 };
 
 }  // namespace orvenna::desktop
