@@ -22,7 +22,7 @@ struct RunOptions {
 };
 
 struct CommandLine {
-    enum class Mode { Help, DumpBoard, Timetable, Run } mode = Mode::Run;
+    enum class Mode { Help, Version, DumpBoard, Timetable, Run } mode = Mode::Run;
     RunOptions run;
     journey::TrainId timetableOf{};
 };
