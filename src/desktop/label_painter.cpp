@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QTextLayout>
 #include <cmath>
-#include <qdrawutil.h>
 
 #include "desktop/fonts.h"
 #include "desktop/qt_colour.h"
@@ -70,6 +69,19 @@ QRect inkOf(const QList<QGlyphRun>& runs)
             ink |= font.boundingRect(glyphs[i]).translated(positions[i]);
     }
     return ink.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+// One pixel of sunken border, dark above and left, light below and right: the
+// pixels qDrawShadePanel draws, filled as four strips, which costs a fraction
+// of its two line drawings.
+void paintSunkenBorder(QPainter& painter, const QRect& r, const QPalette& palette)
+{
+    const QColor dark = palette.dark().color();
+    const QColor light = palette.light().color();
+    painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), dark);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), dark);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), light);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height() - 1), light);
 }
 
 }  // namespace
@@ -189,7 +201,7 @@ void LabelPainter::paint(QPainter& painter, const QPalette& palette) const
         painter.drawRect(rect_.adjusted(0, 0, -1, -1));
         break;
     case Border::ThreeD:
-        qDrawShadePanel(&painter, rect_, palette, true, 1);
+        paintSunkenBorder(painter, rect_, palette);
         break;
     }
 
