@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "board/catalogue.h"
+#include "board/catalogue_checks.h"
 
 namespace orvenna {
 
@@ -71,6 +72,8 @@ constexpr std::array<TimerDesign, kTimerCount> kTimers = {{
     {"Timer16", 1000, false},
 }};
 
+static_assert(catalogue::numberedInOrder(kTimers, "Timer"), "timers must be Timer1, Timer2, ... in order");
+
 template <class Id, class Designs>
 std::optional<Id> findByName(const Designs& designs, std::string_view name)
 {
@@ -89,9 +92,7 @@ std::span<const MenuDesign, kMenuCount> menuDesigns() { return kMenus; }
 std::span<const TimerDesign, kTimerCount> timerDesigns() { return kTimers; }
 
 std::optional<LabelId> findLabel(std::string_view name) { return findByName<LabelId>(labelDesigns(), name); }
-std::optional<LineId> findLine(std::string_view name) { return findByName<LineId>(lineDesigns(), name); }
 std::optional<ButtonId> findButton(std::string_view name) { return findByName<ButtonId>(buttonDesigns(), name); }
 std::optional<MenuId> findMenu(std::string_view name) { return findByName<MenuId>(menuDesigns(), name); }
-std::optional<TimerId> findTimer(std::string_view name) { return findByName<TimerId>(timerDesigns(), name); }
 
 }  // namespace orvenna

@@ -1,5 +1,6 @@
 #include "journey/stop_sequence.h"
 
+#include "board/control_roles.h"
 #include "board/form.h"
 #include "extras/departure_chime.h"
 #include "journey/clock_reading.h"
@@ -9,7 +10,7 @@
 namespace orvenna::journey {
 
 namespace {
-using enum LabelId;
+using namespace roles;
 
 constexpr std::int16_t kChimeSecond = 56;
 constexpr std::int16_t kLastSecond = 61;
@@ -40,12 +41,6 @@ const Steps& platformHidden()
     static const Steps steps = PlatformHidden();
     return steps;
 }
-
-template <TrainId id>
-void stopOf(Form& form)
-{
-    StopSequence(form, train(id));
-}
 }  // namespace
 
 void StopSequence(Form& form, const Train& train)
@@ -56,18 +51,18 @@ void StopSequence(Form& form, const Train& train)
     board.setEnabled(train.scrollerTimer, false);
     playSteps(form, train, platformShown());
     if (train.keepsEveningView)
-        board.setVisible(Label37, true);
+        board.setVisible(trainMarker, true);
     readClock(form);
     s.stopSeconds = add16(s.stopSeconds, 1);
     const std::int16_t second = s.stopSeconds;
     if (second == kChimeSecond && s.chimeOff != 1)
         extras::PlayDepartureChime(form);
     if (auto text = stopText(s.stopStation, second))
-        board.setCaption(Label6, *text);
+        board.setCaption(statusBoard, *text);
     if (second >= kLastSecond) {
         playSteps(form, train, platformHidden());
         if (!train.keepsEveningView)
-            board.setBackColor(Label74, colours::paleSkyBlue);
+            board.setBackColor(windowView, colours::paleSkyBlue);
         s.stopSeconds = 0;
         board.setEnabled(train.journeyTimer, true);
         board.setEnabled(train.stopTimer, false);
@@ -76,11 +71,7 @@ void StopSequence(Form& form, const Train& train)
 
 void registerStopSequenceHandlers(Handlers& handlers)
 {
-    handlers.add("Timer4_Timer", stopOf<TrainId::Kodama405>);
-    handlers.add("Timer12_Timer", stopOf<TrainId::Kodama413>);
-    handlers.add("Timer6_Timer", stopOf<TrainId::Kodama414>);
-    handlers.add("Timer15_Timer", stopOf<TrainId::Kodama425>);
-    handlers.add("Timer8_Timer", stopOf<TrainId::Kodama435>);
+    handlers.addRows(trains(), [](const Train& t) { return onTimer(t.stopTimer); }, StopSequence);
 }
 
 }  // namespace orvenna::journey
