@@ -18,9 +18,9 @@ window_repeats=${BENCH_WINDOW_REPEATS:-3}
 sim_runs=${BENCH_SIM_RUNS:-10}
 
 readonly day_seconds=86400
-readonly speedup_goal=100000
+readonly speedup_goal=1000000
 readonly ride_goal=1.1 idle_goal=1.2 first_paint_goal=1.3 memory_goal=1.3
-readonly trains=(435 405)
+readonly trains=(405 413 414 425 435)
 # At 07:20 the Kodama 405, the first entry of the train menu, is under way.
 readonly window_args=(--rate 1 --clock 07:20)
 
@@ -52,7 +52,7 @@ sim_command() { # train trace(yes|no)
     local command
     command="$(printf '%q' "$build/orvenna-sim") --start 00:00:00 --for 1d --train $1"
     if [[ $2 == yes ]]; then
-        command+=" --trace /dev/null"
+        command+=" --trace $(printf '%q' "$scratch/day.trace")"
     fi
     echo "$command"
 }
@@ -103,7 +103,7 @@ bench_sim() {
         for trace in yes no; do
             commands+=("$(sim_command "$train" "$trace")")
             if [[ $trace == yes ]]; then
-                labels+=("Kodama $train, --trace /dev/null")
+                labels+=("Kodama $train, trace to a file")
             else
                 labels+=("Kodama $train, no trace")
             fi
