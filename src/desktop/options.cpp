@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include "journey/train_command.h"
+#include "program_version.h"
 
 namespace orvenna::desktop {
 
@@ -66,7 +67,10 @@ ParsedOptions parseOptions(const QStringList& arguments)
     const QCommandLineOption trace(QStringLiteral("trace"),
                                    QStringLiteral("Write every handler run to FILE as a JSON line, as it happens."),
                                    QStringLiteral("FILE"));
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
     parser.addOption(help);
+    parser.addOption(version);
     parser.addOption(clock);
     parser.addOption(rate);
     parser.addOption(train);
@@ -76,6 +80,8 @@ ParsedOptions parseOptions(const QStringList& arguments)
         return OptionError{parser.errorText()};
     if (parser.isSet(help))
         return ShowHelp{parser.helpText()};
+    if (parser.isSet(version))
+        return ShowVersion{QStringLiteral("orvenna %1").arg(QLatin1String(kProgramVersion))};
     if (!parser.positionalArguments().isEmpty())
         return OptionError{QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first())};
 
