@@ -4,9 +4,12 @@
 #include <QSettings>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 #include "desktop/desktop_session.h"
 #include "desktop/fonts.h"
+#include "desktop/qt_translations.h"
+#include "desktop/window_system_start.h"
 
 namespace orvenna::desktop {
 
@@ -54,6 +57,7 @@ void configureApplication(QApplication& app)
     keepSettingsOffDisk();
     QApplication::setApplicationName(QStringLiteral("orvenna"));
     app.setFont(defaultFont());
+    loadQtTranslations(app, QStringLiteral("ja"));
 }
 
 int runDesktop(int argc, char** argv)
@@ -81,8 +85,12 @@ int runDesktop(int argc, char** argv)
         }
     }
     sendImagesInline();
-    QApplication app(argc, argv);
-    configureApplication(app);
+    std::optional<QApplication> app;
+    {
+        const WindowSystemStart start;
+        app.emplace(argc, argv);
+    }
+    configureApplication(*app);
     DesktopSession session(options, QtSoundPlayer::desktopSetup(), options.traceFile ? &trace : nullptr);
     session.start();
     return QApplication::exec();

@@ -36,7 +36,7 @@ void answer(Answers& answers)
     if (auto* dialog = qobject_cast<QColorDialog*>(modal)) {
         QPushButton* add = nullptr;
         for (QPushButton* b : dialog->findChildren<QPushButton*>())
-            if (b->text().contains(QStringLiteral("Custom")))
+            if (b->text() == QColorDialog::tr("&Add to Custom Colors"))
                 add = b;
         if (add == nullptr)
             answers.addButtonMissing = true;
