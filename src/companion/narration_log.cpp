@@ -19,6 +19,8 @@ std::optional<journey::TrainId> trainChosenBy(const std::string& handler)
 
 void NarrationLog::handlerRan(const HandlerRun& run)
 {
+    if (next_ != nullptr)
+        next_->handlerRan(run);
     if (const auto train = trainChosenBy(run.handler)) {
         chosen_ = train;
         ++choices_;

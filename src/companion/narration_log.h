@@ -20,6 +20,8 @@ struct Narration {
 class NarrationLog final : public RunObserver {
 public:
     void handlerRan(const HandlerRun& run) override;
+    // Another observer that sees every run after the log, such as a trace.
+    void passOnTo(RunObserver* next) { next_ = next; }
 
     std::optional<journey::TrainId> chosen() const { return chosen_; }
     // How many choices it has seen; each starts the log afresh.
@@ -28,6 +30,7 @@ public:
     const std::vector<Narration>& narrations() const { return narrations_; }
 
 private:
+    RunObserver* next_ = nullptr;
     std::optional<journey::TrainId> chosen_;
     int choices_ = 0;
     std::vector<Narration> narrations_;

@@ -2,7 +2,8 @@
 
 #include <charconv>
 
-#include "board/catalogue.h"
+#include "journey/train_command.h"
+#include "journey/trains.h"
 #include "sim/scenario.h"
 
 namespace orvenna::sim {
@@ -16,12 +17,13 @@ const char* const kUsage =
     "DURATION is a number with s, m, h or d, e.g. 90s, 4h, 1d.\n";
 
 namespace {
-// A train by its number, as its menu command is named.
+// A train by its number.
 const journey::Train& trainArgument(const std::string& option, const std::string& number)
 {
-    for (const journey::Train& t : journey::trains())
-        if (design(t.command).name == "mnu" + number)
-            return t;
+    if (const std::optional<MenuId> command = journey::trainCommand(number))
+        for (const journey::Train& t : journey::trains())
+            if (t.command == *command)
+                return t;
     throw UsageError(option + " takes 405, 413, 414, 425 or 435, not '" + number + "'");
 }
 

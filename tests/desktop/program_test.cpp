@@ -75,6 +75,23 @@ TEST(Program, PrintsItsVersionWithoutADisplay)
     }
 }
 
+TEST(Program, WithoutADisplaySaysSoInOneLineAndExitsWithStatusOne)
+{
+    for (const char* display : {":0", ""}) {
+        QProcessEnvironment environment = withoutDisplay();
+        // A display that does not exist: no X server listens on a path below an empty directory.
+        QTemporaryDir noServer;
+        environment.insert("TMPDIR", noServer.path());
+        if (*display != '\0')
+            environment.insert("DISPLAY", QStringLiteral("unix:%1/none").arg(noServer.path()));
+        const Finished finished = run(ORVENNA_BINARY, {}, environment);
+        EXPECT_EQ(finished.status, 1) << finished.err;
+        EXPECT_TRUE(finished.err.startsWith("orvenna: ")) << finished.err;
+        EXPECT_EQ(finished.err.count('\n'), 1) << finished.err;
+        EXPECT_TRUE(finished.out.isEmpty()) << finished.out;
+    }
+}
+
 QStringList filesBelow(const QString& directory)
 {
     QStringList found;
