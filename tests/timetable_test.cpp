@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
+
+#include "support/child_process.h"
 
 #include "companion/timetable.h"
 #include "journey/trains.h"
@@ -183,15 +183,9 @@ TEST(Timetable, HasEveryStopOfTheStopSequenceAtTheMinuteItBegins)
 
 std::string simulatorOutput(const std::string& args, int& status)
 {
-    const std::string command = std::string(ORVENNA_SIM) + " " + args;
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-        out.append(buffer.data(), n);
-    const int raw = ::pclose(pipe);
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
+    orvenna::test::ProgramRun run = orvenna::test::runCommand(orvenna::test::shellQuoted(ORVENNA_SIM) + " " + args);
+    status = run.status;
+    return std::move(run.out);
 }
 
 TEST(Timetable, IsPrintedByTheSimulatorAsJson)
