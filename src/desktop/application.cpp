@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <cstdio>
+#include <fstream>
 #include <optional>
 
 #include "desktop/desktop_session.h"
@@ -74,6 +75,15 @@ int runDesktop(int argc, char** argv)
         print(stderr, QStringLiteral("orvenna: %1\nTry 'orvenna --help'.").arg(error->message));
         return kUsageError;
     }
+    const Options& options = std::get<Options>(parsed);
+    std::ofstream trace;
+    if (options.traceFile) {
+        trace.open(options.traceFile->toStdString());
+        if (!trace) {
+            print(stderr, QStringLiteral("orvenna: cannot write trace file '%1'").arg(*options.traceFile));
+            return kUsageError;
+        }
+    }
     sendImagesInline();
     std::optional<QApplication> app;
     {
@@ -81,7 +91,7 @@ int runDesktop(int argc, char** argv)
         app.emplace(argc, argv);
     }
     configureApplication(*app);
-    DesktopSession session(std::get<Options>(parsed));
+    DesktopSession session(options, QtSoundPlayer::desktopSetup(), options.traceFile ? &trace : nullptr);
     session.start();
     return QApplication::exec();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <ostream>
 
 #include "board/form.h"
 #include "desktop/desktop_clock.h"
@@ -15,13 +17,16 @@ class FormDriver;
 class MainWindow;
 
 // One run of the program: the Qt platform, the form and its window, wired up.
+// With a trace stream, every handler run is written to it as it ends.
 class DesktopSession final : private platform::Shell {
 public:
     explicit DesktopSession(const Options& options,
-                            QtSoundPlayer::Setup sound = QtSoundPlayer::desktopSetup());
+                            QtSoundPlayer::Setup sound = QtSoundPlayer::desktopSetup(),
+                            std::ostream* trace = nullptr);
     ~DesktopSession() override;
 
-    // Opens the form and shows the window with the focus on its first button.
+    // Opens the form, chooses the train of the options if any, and shows the
+    // window with the focus on its first button.
     void start();
 
     Form& form() { return form_; }
@@ -43,6 +48,8 @@ private:
     Form form_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<FormDriver> driver_;
+    std::optional<MenuId> train_;
+    std::unique_ptr<RunObserver> trace_;
 };
 
 }  // namespace orvenna::desktop

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "journey/train_command.h"
 #include "sim/scenario.h"
 
 namespace orvenna::sim {
@@ -14,16 +15,6 @@ const char* const kUsage =
     "DURATION is a number with s, m, h or d, e.g. 90s, 4h, 1d.\n";
 
 namespace {
-std::optional<MenuId> trainCommand(const std::string& number)
-{
-    if (number == "405") return MenuId::mnu405;
-    if (number == "413") return MenuId::mnu413;
-    if (number == "414") return MenuId::mnu414;
-    if (number == "425") return MenuId::mnu425;
-    if (number == "435") return MenuId::mnu435;
-    return std::nullopt;
-}
-
 TimeOfDay timeArgument(const std::string& option, const std::string& value)
 {
     auto time = parseTimeOfDay(value);
@@ -65,7 +56,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
                 throw UsageError("--for takes a duration such as 90s, 4h or 1d, not '" + v + "'");
         } else if (a == "--train") {
             const std::string& v = value();
-            cl.run.train = trainCommand(v);
+            cl.run.train = journey::trainCommand(v);
             if (!cl.run.train)
                 throw UsageError("--train takes 405, 413, 414, 425 or 435, not '" + v + "'");
         } else if (a == "--scenario") {

@@ -97,7 +97,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     configureApplication(app);
-    DesktopSession session(Options{std::nullopt, 60});
+    Options options;
+    options.rate = 60;
+    DesktopSession session(options);
     session.start();
 
     Answers answers;
