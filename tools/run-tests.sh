@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds and runs every test, builds the Debian package
-# and tests it; then runs the tests of the
-# core and the simulator again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# and tests it; then runs the tests of the core and the simulator again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -eu
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
