@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "all_handlers.h"
+#include "desktop/board_context_menu.h"
 #include "desktop/board_widget.h"
+#include "desktop/companion_window.h"
 #include "desktop/form_driver.h"
 #include "desktop/form_menus.h"
 #include "desktop/main_window.h"
@@ -55,12 +57,15 @@ DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup soun
       driver_(std::make_unique<FormDriver>(form_, pace_, [this](const std::vector<ControlRef>& changed) {
           window_->refresh(changed);
       })),
+      boardMenu_(new BoardContextMenu(*window_, window_->boardWidget(), companion::Language::Japanese)),
+      companion_(new CompanionWindow(form_, narrations_, companion::Language::Japanese, window_.get())),
       train_(options.train)
 {
     if (trace != nullptr) {
         trace_ = std::make_unique<FlushedTrace>(*trace, localClock_);
-        form_.setObserver(trace_.get());
+        narrations_.passOnTo(trace_.get());
     }
+    form_.setObserver(&narrations_);
     colourDialog_.setOwner(window_.get());
     messageBox_.setOwner(window_.get());
 
@@ -71,6 +76,11 @@ DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup soun
     QObject::connect(&window_->menus(), &FormMenus::opened, driver, &FormDriver::chooseMenu);
     QObject::connect(&window_->menus(), &FormMenus::chosen, driver, &FormDriver::chooseMenu);
     QObject::connect(window_.get(), &MainWindow::closeRequested, driver, &FormDriver::closeWindow);
+    QObject::connect(boardMenu_, &BoardContextMenu::companionRequested, companion_,
+                     [this] { companion_->open(window_->boardWidget()); });
+    // A train chosen in the companion is the same menu command as on the board.
+    QObject::connect(companion_, &CompanionWindow::trainChosen, driver, &FormDriver::chooseMenu);
+    QObject::connect(companion_, &CompanionWindow::trainChosen, companion_, &CompanionWindow::refresh);
 }
 
 DesktopSession::~DesktopSession() = default;

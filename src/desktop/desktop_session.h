@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "board/form.h"
+#include "companion/narration_log.h"
 #include "desktop/desktop_clock.h"
 #include "desktop/options.h"
 #include "desktop/qt_dialogs.h"
@@ -13,6 +14,8 @@
 
 namespace orvenna::desktop {
 
+class BoardContextMenu;
+class CompanionWindow;
 class FormDriver;
 class MainWindow;
 
@@ -32,6 +35,9 @@ public:
     Form& form() { return form_; }
     MainWindow& window() { return *window_; }
     FormDriver& driver() { return *driver_; }
+    BoardContextMenu& boardMenu() { return *boardMenu_; }
+    CompanionWindow& companion() { return *companion_; }
+    const companion::NarrationLog& narrations() const { return narrations_; }
 
 private:
     void popUpMenu(MenuId menu) override;
@@ -46,8 +52,11 @@ private:
     QtMessageBox messageBox_;
     platform::Platform platform_;
     Form form_;
+    companion::NarrationLog narrations_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<FormDriver> driver_;
+    BoardContextMenu* boardMenu_;     // owned by the window
+    CompanionWindow* companion_;      // owned by the window
     std::optional<MenuId> train_;
     std::unique_ptr<RunObserver> trace_;
 };

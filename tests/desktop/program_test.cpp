@@ -139,4 +139,18 @@ TEST(Program, ReturnEndsTheRealWindowOnAnXServer)
     EXPECT_EQ(finished.status, 0) << finished.err;
 }
 
+TEST(Program, AlwaysOnTopSetsTheWindowManagersStateOfTheSameWindow)
+{
+    const QString xvfbRun = QStandardPaths::findExecutable("xvfb-run");
+    ASSERT_FALSE(xvfbRun.isEmpty()) << "xvfb-run (package xvfb) is needed";
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    // openbox reads and writes its settings below the home directory.
+    environment.insert("HOME", home.path());
+    environment.remove("XDG_CONFIG_HOME");
+    const Finished finished = run(xvfbRun, {"-a", ORVENNA_DESKTOP_ON_TOP}, environment);
+    EXPECT_EQ(finished.status, 0) << finished.err;
+}
+
 }  // namespace
