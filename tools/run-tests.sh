@@ -1,12 +1,14 @@
 #!/bin/sh
-# Installs what is missing, builds and runs every test; cross-builds the Windows
-# programs and tests them under wine; then runs the tests of the core and the
-# simulator again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds and runs every test, builds the Debian package
+# and tests it; cross-builds the Windows programs and tests them under wine; then
+# runs the tests of the core and the simulator again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -eu
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 tools/build.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+tests/install/package_test.sh
 tools/build-windows.sh
 tools/windows/test-windows.sh build build-windows
 BUILD_DIR=build-sanitize tools/build.sh -DORVENNA_SANITIZE=ON -DORVENNA_DESKTOP=OFF
