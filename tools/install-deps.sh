@@ -7,7 +7,8 @@ PACKAGES="build-essential cmake ninja-build pkg-config git
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev nlohmann-json3-dev
   xvfb xauth imagemagick xdotool strace python3 openbox x11-utils
-  libxcb-damage0-dev"
+  libxcb-damage0-dev
+  qt6-translations-l10n librsvg2-bin dpkg-dev file devscripts lintian desktop-file-utils appstream"
 
 missing=""
 for p in $PACKAGES; do
