@@ -23,7 +23,8 @@ void mergeStateChanges(std::vector<StateChange>& into, std::vector<StateChange> 
 }
 }  // namespace
 
-Form::Form(platform::Platform& platform) : platform_(platform), board_(platform.monotonic)
+Form::Form(platform::Platform& platform, language::Language language)
+    : platform_(platform), board_(platform.monotonic, language::translator(language))
 {
     registerAllHandlers(handlers_);
     for (int i = 0; i < kTimerCount; ++i) {
@@ -103,9 +104,10 @@ void Form::playSound(std::string_view fileName)
 
 void Form::showMessage(std::string_view text)
 {
-    addEffect({Effect::Kind::MessageBox, std::string(text), std::nullopt});
+    const std::string shown = translator().shown(text);
+    addEffect({Effect::Kind::MessageBox, shown, std::nullopt});
     suspendTopFrame();
-    platform_.messageBox.show(text);
+    platform_.messageBox.show(shown);
     resumeTopFrame();
 }
 

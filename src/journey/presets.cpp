@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "journey/cue.h"
+#include "language/placeholders.h"
 
 namespace orvenna::journey {
 
@@ -119,7 +120,7 @@ Steps Arrive(std::string_view station, int pos)
 Steps Depart(std::string_view station, int pos)
 {
     return steps({marker(pos), accelerating(1), text(stationLabel(station), buttonText),
-                  status(std::string(station) + "を発車しました")});
+                  status(language::fill("{station}を発車しました", {{"station", station}}))});
 }
 
 Steps PlatformArrive(std::string_view station, std::string_view text, int pos)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/control_ids.h"
+#include "language/language.h"
 #include "sim/simulation.h"
 
 namespace orvenna::sim {
@@ -18,6 +19,7 @@ struct RunOptions {
     std::optional<std::string> scenarioFile;
     std::uint32_t seed = 1;
     std::optional<std::string> traceFile;  // none: standard output
+    language::Language language = language::Language::Japanese;
 };
 
 struct CommandLine {
