@@ -44,6 +44,7 @@ private:
     // bottomFirst_ leave to be seen.
     QRegion uncovered(std::size_t position, QRegion area) const;
     void createButtons();
+    std::string tooltip(LabelId label) const;
 
     const Board& board_;
     std::vector<Item> bottomFirst_;

@@ -22,7 +22,7 @@ DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup soun
       random_(freshSeed()),
       sound_(std::move(sound)),
       platform_{monotonic_, localClock_, random_, sound_, colourDialog_, messageBox_, *this},
-      form_(platform_),
+      form_(platform_, options.language),
       window_(std::make_unique<MainWindow>(form_.board())),
       driver_(std::make_unique<FormDriver>(form_, monotonic_, [this](const std::vector<ControlRef>& changed) {
           window_->refresh(changed);

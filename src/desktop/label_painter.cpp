@@ -118,14 +118,20 @@ void LabelPainter::place()
     captionStale_ = false;
 }
 
+void LabelPainter::showSideways(const QString& text)
+{
+    sideways_ = text;
+    captionStale_ = true;
+}
+
 void LabelPainter::layOutCaption()
 {
     caption_.clear();
-    if (shown_.caption.empty())
+    if (shown_.caption.empty() && !sideways_)
         return;
-    QTextLayout layout(toQString(shown_.caption), font_, device_);
+    QTextLayout layout(sideways_ ? *sideways_ : toQString(shown_.caption), font_, device_);
     layout.setCacheEnabled(true);  // shape once, for the glyph runs too
-    if (design_->autoSize) {
+    if (design_->autoSize || sideways_) {
         layOutOneLine(layout);
     } else {
         const Qt::Alignment alignment = design_->alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -161,8 +167,17 @@ void LabelPainter::paint(QPainter& painter, const QPalette& palette) const
         // A single line is cut off at the border, as QPainter::drawText does.
         if (design_->autoSize)
             painter.setClipRect(inside_, Qt::IntersectClip);
-        for (const QGlyphRun& run : caption_)
-            painter.drawGlyphRun(inside_.topLeft(), run);
+        if (sideways_) {
+            // Turned about the inside's top left, then centred across the label.
+            const int thickness = QFontMetrics(font_).height();
+            painter.translate(inside_.left() + (inside_.width() + thickness) / 2, inside_.top());
+            painter.rotate(90);
+            for (const QGlyphRun& run : caption_)
+                painter.drawGlyphRun(QPointF(0, 0), run);
+        } else {
+            for (const QGlyphRun& run : caption_)
+                painter.drawGlyphRun(inside_.topLeft(), run);
+        }
     }
     painter.restore();
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
+#include <optional>
 
 #include "board/board.h"
 
@@ -26,6 +27,11 @@ class LabelPainter {
 public:
     // The caption is laid out in `font` for `device`.
     LabelPainter(const LabelDesign& design, const QFont& font, const QPaintDevice* device);
+
+    // Shows this text instead of the caption, in one line turned a quarter
+    // clockwise so that it reads top to bottom: a station's name on the route map
+    // where its language is not written vertically.
+    void showSideways(const QString& text);
 
     // Takes the label's present state; false when it looks the same as before.
     bool follow(const LabelState& state);
@@ -55,6 +61,7 @@ private:
     QRect inside_;  // within the border
     QList<QGlyphRun> caption_;  // laid out from the inside's top left
     int laidOutWidth_ = -1;
+    std::optional<QString> sideways_;
 };
 
 }  // namespace orvenna::desktop

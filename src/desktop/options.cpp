@@ -58,9 +58,13 @@ ParsedOptions parseOptions(const QStringList& arguments)
     const QCommandLineOption rate(QStringLiteral("rate"),
                                   QStringLiteral("Run the clocks N times faster (1 to %1).").arg(kMaxRate),
                                   QStringLiteral("N"));
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("Show the texts in Japanese (ja, the default) or English (en)."),
+                                  QStringLiteral("ja|en"));
     parser.addOption(help);
     parser.addOption(clock);
     parser.addOption(rate);
+    parser.addOption(lang);
 
     if (!parser.parse(arguments))
         return OptionError{parser.errorText()};
@@ -83,6 +87,12 @@ ParsedOptions parseOptions(const QStringList& arguments)
                                    .arg(kMaxRate)
                                    .arg(parser.value(rate))};
         options.rate = *value;
+    }
+    if (parser.isSet(lang)) {
+        const std::optional<language::Language> value = language::parseLanguage(parser.value(lang).toStdString());
+        if (!value)
+            return OptionError{QStringLiteral("--lang wants ja or en, not '%1'.").arg(parser.value(lang))};
+        options.language = *value;
     }
     return options;
 }

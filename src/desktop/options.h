@@ -6,6 +6,8 @@
 #include <optional>
 #include <variant>
 
+#include "language/language.h"
+
 namespace orvenna::desktop {
 
 // What the command line may change: where the local clock starts and how fast
@@ -13,6 +15,7 @@ namespace orvenna::desktop {
 struct Options {
     std::optional<QTime> clockStart;
     int rate = 1;
+    language::Language language = language::Language::Japanese;
 };
 
 struct ShowHelp {

@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "board/route_map.h"
 #include "journey/cue.h"
 #include "language/placeholders.h"
 
@@ -18,12 +19,6 @@ constexpr Colour kNavy = Colour::rgb(0x800000);
 constexpr std::array kPlatform = {Label108, Label109, Label110, Label111, Label112,
                                   Label113, Label114, Label115, Label116};
 
-constexpr std::array<std::pair<std::string_view, LabelId>, 16> kStations = {{
-    {"東京", Label1},    {"新横浜", Label7},  {"小田原", Label8},  {"熱海", Label9},
-    {"三島", Label10},   {"新富士", Label11}, {"静岡", Label12},   {"掛川", Label13},
-    {"浜松", Label14},   {"豊橋", Label15},   {"三河安城", Label16}, {"名古屋", Label17},
-    {"岐阜羽島", Label2}, {"米原", Label18},   {"京都", Label3},    {"新大阪", Label19},
-}};
 
 Steps steps(std::initializer_list<Steps> parts)
 {
@@ -37,9 +32,9 @@ Steps steps(std::initializer_list<Steps> parts)
 
 LabelId stationLabel(std::string_view station)
 {
-    for (const auto& [name, label] : kStations)
-        if (name == station)
-            return label;
+    for (const MapStation& s : mapStations())
+        if (s.name == station)
+            return s.label;
     throw std::invalid_argument("no station named " + std::string(station));
 }
 

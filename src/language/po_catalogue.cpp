@@ -89,7 +89,7 @@ private:
         if (seenId_ && field_ != &msgstr_)
             fail("msgid without msgstr");
         if (seenId_ && !msgid_.empty() && !msgstr_.empty() && !fuzzy_)
-            out.push_back({std::move(msgid_), std::move(msgstr_)});
+            out.push_back({std::move(msgctxt_), std::move(msgid_), std::move(msgstr_)});
         msgid_.clear();
         msgstr_.clear();
         msgctxt_.clear();

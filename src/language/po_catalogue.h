@@ -9,6 +9,7 @@ namespace orvenna::language {
 
 // One translated text of a gettext catalogue.
 struct PoEntry {
+    std::string msgctxt;  // empty: none
     std::string msgid;
     std::string msgstr;
 };

@@ -10,6 +10,10 @@ Translator::Translator(Language language, std::string_view poText) : language_(l
         return;
     entries_ = parsePo(poText);
     for (const PoEntry& entry : entries_) {
+        if (!entry.msgctxt.empty()) {
+            byText_.emplace(entry.msgctxt + '\x04' + entry.msgid, &entry.msgstr);
+            continue;
+        }
         byText_.emplace(entry.msgid, &entry.msgstr);
         if (hasPlaceholder(entry.msgid))
             patterns_.push_back(&entry);
@@ -18,7 +22,7 @@ Translator::Translator(Language language, std::string_view poText) : language_(l
 
 const std::string* Translator::exact(std::string_view text) const
 {
-    auto found = byText_.find(text);
+    auto found = byText_.find(std::string(text));
     return found == byText_.end() ? nullptr : found->second;
 }
 
@@ -52,6 +56,14 @@ std::string Translator::shown(std::string_view text) const
         return std::string(text);
     std::optional<std::string> translated = translation(text);
     return translated ? std::move(*translated) : std::string(text);
+}
+
+std::string Translator::shown(std::string_view text, std::string_view context) const
+{
+    if (!passesThrough())
+        if (const std::string* own = exact(std::string(context) + '\x04' + std::string(text)))
+            return *own;
+    return shown(text);
 }
 
 std::string Translator::fill(std::string_view pattern, std::initializer_list<Piece> pieces) const

@@ -31,6 +31,9 @@ public:
     // The text as shown: its translation, or the text itself where it has none
     // (numbers, glyphs, a text the catalogue misses).
     std::string shown(std::string_view text) const;
+    // The text as shown where the catalogue has a form of its own for a context
+    // (a station's short form on the route map); elsewhere as shown().
+    std::string shown(std::string_view text, std::string_view context) const;
     // The translation of a text, or of a text built from a pattern of the
     // catalogue with its pieces translated; nothing when there is none.
     std::optional<std::string> translation(std::string_view text) const;
@@ -45,7 +48,7 @@ private:
 
     Language language_;
     std::vector<PoEntry> entries_;
-    std::unordered_map<std::string_view, const std::string*> byText_;
+    std::unordered_map<std::string, const std::string*> byText_;  // context \x04 text, or text
     std::vector<const PoEntry*> patterns_;
 };
 
