@@ -8,7 +8,7 @@
 #include "sim/command_line.h"
 #include "sim/scenario.h"
 #include "sim/simulation.h"
-#include "sim/trace_writer.h"
+#include "trace/trace_writer.h"
 #include "sim/virtual_platform.h"
 
 namespace {
