@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "board/control_roles.h"
 #include "board/route_map.h"
 #include "journey/cue.h"
 #include "language/placeholders.h"
@@ -12,13 +13,18 @@ using enum LabelId;
 using namespace colours;
 
 namespace {
-constexpr Colour kPlatformView = Colour::rgb(0xC0E0FF);
 constexpr Colour kSilver = Colour::rgb(0xC0C0C0);
 constexpr Colour kNavy = Colour::rgb(0x800000);
 
 constexpr std::array kPlatform = {Label108, Label109, Label110, Label111, Label112,
                                   Label113, Label114, Label115, Label116};
 
+constexpr std::array<std::pair<std::string_view, LabelId>, 16> kStations = {{
+    {"東京", Label1},    {"新横浜", Label7},  {"小田原", Label8},  {"熱海", Label9},
+    {"三島", Label10},   {"新富士", Label11}, {"静岡", Label12},   {"掛川", Label13},
+    {"浜松", Label14},   {"豊橋", Label15},   {"三河安城", Label16}, {"名古屋", Label17},
+    {"岐阜羽島", Label2}, {"米原", Label18},   {"京都", Label3},    {"新大阪", Label19},
+}};
 
 Steps steps(std::initializer_list<Steps> parts)
 {
@@ -90,8 +96,8 @@ Steps SnowGlitterOff(SnowGlitterOffVariant variant)
 
 Steps PlatformShown()
 {
-    Steps all = background(Label74, kPlatformView);
-    for (LabelId part : kPlatform)
+    Steps all = background(roles::windowView, colours::platformView);
+    for (LabelId part : roles::platform)
         all.append(show(part));
     return all;
 }
@@ -99,7 +105,7 @@ Steps PlatformShown()
 Steps PlatformHidden()
 {
     Steps all;
-    for (LabelId part : kPlatform)
+    for (LabelId part : roles::platform)
         all.append(hide(part));
     return all;
 }
