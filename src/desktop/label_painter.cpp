@@ -40,8 +40,8 @@ void layOutOneLine(QTextLayout& layout)
     layout.endLayout();
 }
 
-// Line by line, one em apart, breaking at word boundaries or, where a line has
-// none, between any two characters.
+}  // namespace
+
 void layOutWrapped(QTextLayout& layout, int width, Qt::Alignment alignment, int pitch)
 {
     QTextOption option(alignment);
@@ -56,8 +56,6 @@ void layOutWrapped(QTextLayout& layout, int width, Qt::Alignment alignment, int 
     }
     layout.endLayout();
 }
-
-}  // namespace
 
 int toPixels(float twips)
 {

@@ -10,6 +10,8 @@
 
 #include "board/board.h"
 
+class QTextLayout;
+
 namespace orvenna::desktop {
 
 // Twips to logical pixels, rounded to the nearest pixel.
@@ -19,6 +21,10 @@ int toPixels(float twips);
 QRect lineRect(const LineDesign& design);
 
 void paintLine(QPainter& painter, const LineDesign& design, const QPalette& palette);
+
+// Lays a caption out line by line, `pitch` apart, breaking at word boundaries
+// or, where a line has none, between any two characters.
+void layOutWrapped(QTextLayout& layout, int width, Qt::Alignment alignment, int pitch);
 
 // One label as the board shows it: the state it was last given, the rectangle
 // that puts it in and its caption laid out, so that a paint only draws. The
