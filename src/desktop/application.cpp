@@ -6,6 +6,7 @@
 
 #include "desktop/desktop_session.h"
 #include "desktop/fonts.h"
+#include "desktop/qt_translations.h"
 
 namespace orvenna::desktop {
 
@@ -69,6 +70,7 @@ int runDesktop(int argc, char** argv)
     sendImagesInline();
     QApplication app(argc, argv);
     configureApplication(app);
+    installQtTranslations(app, std::get<Options>(parsed).language);
     DesktopSession session(std::get<Options>(parsed));
     session.start();
     return QApplication::exec();

@@ -1,5 +1,6 @@
 #include "desktop/board_widget.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -9,6 +10,7 @@
 
 #include "board/button_help.h"
 #include "board/route_map.h"
+#include "desktop/board_accessible.h"
 #include "desktop/board_button.h"
 #include "desktop/fonts.h"
 #include "desktop/label_painter.h"
@@ -75,6 +77,8 @@ BoardWidget::BoardWidget(const Board& board, QWidget* parent) : QWidget(parent),
         linesShown_[i] = board_.visible(static_cast<LineId>(i));
     }
 
+    static const bool factoryInstalled = (QAccessible::installFactory(BoardAccessible::create), true);
+    (void)factoryInstalled;
     setFixedSize(sizeHint());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -134,6 +138,25 @@ void BoardWidget::refresh(const std::vector<ControlRef>& changed)
     // spares the event loop a wake-up of its own for the update.
     if (!dirty.isEmpty())
         repaint(dirty);
+    if (QAccessible::isActive())
+        announce(changed);
+}
+
+// A screen reader hears each new narration and each move of the marker.
+void BoardWidget::announce(const std::vector<ControlRef>& changed)
+{
+    auto* board = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (board == nullptr)
+        return;
+    const auto marker = static_cast<std::uint8_t>(LabelId::Label37);
+    for (ControlRef control : changed) {
+        if (control.kind != ControlKind::Label)
+            continue;
+        if (control.index == marker)
+            board->announceMarker();
+        else
+            board->announce(static_cast<LabelId>(control.index));
+    }
 }
 
 QRegion BoardWidget::uncovered(std::size_t position, QRegion area) const
