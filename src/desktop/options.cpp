@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QStringView>
 
+#include "program_version.h"
+
 namespace orvenna::desktop {
 
 namespace {
@@ -58,10 +60,13 @@ ParsedOptions parseOptions(const QStringList& arguments)
     const QCommandLineOption rate(QStringLiteral("rate"),
                                   QStringLiteral("Run the clocks N times faster (1 to %1).").arg(kMaxRate),
                                   QStringLiteral("N"));
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
     const QCommandLineOption lang(QStringLiteral("lang"),
                                   QStringLiteral("Show the texts in Japanese (ja, the default) or English (en)."),
                                   QStringLiteral("ja|en"));
     parser.addOption(help);
+    parser.addOption(version);
     parser.addOption(clock);
     parser.addOption(rate);
     parser.addOption(lang);
@@ -70,6 +75,8 @@ ParsedOptions parseOptions(const QStringList& arguments)
         return OptionError{parser.errorText()};
     if (parser.isSet(help))
         return ShowHelp{parser.helpText()};
+    if (parser.isSet(version))
+        return ShowVersion{QStringLiteral("orvenna %1").arg(QLatin1String(kProgramVersion))};
     if (!parser.positionalArguments().isEmpty())
         return OptionError{QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first())};
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 
+#include "desktop/install_paths.h"
 #include "desktop/qt_text.h"
 
 namespace orvenna::desktop {
@@ -18,7 +19,7 @@ bool looksLikeWave(const QString& path)
 
 QtSoundPlayer::Setup QtSoundPlayer::desktopSetup()
 {
-    return {QCoreApplication::applicationDirPath(), [] { QApplication::beep(); },
+    return {waveDirectory(), [] { QApplication::beep(); },
             [] {
                 const SoundBackend* backend = soundBackend();
                 return backend != nullptr && backend->hasAudioOutput();

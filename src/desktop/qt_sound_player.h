@@ -29,7 +29,7 @@ public:
         std::function<bool()> hasAudioOutput;
         std::chrono::milliseconds readyTimeout;
     };
-    // The program's directory, the desktop's beep, Qt's list of audio outputs, 1 s.
+    // The program's wave directory, the desktop's beep, Qt's list of audio outputs, 1 s.
     // Nothing of Qt Multimedia is loaded before the first sound.
     static Setup desktopSetup();
 

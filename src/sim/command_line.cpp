@@ -8,6 +8,7 @@ namespace orvenna::sim {
 
 const char* const kUsage =
     "usage: orvenna-sim --dump-board\n"
+    "       orvenna-sim --help | --version\n"
     "       orvenna-sim --start HH:MM:SS (--until HH:MM:SS | --for DURATION)\n"
     "                   [--train 405|413|414|425|435] [--scenario FILE] [--seed N] [--trace FILE]\n"
     "--lang ja|en (with either form) shows the texts in Japanese (the default) or English.\n"
@@ -49,6 +50,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         };
         if (a == "--help" || a == "-h") {
             cl.mode = CommandLine::Mode::Help;
+            return cl;
+        } else if (a == "--version") {
+            cl.mode = CommandLine::Mode::Version;
             return cl;
         } else if (a == "--dump-board") {
             dump = true;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "program_version.h"
 #include "sim/board_dump.h"
 #include "sim/command_line.h"
 #include "sim/scenario.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv)
         const CommandLine cl = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
         switch (cl.mode) {
         case CommandLine::Mode::Help: std::cout << kUsage; return 0;
+        case CommandLine::Mode::Version: std::cout << "orvenna-sim " << kProgramVersion << '\n'; return 0;
         case CommandLine::Mode::DumpBoard: return dumpDesignBoard(cl.run.language);
         case CommandLine::Mode::Run: return run(cl.run);
         }
