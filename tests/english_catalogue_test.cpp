@@ -64,12 +64,19 @@ const std::set<std::string> kNeverShown = {
     "ＭＳ Ｐゴシック",  // the name of a font the design asks for
 };
 
+// Sources that hold their English beside their Japanese, in tables of their own.
+const std::set<fs::path> kOwnEnglish = {
+    "src/companion/companion_texts.cpp",
+};
+
 std::set<std::string> japaneseTextsOfTheSources()
 {
     std::set<std::string> texts;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(ORVENNA_SOURCE_DIR) / "src")) {
+    const fs::path root(ORVENNA_SOURCE_DIR);
+    for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
         const std::string ext = entry.path().extension().string();
-        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h") ||
+            kOwnEnglish.contains(fs::relative(entry.path(), root)))
             continue;
         std::ifstream in(entry.path());
         std::stringstream code;

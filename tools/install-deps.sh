@@ -6,7 +6,8 @@ PACKAGES="build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libgl-dev
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev nlohmann-json3-dev
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick xdotool strace python3 openbox x11-utils
+  libxcb-damage0-dev
   at-spi2-core python3-pyatspi python3-gi dbus-daemon"
 
 missing=""

@@ -6,9 +6,11 @@
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
+
 #include <optional>
 
 #include "board/board.h"
+#include "desktop/caption_glyphs.h"
 
 class QTextLayout;
 
@@ -66,7 +68,11 @@ private:
     QRect rect_;
     QRect inside_;  // within the border
     QList<QGlyphRun> caption_;  // laid out from the inside's top left
+    QRect ink_;                 // where the caption may paint, from the inside's top left
+    bool clipped_ = false;      // whether the caption needs cutting off at the label's edge
     int laidOutWidth_ = -1;
+    std::optional<CaptionGlyphs> glyphs_;  // shaped at the first caption they compose
+    bool glyphsShaped_ = false;
     std::optional<QString> sideways_;
 };
 

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QStringView>
 
+#include "journey/train_command.h"
 #include "program_version.h"
 
 namespace orvenna::desktop {
@@ -60,6 +61,12 @@ ParsedOptions parseOptions(const QStringList& arguments)
     const QCommandLineOption rate(QStringLiteral("rate"),
                                   QStringLiteral("Run the clocks N times faster (1 to %1).").arg(kMaxRate),
                                   QStringLiteral("N"));
+    const QCommandLineOption train(QStringLiteral("train"),
+                                   QStringLiteral("Choose train N (405, 413, 414, 425 or 435) at the start."),
+                                   QStringLiteral("N"));
+    const QCommandLineOption trace(QStringLiteral("trace"),
+                                   QStringLiteral("Write every handler run to FILE as a JSON line, as it happens."),
+                                   QStringLiteral("FILE"));
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
     const QCommandLineOption lang(QStringLiteral("lang"),
@@ -69,6 +76,8 @@ ParsedOptions parseOptions(const QStringList& arguments)
     parser.addOption(version);
     parser.addOption(clock);
     parser.addOption(rate);
+    parser.addOption(train);
+    parser.addOption(trace);
     parser.addOption(lang);
 
     if (!parser.parse(arguments))
@@ -95,6 +104,13 @@ ParsedOptions parseOptions(const QStringList& arguments)
                                    .arg(parser.value(rate))};
         options.rate = *value;
     }
+    if (parser.isSet(train)) {
+        options.train = journey::trainCommand(parser.value(train).toStdString());
+        if (!options.train)
+            return OptionError{QStringLiteral("--train wants 405, 413, 414, 425 or 435, not '%1'.").arg(parser.value(train))};
+    }
+    if (parser.isSet(trace))
+        options.traceFile = parser.value(trace);
     if (parser.isSet(lang)) {
         const std::optional<language::Language> value = language::parseLanguage(parser.value(lang).toStdString());
         if (!value)

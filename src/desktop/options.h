@@ -6,15 +6,19 @@
 #include <optional>
 #include <variant>
 
+#include "board/control_ids.h"
 #include "language/language.h"
 
 namespace orvenna::desktop {
 
 // What the command line may change: where the local clock starts and how fast
-// both clocks run. Without options the program follows the real clocks.
+// both clocks run (without options the program follows the real clocks), a
+// train chosen at the opening and a file that the trace of handler runs goes to.
 struct Options {
     std::optional<QTime> clockStart;
     int rate = 1;
+    std::optional<MenuId> train;
+    std::optional<QString> traceFile;
     language::Language language = language::Language::Japanese;
 };
 

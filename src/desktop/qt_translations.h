@@ -1,14 +1,14 @@
 #pragma once
 
-#include "language/language.h"
+#include <QString>
 
 class QCoreApplication;
 
 namespace orvenna::desktop {
 
-// Makes Qt's own dialogs (the colour dialog, the message box's buttons) speak
-// the language: Japanese from Qt's translations, English as Qt is written.
-// Returns whether the language is in place.
-bool installQtTranslations(QCoreApplication& app, language::Language language);
+// Loads Qt's own translations for `language` ("ja", "en" …) into the
+// application, whatever the user's locale, so that Qt's dialogs and standard
+// buttons speak the program's language. False when Qt has none for it.
+bool loadQtTranslations(QCoreApplication& app, const QString& language);
 
 }  // namespace orvenna::desktop

@@ -9,6 +9,7 @@
 #include "sim/command_line.h"
 #include "sim/scenario.h"
 #include "sim/simulation.h"
+#include "sim/timetable_dump.h"
 #include "trace/trace_writer.h"
 #include "sim/virtual_platform.h"
 
@@ -24,6 +25,12 @@ int dumpDesignBoard(language::Language language)
     VirtualMonotonic monotonic;
     Board board(monotonic, language::translator(language));
     std::cout << dumpBoard(board).dump(1) << '\n';
+    return 0;
+}
+
+int printTimetable(journey::TrainId train)
+{
+    std::cout << dumpTimetable(companion::timetable(train)).dump() << '\n';
     return 0;
 }
 
@@ -83,6 +90,7 @@ int main(int argc, char** argv)
         case CommandLine::Mode::Help: std::cout << kUsage; return 0;
         case CommandLine::Mode::Version: std::cout << "orvenna-sim " << kProgramVersion << '\n'; return 0;
         case CommandLine::Mode::DumpBoard: return dumpDesignBoard(cl.run.language);
+        case CommandLine::Mode::Timetable: return printTimetable(cl.timetableOf);
         case CommandLine::Mode::Run: return run(cl.run);
         }
     } catch (const UsageError& e) {
