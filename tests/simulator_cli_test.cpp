@@ -8,28 +8,12 @@
 #include <nlohmann/json.hpp>
 
 #include "support/child_process.h"
+#include "support/run_simulator.h"
 
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Runs the simulator with the arguments and returns its exit status and output.
-Result runSimulator(const std::string& args)
-{
-    const std::filesystem::path errFile = orvenna::test::uniqueTempPath("orvenna-sim-err");
-    const orvenna::test::ProgramRun run =
-        orvenna::test::runCommand(orvenna::test::shellQuoted(ORVENNA_SIM) + " " + args + " 2>" + orvenna::test::shellQuoted(errFile));
-    Result r{run.status, run.out, {}};
-    std::ifstream in(errFile, std::ios::binary);
-    r.err.assign(std::istreambuf_iterator<char>(in), {});
-    in.close();
-    std::filesystem::remove(errFile);
-    return r;
-}
+using orvenna::support::Result;
+using orvenna::support::runSimulator;
 
 std::string scenarioFile(const std::string& name, const std::string& text)
 {
