@@ -7,7 +7,7 @@
 
 #include <unistd.h>  // getpid, which tests use to name their temporary files
 
-#include "support/child_process.h"
+#include "child_process.h"
 
 namespace orvenna::support {
 
