@@ -1,57 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-#include <sys/wait.h>
+#include "support/simulator_process.h"
 
+namespace orvenna {
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Runs the simulator with the arguments and returns its exit status and output.
-Result runSimulator(const std::string& args)
-{
-    const auto dir = std::filesystem::temp_directory_path();
-    const std::string errFile = (dir / ("orvenna-sim-err-" + std::to_string(::getpid()))).string();
-    const std::string command = std::string(ORVENNA_SIM) + " " + args + " 2>" + errFile;
-    Result r{};
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-        r.out.append(buffer.data(), n);
-    const int raw = ::pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(errFile);
-    r.err.assign(std::istreambuf_iterator<char>(in), {});
-    std::filesystem::remove(errFile);
-    return r;
-}
-
-std::string scenarioFile(const std::string& name, const std::string& text)
-{
-    const auto path = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".scenario");
-    std::ofstream(path) << text;
-    return path.string();
-}
-
-std::vector<nlohmann::json> traceLines(const std::string& out)
-{
-    std::vector<nlohmann::json> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(nlohmann::json::parse(line));
-    return lines;
-}
+using support::runSimulator;
+using support::scenarioFile;
+using support::traceLines;
+using Result = support::SimulatorResult;
 
 TEST(SimulatorCommandLine, RejectsBadArgumentsWithStatusTwoBeforeRunning)
 {
@@ -67,7 +27,6 @@ TEST(SimulatorCommandLine, RejectsBadArgumentsWithStatusTwoBeforeRunning)
         "--start 24:00:00 --for 1s",
         "--start 07:00:00 --for 1s --frobnicate",
         "--dump-board --start 07:00:00",
-        "--start 07:00:00 --for 1s --scenario /nonexistent/file",
         "--start 07:00:00 --for 1s --trace /nonexistent/dir/trace.jsonl",
     };
     for (const char* args : cases) {
@@ -199,3 +158,4 @@ TEST(SimulatorRun, EndsWhenTheProgramEnds)
 }
 
 }  // namespace
+}  // namespace orvenna

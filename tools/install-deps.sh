@@ -6,7 +6,8 @@ PACKAGES="build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libgl-dev
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev nlohmann-json3-dev
-  xvfb xauth imagemagick"
+  xvfb xauth imagemagick
+  clang libclang-rt-14-dev"
 
 missing=""
 for p in $PACKAGES; do

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "sim/scenario.h"
+#include "sim/shown_input.h"
 
 namespace orvenna::sim {
 
@@ -27,7 +28,7 @@ TimeOfDay timeArgument(const std::string& option, const std::string& value)
 {
     auto time = parseTimeOfDay(value);
     if (!time)
-        throw UsageError(option + " takes a time HH:MM:SS, not '" + value + "'");
+        throw UsageError(option + " takes a time HH:MM:SS, not " + shownInput(value));
     return *time;
 }
 }  // namespace
@@ -58,12 +59,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             const std::string& v = value();
             duration = parseDuration(v);
             if (!duration)
-                throw UsageError("--for takes a duration such as 90s, 4h or 1d, not '" + v + "'");
+                throw UsageError("--for takes a duration such as 90s, 4h or 1d, not " + shownInput(v));
         } else if (a == "--train") {
             const std::string& v = value();
             cl.run.train = trainCommand(v);
             if (!cl.run.train)
-                throw UsageError("--train takes 405, 413, 414, 425 or 435, not '" + v + "'");
+                throw UsageError("--train takes 405, 413, 414, 425 or 435, not " + shownInput(v));
         } else if (a == "--scenario") {
             cl.run.scenarioFile = value();
         } else if (a == "--seed") {
@@ -71,12 +72,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             std::uint32_t seed = 0;
             auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), seed);
             if (v.empty() || error != std::errc() || end != v.data() + v.size())
-                throw UsageError("--seed takes a whole number from 0 to 4294967295, not '" + v + "'");
+                throw UsageError("--seed takes a whole number from 0 to 4294967295, not " + shownInput(v));
             cl.run.seed = seed;
         } else if (a == "--trace") {
             cl.run.traceFile = value();
         } else {
-            throw UsageError("unknown argument '" + a + "'");
+            throw UsageError("unknown argument " + shownInput(a));
         }
     }
     if (dump) {

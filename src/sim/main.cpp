@@ -1,12 +1,14 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "sim/board_dump.h"
 #include "sim/command_line.h"
 #include "sim/scenario.h"
+#include "sim/scenario_file.h"
 #include "sim/simulation.h"
 #include "sim/trace_writer.h"
 #include "sim/virtual_platform.h"
@@ -30,9 +32,7 @@ int run(const RunOptions& options)
 {
     std::vector<ScenarioAction> actions;
     if (options.scenarioFile) {
-        std::ifstream in(*options.scenarioFile);
-        if (!in)
-            throw UsageError("cannot read scenario file '" + *options.scenarioFile + "'");
+        std::istringstream in(readScenarioFile(*options.scenarioFile));
         actions = parseScenario(in, *options.scenarioFile);
     }
     std::ofstream traceFile;
@@ -52,22 +52,7 @@ int run(const RunOptions& options)
     running = &simulation;
     if (options.train)
         simulation.form().chooseMenu(*options.train);
-
-    const std::int64_t end = simulation.nowMs() + options.durationMs;
-    std::int64_t previous = simulation.nowMs();
-    for (const ScenarioAction& action : actions) {
-        const std::int64_t when =
-            action.atTime ? simulation.nowMs() + simulation.msUntil(*action.atTime) : previous + action.afterMs;
-        if (when > end || simulation.ended())
-            break;
-        simulation.runFor(when - simulation.nowMs());
-        if (simulation.ended())
-            break;
-        perform(simulation, action);
-        previous = when;
-    }
-    if (!simulation.ended() && end > simulation.nowMs())
-        simulation.runFor(end - simulation.nowMs());
+    runScenario(simulation, actions, options.durationMs);
     traceOut.flush();
     return traceOut ? 0 : 1;
 }
