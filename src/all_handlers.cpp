@@ -1,8 +1,9 @@
+#include "all_handlers.h"
+
 #include "animation/express_marker.h"
 #include "animation/scenery_scroller.h"
 #include "animation/snow_glitter.h"
 #include "animation/sparkles.h"
-#include "board/handlers.h"
 #include "board/lifecycle.h"
 #include "extras/colour_settings.h"
 #include "extras/departure_chime.h"
@@ -14,8 +15,9 @@
 
 namespace orvenna {
 
-void registerAllHandlers(Handlers& handlers)
+Handlers allHandlers()
 {
+    Handlers handlers;
     registerLifecycleHandlers(handlers);
     journey::registerTrainChoiceHandlers(handlers);
     journey::registerJourneyTickHandlers(handlers);
@@ -28,6 +30,7 @@ void registerAllHandlers(Handlers& handlers)
     animation::registerSparkleHandlers(handlers);
     animation::registerSnowGlitterHandlers(handlers);
     animation::registerExpressMarkerHandlers(handlers);
+    return handlers;
 }
 
 }  // namespace orvenna

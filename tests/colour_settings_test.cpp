@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "all_handlers.h"
 #include "sim/simulation.h"
 #include "support/board_values.h"
 #include "support/handler_runs.h"
@@ -184,7 +185,7 @@ struct DialogHarness {
     explicit DialogHarness(sim::TimeOfDay start)
     {
         local.setTimeOfDay(start.ms);
-        form = std::make_unique<Form>(platform);
+        form = std::make_unique<Form>(platform, allHandlers());
         form->open();
     }
 

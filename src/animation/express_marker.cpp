@@ -43,7 +43,7 @@ void ExpressMarkerTick(Form& form)
 
 void registerExpressMarkerHandlers(Handlers& handlers)
 {
-    handlers.add("Timer16_Timer", ExpressMarkerTick);
+    handlers.add(onTimer(TimerId::Timer16), ExpressMarkerTick);
 }
 
 }  // namespace orvenna::animation

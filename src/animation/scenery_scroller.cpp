@@ -85,8 +85,8 @@ void Timer10_Timer(Form& form) { scroll(form, false); }
 
 void registerSceneryScrollerHandlers(Handlers& handlers)
 {
-    handlers.add("Timer9_Timer", Timer9_Timer);
-    handlers.add("Timer10_Timer", Timer10_Timer);
+    handlers.add(onTimer(TimerId::Timer9), Timer9_Timer);
+    handlers.add(onTimer(TimerId::Timer10), Timer10_Timer);
 }
 
 }  // namespace orvenna::animation

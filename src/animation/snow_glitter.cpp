@@ -40,8 +40,8 @@ void Timer7_Timer(Form& form)
 
 void registerSnowGlitterHandlers(Handlers& handlers)
 {
-    handlers.add("Timer5_Timer", Timer5_Timer);
-    handlers.add("Timer7_Timer", Timer7_Timer);
+    handlers.add(onTimer(TimerId::Timer5), Timer5_Timer);
+    handlers.add(onTimer(TimerId::Timer7), Timer7_Timer);
 }
 
 }  // namespace orvenna::animation

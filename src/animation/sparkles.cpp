@@ -1,5 +1,6 @@
 #include "animation/sparkles.h"
 
+#include <array>
 #include <initializer_list>
 
 #include "board/form.h"
@@ -86,11 +87,29 @@ void flicker(Form& form, const SparkleGroup& group)
         flickerThreeLines(form, l[0], l[1], l[2]);
 }
 
-template <SparkleGroupId group>
-void toggleOf(Form& form)
-{
-    toggleSparkleGroup(form, group);
-}
+// The labels whose click switches a group's sparkle on or off.
+struct SparkleSwitch {
+    LabelId label;
+    SparkleGroupId group;
+};
+
+constexpr std::array kSparkleSwitches = {
+    SparkleSwitch{LabelId::Label79, Kyoto},        SparkleSwitch{LabelId::Label89, Tokyo},
+    SparkleSwitch{LabelId::Label39, ShinYokohama}, SparkleSwitch{LabelId::Label128, Odawara},
+    SparkleSwitch{LabelId::Label57, Atami},        SparkleSwitch{LabelId::Label126, Mishima},
+    SparkleSwitch{LabelId::Label42, ShinFuji},     SparkleSwitch{LabelId::Label43, ShinFuji},
+    SparkleSwitch{LabelId::Label44, ShinFuji},     SparkleSwitch{LabelId::Label66, Shizuoka},
+    SparkleSwitch{LabelId::Label127, Kakegawa},    SparkleSwitch{LabelId::Label46, Hamamatsu},
+    SparkleSwitch{LabelId::Label48, Hamamatsu},    SparkleSwitch{LabelId::Label84, Toyohashi},
+    SparkleSwitch{LabelId::Label85, Toyohashi},    SparkleSwitch{LabelId::Label86, Toyohashi},
+    SparkleSwitch{LabelId::Label87, Toyohashi},    SparkleSwitch{LabelId::Label72, MikawaAnjo},
+    SparkleSwitch{LabelId::Label73, MikawaAnjo},   SparkleSwitch{LabelId::Label45, Nagoya},
+    SparkleSwitch{LabelId::Label47, Nagoya},       SparkleSwitch{LabelId::Label6, GifuHashima},
+    SparkleSwitch{LabelId::Label35, Maibara},      SparkleSwitch{LabelId::Label36, Maibara},
+    SparkleSwitch{LabelId::Label102, ShinOsaka},
+};
+
+void flipSwitch(Form& form, const SparkleSwitch& row) { toggleSparkleGroup(form, row.group); }
 }  // namespace
 
 void toggleSparkleGroup(Form& form, SparkleGroupId group)
@@ -113,32 +132,8 @@ void Timer13_Timer(Form& form)
 
 void registerSparkleHandlers(Handlers& handlers)
 {
-    handlers.add("Timer13_Timer", Timer13_Timer);
-    handlers.add("Label79_Click", toggleOf<Kyoto>);
-    handlers.add("Label89_Click", toggleOf<Tokyo>);
-    handlers.add("Label39_Click", toggleOf<ShinYokohama>);
-    handlers.add("Label128_Click", toggleOf<Odawara>);
-    handlers.add("Label57_Click", toggleOf<Atami>);
-    handlers.add("Label126_Click", toggleOf<Mishima>);
-    handlers.add("Label42_Click", toggleOf<ShinFuji>);
-    handlers.add("Label43_Click", toggleOf<ShinFuji>);
-    handlers.add("Label44_Click", toggleOf<ShinFuji>);
-    handlers.add("Label66_Click", toggleOf<Shizuoka>);
-    handlers.add("Label127_Click", toggleOf<Kakegawa>);
-    handlers.add("Label46_Click", toggleOf<Hamamatsu>);
-    handlers.add("Label48_Click", toggleOf<Hamamatsu>);
-    handlers.add("Label84_Click", toggleOf<Toyohashi>);
-    handlers.add("Label85_Click", toggleOf<Toyohashi>);
-    handlers.add("Label86_Click", toggleOf<Toyohashi>);
-    handlers.add("Label87_Click", toggleOf<Toyohashi>);
-    handlers.add("Label72_Click", toggleOf<MikawaAnjo>);
-    handlers.add("Label73_Click", toggleOf<MikawaAnjo>);
-    handlers.add("Label45_Click", toggleOf<Nagoya>);
-    handlers.add("Label47_Click", toggleOf<Nagoya>);
-    handlers.add("Label6_Click", toggleOf<GifuHashima>);
-    handlers.add("Label35_Click", toggleOf<Maibara>);
-    handlers.add("Label36_Click", toggleOf<Maibara>);
-    handlers.add("Label102_Click", toggleOf<ShinOsaka>);
+    handlers.add(onTimer(TimerId::Timer13), Timer13_Timer);
+    handlers.addRows(kSparkleSwitches, [](const SparkleSwitch& row) { return onClick(row.label); }, flipSwitch);
 }
 
 }  // namespace orvenna::animation

@@ -94,9 +94,7 @@ inline const TimerDesign& design(TimerId id) { return timerDesigns()[index(id)];
 
 // Looks a control up by its design name.
 std::optional<LabelId> findLabel(std::string_view name);
-std::optional<LineId> findLine(std::string_view name);
 std::optional<ButtonId> findButton(std::string_view name);
 std::optional<MenuId> findMenu(std::string_view name);
-std::optional<TimerId> findTimer(std::string_view name);
 
 }  // namespace orvenna

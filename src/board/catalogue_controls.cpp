@@ -89,9 +89,7 @@ std::span<const MenuDesign, kMenuCount> menuDesigns() { return kMenus; }
 std::span<const TimerDesign, kTimerCount> timerDesigns() { return kTimers; }
 
 std::optional<LabelId> findLabel(std::string_view name) { return findByName<LabelId>(labelDesigns(), name); }
-std::optional<LineId> findLine(std::string_view name) { return findByName<LineId>(lineDesigns(), name); }
 std::optional<ButtonId> findButton(std::string_view name) { return findByName<ButtonId>(buttonDesigns(), name); }
 std::optional<MenuId> findMenu(std::string_view name) { return findByName<MenuId>(menuDesigns(), name); }
-std::optional<TimerId> findTimer(std::string_view name) { return findByName<TimerId>(timerDesigns(), name); }
 
 }  // namespace orvenna

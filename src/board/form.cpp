@@ -5,11 +5,6 @@
 namespace orvenna {
 
 namespace {
-std::string handlerName(std::string_view control, std::string_view event)
-{
-    return std::string(control) + "_" + std::string(event);
-}
-
 void mergeStateChanges(std::vector<StateChange>& into, std::vector<StateChange> more)
 {
     for (StateChange& change : more) {
@@ -23,29 +18,27 @@ void mergeStateChanges(std::vector<StateChange>& into, std::vector<StateChange> 
 }
 }  // namespace
 
-Form::Form(platform::Platform& platform) : platform_(platform), board_(platform.monotonic)
+Form::Form(platform::Platform& platform, Handlers handlers)
+    : platform_(platform), board_(platform.monotonic), handlers_(std::move(handlers))
 {
-    registerAllHandlers(handlers_);
-    for (int i = 0; i < kTimerCount; ++i) {
-        timerHandlerNames_[i] = handlerName(timerDesigns()[i].name, "Timer");
-        timerHandlers_[i] = handlers_.find(timerHandlerNames_[i]);
-    }
+    for (int i = 0; i < kTimerCount; ++i)
+        timerHandlers_[i] = handlers_.find(onTimer(static_cast<TimerId>(i)));
 }
 
 void Form::open()
 {
-    runHandler("Form_Load");
+    runHandler(onLoad());
 }
 
 void Form::clickButton(ButtonId button)
 {
-    runHandler(handlerName(design(button).name, "Click"));
+    runHandler(onClick(button));
 }
 
 void Form::clickLabel(LabelId label)
 {
     if (board_.label(label).visible && design(label).clickable)
-        runHandler(handlerName(design(label).name, "Click"));
+        runHandler(onClick(label));
 }
 
 void Form::clickAt(float x, float y)
@@ -67,7 +60,7 @@ void Form::chooseMenu(MenuId menu)
 {
     const MenuState& m = board_.menu(menu);
     if (m.visible && m.enabled && !design(menu).isSeparator())
-        runHandler(handlerName(design(menu).name, "Click"));
+        runHandler(onClick(menu));
 }
 
 void Form::closeWindow()
@@ -84,7 +77,7 @@ void Form::runDueTimers()
         auto due = board_.takeDueTimer(platform_.monotonic.nowMs());
         if (!due)
             return;
-        runHandler(timerHandlerNames_[index(*due)], timerHandlers_[index(*due)]);
+        runHandler(timerHandlers_[index(*due)]);
     }
 }
 
@@ -127,24 +120,19 @@ void Form::endProgram()
     platform_.shell.endProgram();
 }
 
-void Form::runHandler(std::string_view name)
-{
-    runHandler(name, handlers_.find(name));
-}
-
-void Form::runHandler(std::string_view name, Handler handler)
+void Form::runHandler(const Handler* handler)
 {
     if (handler == nullptr || ended_)
         return;
     if (observer_ == nullptr) {
-        handler(*this);
+        handler->run(*this);
         return;
     }
     suspendTopFrame();
-    frames_.push_back({HandlerRun{std::string(name), platform_.monotonic.nowMs(), platform_.clock.now(), {}, {}, {}},
+    frames_.push_back({HandlerRun{handler->name, platform_.monotonic.nowMs(), platform_.clock.now(), {}, {}, {}},
                        state_});
     board_.recorder().beginFrame();
-    handler(*this);
+    handler->run(*this);
     Frame frame = std::move(frames_.back());
     frames_.pop_back();
     frame.run.set = board_.recorder().endFrame();

@@ -20,7 +20,7 @@ namespace orvenna {
 // everything else happens here, one handler at a time.
 class Form {
 public:
-    explicit Form(platform::Platform& platform);
+    Form(platform::Platform& platform, Handlers handlers);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
@@ -58,8 +58,8 @@ private:
         JourneyState baseline;
     };
 
-    void runHandler(std::string_view name);
-    void runHandler(std::string_view name, Handler handler);
+    void runHandler(HandlerKey key) { runHandler(handlers_.find(key)); }
+    void runHandler(const Handler* handler);
     void suspendTopFrame();
     void resumeTopFrame();
     void addEffect(Effect effect);
@@ -68,8 +68,7 @@ private:
     Board board_;
     JourneyState state_;
     Handlers handlers_;
-    std::array<Handler, kTimerCount> timerHandlers_{};
-    std::array<std::string, kTimerCount> timerHandlerNames_;
+    std::array<const Handler*, kTimerCount> timerHandlers_{};
     RunObserver* observer_ = nullptr;
     std::vector<Frame> frames_;
     bool ended_ = false;

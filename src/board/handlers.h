@@ -1,30 +1,68 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
-#include <string_view>
-#include <unordered_map>
+#include <variant>
+
+#include "board/control_ids.h"
 
 namespace orvenna {
 
 class Form;
-using Handler = void (*)(Form&);
 
-// The window's event handlers by name ("Form_Load", "Timer1_Timer",
-// "Label102_Click" ...). An event whose handler is not registered does nothing.
-class Handlers {
-public:
-    void add(std::string_view name, Handler handler) { table_[std::string(name)] = handler; }
-    Handler find(std::string_view name) const
-    {
-        auto found = table_.find(std::string(name));
-        return found == table_.end() ? nullptr : found->second;
-    }
+// What a handler answers: the window's opening, a click, a timer's tick.
+enum class Event : std::uint8_t { Load, Click, Timer };
 
-private:
-    std::unordered_map<std::string, Handler> table_;
+// The window itself, as the control that opens.
+struct TheForm {
+    auto operator<=>(const TheForm&) const = default;
 };
 
-// Registers the handlers of every part of the program.
-void registerAllHandlers(Handlers& handlers);
+using Control = std::variant<TheForm, LabelId, ButtonId, MenuId, TimerId>;
+
+// A control and one of its events; made by the functions below, which pair each
+// kind of control with the event it has.
+struct HandlerKey {
+    Control control;
+    Event event;
+    auto operator<=>(const HandlerKey&) const = default;
+};
+
+constexpr HandlerKey onLoad() { return {TheForm{}, Event::Load}; }
+constexpr HandlerKey onClick(LabelId label) { return {label, Event::Click}; }
+constexpr HandlerKey onClick(ButtonId button) { return {button, Event::Click}; }
+constexpr HandlerKey onClick(MenuId menu) { return {menu, Event::Click}; }
+constexpr HandlerKey onTimer(TimerId timer) { return {timer, Event::Timer}; }
+
+// A handler with the name it has in traces, "Form_Load", "Timer1_Timer",
+// "Label102_Click" and so on, from its control's design name.
+struct Handler {
+    std::string name;
+    std::function<void(Form&)> run;
+};
+
+// The window's event handlers. An event whose handler is not registered does nothing.
+class Handlers {
+public:
+    // A key takes one handler: a second one for the same key is a fault in a table.
+    void add(HandlerKey key, std::function<void(Form&)> run);
+
+    // One handler for each row of a table: the row names its control, and the
+    // handler is run with the row.
+    template <class Row, std::size_t N, class KeyOf>
+    void addRows(const std::array<Row, N>& rows, KeyOf keyOf, void (*run)(Form&, const Row&))
+    {
+        for (const Row& row : rows)
+            add(keyOf(row), [&row, run](Form& form) { run(form, row); });
+    }
+
+    const Handler* find(HandlerKey key) const;
+
+private:
+    std::map<HandlerKey, Handler> table_;
+};
 
 }  // namespace orvenna

@@ -50,9 +50,9 @@ void resetJourney(Form& form)
 
 void registerLifecycleHandlers(Handlers& handlers)
 {
-    handlers.add("Form_Load", Form_Load);
-    handlers.add("Command1_Click", Command1_Click);
-    handlers.add("mnuEnd_Click", mnuEnd_Click);
+    handlers.add(onLoad(), Form_Load);
+    handlers.add(onClick(ButtonId::Command1), Command1_Click);
+    handlers.add(onClick(MenuId::mnuEnd), mnuEnd_Click);
 }
 
 }  // namespace orvenna

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "all_handlers.h"
 #include "desktop/board_widget.h"
 #include "desktop/form_driver.h"
 #include "desktop/form_menus.h"
@@ -22,7 +23,7 @@ DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup soun
       random_(freshSeed()),
       sound_(std::move(sound)),
       platform_{monotonic_, localClock_, random_, sound_, colourDialog_, messageBox_, *this},
-      form_(platform_),
+      form_(platform_, allHandlers()),
       window_(std::make_unique<MainWindow>(form_.board())),
       driver_(std::make_unique<FormDriver>(form_, monotonic_, [this](const std::vector<ControlRef>& changed) {
           window_->refresh(changed);

@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 #include "board/form.h"
 
@@ -22,7 +21,7 @@ using enum LabelId;
 // One colour command: the property it edits on one label, applied there and
 // possibly to a companion label, and remembered where the cues look for it.
 struct ColourCommand {
-    std::string_view handler;
+    MenuId command;
     Property property;  // ForeColor or BackColor
     LabelId edited;
     std::optional<LabelId> companion;
@@ -30,15 +29,15 @@ struct ColourCommand {
 };
 
 constexpr std::array kColourCommands = {
-    ColourCommand{"hyojimnu_Click", Property::ForeColor, Label20, Label21, nullptr},
-    ColourCommand{"hyohaimnu_Click", Property::BackColor, Label20, Label21, nullptr},
-    ColourCommand{"jokyomojimnu_Click", Property::ForeColor, Label6, std::nullopt,
+    ColourCommand{MenuId::hyojimnu, Property::ForeColor, Label20, Label21, nullptr},
+    ColourCommand{MenuId::hyohaimnu, Property::BackColor, Label20, Label21, nullptr},
+    ColourCommand{MenuId::jokyomojimnu, Property::ForeColor, Label6, std::nullopt,
                   &JourneyState::boardTextColour},
-    ColourCommand{"jokyomnu_Click", Property::BackColor, Label6, std::nullopt,
+    ColourCommand{MenuId::jokyomnu, Property::BackColor, Label6, std::nullopt,
                   &JourneyState::boardBackColour},
-    ColourCommand{"senromnu_Click", Property::BackColor, Label22, Label125, nullptr},
-    ColourCommand{"bodymnu_Click", Property::BackColor, Label37, std::nullopt, nullptr},
-    ColourCommand{"body2mnu_Click", Property::BackColor, Label103, std::nullopt, nullptr},
+    ColourCommand{MenuId::senromnu, Property::BackColor, Label22, Label125, nullptr},
+    ColourCommand{MenuId::bodymnu, Property::BackColor, Label37, std::nullopt, nullptr},
+    ColourCommand{MenuId::body2mnu, Property::BackColor, Label103, std::nullopt, nullptr},
 };
 
 Colour colourOf(const Board& board, LabelId label, Property property)
@@ -68,23 +67,12 @@ void runColourCommand(Form& form, const ColourCommand& command)
     if (command.companion)
         setColour(form.board(), *command.companion, command.property, state.pickedColour);
 }
-
-template <std::size_t Row>
-void colourCommandClick(Form& form)
-{
-    runColourCommand(form, kColourCommands[Row]);
-}
-
-template <std::size_t... Rows>
-void registerRows(Handlers& handlers, std::index_sequence<Rows...>)
-{
-    (handlers.add(kColourCommands[Rows].handler, colourCommandClick<Rows>), ...);
-}
 }  // namespace
 
 void registerColourSettingHandlers(Handlers& handlers)
 {
-    registerRows(handlers, std::make_index_sequence<kColourCommands.size()>());
+    handlers.addRows(kColourCommands, [](const ColourCommand& row) { return onClick(row.command); },
+                     runColourCommand);
 }
 
 }  // namespace orvenna::extras

@@ -30,8 +30,8 @@ void mnnosign_Click(Form& form)
 
 void registerChimeHandlers(Handlers& handlers)
 {
-    handlers.add("mnsign_Click", mnsign_Click);
-    handlers.add("mnnosign_Click", mnnosign_Click);
+    handlers.add(onClick(MenuId::mnsign), mnsign_Click);
+    handlers.add(onClick(MenuId::mnnosign), mnnosign_Click);
 }
 
 }  // namespace orvenna::extras

@@ -38,8 +38,8 @@ void mntoile_Click(Form& form)
 
 void registerErrandHandlers(Handlers& handlers)
 {
-    handlers.add("mntell_Click", mntell_Click);
-    handlers.add("mntoile_Click", mntoile_Click);
+    handlers.add(onClick(MenuId::mntell), mntell_Click);
+    handlers.add(onClick(MenuId::mntoile), mntoile_Click);
 }
 
 }  // namespace orvenna::extras

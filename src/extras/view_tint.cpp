@@ -2,8 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <string_view>
-#include <utility>
 
 #include "board/form.h"
 
@@ -15,7 +13,7 @@ using colours::lightGreen;
 using colours::treeGreen;
 
 struct ViewTint {
-    std::string_view handler;
+    ButtonId button;
     Colour building;       // background of Label79
     Colour conifer;        // text of Label75
     Colour ballTree;       // text of Label78
@@ -25,10 +23,10 @@ struct ViewTint {
 };
 
 constexpr std::array kViewTints = {
-    ViewTint{"Command4_Click", Colour::rgb(0xC0C0FF), treeGreen, treeGreen, lightGreen, lightGreen, false},
-    ViewTint{"Command5_Click", Colour::rgb(0xE0E0E0), treeGreen, treeGreen, lightGreen, lightGreen,
+    ViewTint{ButtonId::Command4, Colour::rgb(0xC0C0FF), treeGreen, treeGreen, lightGreen, lightGreen, false},
+    ViewTint{ButtonId::Command5, Colour::rgb(0xE0E0E0), treeGreen, treeGreen, lightGreen, lightGreen,
              std::nullopt},
-    ViewTint{"Command6_Click", Colour::rgb(0xC0FFFF), Colour::rgb(0x00C0C0), Colour::rgb(0x0040C0),
+    ViewTint{ButtonId::Command6, Colour::rgb(0xC0FFFF), Colour::rgb(0x00C0C0), Colour::rgb(0x0040C0),
              Colour::rgb(0x0000C0), Colour::rgb(0x00FFFF), true},
 };
 
@@ -46,23 +44,11 @@ void applyViewTint(Form& form, const ViewTint& tint)
         for (LabelId star : kAutumnStars)
             board.setVisible(star, *tint.starsShown);
 }
-
-template <std::size_t Row>
-void viewTintClick(Form& form)
-{
-    applyViewTint(form, kViewTints[Row]);
-}
-
-template <std::size_t... Rows>
-void registerRows(Handlers& handlers, std::index_sequence<Rows...>)
-{
-    (handlers.add(kViewTints[Rows].handler, viewTintClick<Rows>), ...);
-}
 }  // namespace
 
 void registerViewTintHandlers(Handlers& handlers)
 {
-    registerRows(handlers, std::make_index_sequence<kViewTints.size()>());
+    handlers.addRows(kViewTints, [](const ViewTint& row) { return onClick(row.button); }, applyViewTint);
 }
 
 }  // namespace orvenna::extras

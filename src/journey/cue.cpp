@@ -22,71 +22,22 @@ const Cue* findCue(const Script& script, std::int16_t minute)
 }
 
 namespace {
-Step labelStep(Step::Kind kind, LabelId label)
-{
-    Step s = Step::of(kind);
-    s.label = label;
-    return s;
-}
-
-Step colourStep(Step::Kind kind, LabelId label, Colour colour)
-{
-    Step s = labelStep(kind, label);
-    s.colour = colour;
-    return s;
-}
-
-Step timerStep(Step::Kind kind, TimerId timer)
-{
-    Step s = Step::of(kind);
-    s.timer = timer;
-    return s;
-}
-
 Step fieldStep(std::int16_t JourneyState::*field, int value)
 {
-    Step s = Step::of(Step::Kind::SetField);
-    s.field = field;
-    s.value = static_cast<std::int16_t>(value);
-    return s;
+    return step::SetField{field, static_cast<std::int16_t>(value)};
 }
 }  // namespace
 
-Step status(std::string_view text)
-{
-    Step s = Step::of(Step::Kind::Status);
-    s.text = text;
-    return s;
-}
-
-Step marker(int pos)
-{
-    Step s = Step::of(Step::Kind::MarkerAt);
-    s.value = static_cast<std::int16_t>(pos);
-    return s;
-}
-
-Step m(int k)
-{
-    Step s = Step::of(Step::Kind::MarkerFollows);
-    s.value = static_cast<std::int16_t>(k);
-    return s;
-}
-
-Step show(LabelId label) { return labelStep(Step::Kind::Show, label); }
-Step hide(LabelId label) { return labelStep(Step::Kind::Hide, label); }
-Step text(LabelId label, Colour colour) { return colourStep(Step::Kind::TextColour, label, colour); }
-Step background(LabelId label, Colour colour) { return colourStep(Step::Kind::BackColour, label, colour); }
-
-Step top(LabelId label, float twips)
-{
-    Step s = labelStep(Step::Kind::Top, label);
-    s.threshold = twips;
-    return s;
-}
-
-Step enable(TimerId timer) { return timerStep(Step::Kind::EnableTimer, timer); }
-Step disable(TimerId timer) { return timerStep(Step::Kind::DisableTimer, timer); }
+Step status(std::string_view text) { return step::Status{std::string(text)}; }
+Step marker(int pos) { return step::MarkerAt{static_cast<std::int16_t>(pos)}; }
+Step m(int k) { return step::MarkerFollows{static_cast<std::int16_t>(k)}; }
+Step show(LabelId label) { return step::Show{label}; }
+Step hide(LabelId label) { return step::Hide{label}; }
+Step text(LabelId label, Colour colour) { return step::TextColour{label, colour}; }
+Step background(LabelId label, Colour colour) { return step::BackColour{label, colour}; }
+Step top(LabelId label, float twips) { return step::Top{label, twips}; }
+Step enable(TimerId timer) { return step::EnableTimer{timer}; }
+Step disable(TimerId timer) { return step::DisableTimer{timer}; }
 Step accelerating(int value) { return fieldStep(&JourneyState::accelerating, value); }
 Step braking(int value) { return fieldStep(&JourneyState::braking, value); }
 Step speedKmh(int value) { return fieldStep(&JourneyState::speedKmh, value); }

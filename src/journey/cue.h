@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "board/colour.h"
@@ -12,49 +13,35 @@
 
 namespace orvenna::journey {
 
-// One step of a cue. Scripts never build these by hand; they use the vocabulary
-// below, one function per kind of step and one per preset.
-struct Step {
-    enum class Kind : std::uint8_t {
-        Status,            // Label6 caption = text
-        MarkerAt,          // markerPos = value
-        MarkerFollows,     // markerPos = nowMinute + value
-        Show,              // label visible
-        Hide,              // label hidden
-        TextColour,        // label ForeColor = colour
-        BackColour,        // label BackColor = colour
-        Top,               // label Top = value
-        EnableTimer,       // timer enabled
-        DisableTimer,      // timer disabled
-        EnableStopTimer,   // the running train's stop timer enabled
-        DisableScroller,   // the running train's scroller timer disabled
-        SetField,          // *field = value
-        SetStopStation,    // stopStation = text
-        UserBoardColours,  // Label6 back and text from boardBackColour and boardTextColour
-        ChimeOnce,
-        RandomLine,        // threshold, text, otherText
-        RainRoll,          // text is the dry text; value the rain value, value2 the dry value
-        RainEnd,           // value; otherText
-    };
-    // A step of that kind with every operand at its default.
-    static Step of(Kind kind)
-    {
-        Step step;
-        step.kind = kind;
-        return step;
-    }
+// The kinds of step a cue is made of. Scripts never build these by hand; they
+// use the vocabulary below, one function per kind of step and one per preset.
+namespace step {
+struct Status { std::string text; };                // Label6 caption
+struct MarkerAt { std::int16_t pos; };               // markerPos = pos
+struct MarkerFollows { std::int16_t offset; };       // markerPos = nowMinute + offset
+struct Show { LabelId label; };
+struct Hide { LabelId label; };
+struct TextColour { LabelId label; Colour colour; };
+struct BackColour { LabelId label; Colour colour; };
+struct Top { LabelId label; float twips; };
+struct EnableTimer { TimerId timer; };
+struct DisableTimer { TimerId timer; };
+struct EnableStopTimer {};                           // the running train's stop timer
+struct DisableScroller {};                           // the running train's scroller timer
+struct SetField { std::int16_t JourneyState::*field; std::int16_t value; };
+struct SetStopStation { std::string station; };
+struct UserBoardColours {};                          // Label6 from boardBackColour and boardTextColour
+struct ChimeOnce {};
+struct RandomLine { float threshold; std::string text; std::string otherText; };
+struct RainRoll { std::string dryText; std::int16_t rainValue; std::int16_t dryValue; };
+struct RainEnd { std::int16_t rainValue; std::string dryText; };
+}  // namespace step
 
-    Kind kind = Kind::Status;
-    LabelId label{};
-    TimerId timer{};
-    std::int16_t value = 0;
-    std::int16_t value2 = 0;
-    std::int16_t JourneyState::*field = nullptr;
-    Colour colour{};
-    float threshold = 0;
-    std::string text{};
-    std::string otherText{};
-};
+using Step = std::variant<step::Status, step::MarkerAt, step::MarkerFollows, step::Show, step::Hide,
+                          step::TextColour, step::BackColour, step::Top, step::EnableTimer,
+                          step::DisableTimer, step::EnableStopTimer, step::DisableScroller,
+                          step::SetField, step::SetStopStation, step::UserBoardColours,
+                          step::ChimeOnce, step::RandomLine, step::RainRoll, step::RainEnd>;
 
 // The steps of one cue, written as a list of steps and presets.
 class Steps {

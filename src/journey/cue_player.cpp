@@ -8,71 +8,85 @@ namespace orvenna::journey {
 namespace {
 constexpr float kRainThreshold = 0.7f;
 
-void playStep(Form& form, const Train& train, const Step& step)
-{
-    Board& board = form.board();
-    JourneyState& s = form.state();
-    using K = Step::Kind;
-    switch (step.kind) {
-    case K::Status: board.setCaption(LabelId::Label6, step.text); break;
-    case K::MarkerAt: s.markerPos = step.value; break;
-    case K::MarkerFollows: s.markerPos = add16(s.nowMinute, step.value); break;
-    case K::Show: board.setVisible(step.label, true); break;
-    case K::Hide: board.setVisible(step.label, false); break;
-    case K::TextColour: board.setForeColor(step.label, step.colour); break;
-    case K::BackColour: board.setBackColor(step.label, step.colour); break;
-    case K::Top: board.setTop(step.label, step.threshold); break;
-    case K::EnableTimer: board.setEnabled(step.timer, true); break;
-    case K::DisableTimer: board.setEnabled(step.timer, false); break;
-    case K::EnableStopTimer: board.setEnabled(train.stopTimer, true); break;
-    case K::DisableScroller: board.setEnabled(train.scrollerTimer, false); break;
-    case K::SetField: s.*step.field = step.value; break;
-    case K::SetStopStation: s.stopStation = step.text; break;
-    case K::UserBoardColours:
-        board.setBackColor(LabelId::Label6, s.boardBackColour);
-        board.setForeColor(LabelId::Label6, s.boardTextColour);
-        break;
-    case K::ChimeOnce:
-        if (s.chimePlayed == 0) {
-            extras::PlayDepartureChime(form);
-            s.chimePlayed = 1;
-        }
-        break;
-    case K::RandomLine:
-        if (s.randomCueDone == 0) {
-            const float r = form.random();
-            board.setCaption(LabelId::Label6, step.threshold >= r ? step.text : step.otherText);
-            s.randomCueDone = 1;
-        }
-        break;
-    case K::RainRoll:
-        if (s.weatherState == 0) {
-            const float r = form.random();
-            if (r > kRainThreshold) {
-                board.setCaption(LabelId::Label6, "雨になりました");
-                s.weatherState = step.value;
-            } else {
-                board.setCaption(LabelId::Label6, step.text);
-                s.weatherState = step.value2;
-            }
-        }
-        break;
-    case K::RainEnd:
-        if (s.weatherState == step.value) {
-            board.setCaption(LabelId::Label6, "雨が　やみました");
-        } else {
-            board.setCaption(LabelId::Label6, step.otherText);
-            s.weatherState = 0;
-        }
-        break;
+// Carries out one step of each kind for the running train.
+class StepPlayer {
+public:
+    StepPlayer(Form& form, const Train& train) : form_(form), board_(form.board()), s_(form.state()), train_(train) {}
+
+    void operator()(const step::Status& st) { board_.setCaption(LabelId::Label6, st.text); }
+    void operator()(const step::MarkerAt& st) { s_.markerPos = st.pos; }
+    void operator()(const step::MarkerFollows& st) { s_.markerPos = add16(s_.nowMinute, st.offset); }
+    void operator()(const step::Show& st) { board_.setVisible(st.label, true); }
+    void operator()(const step::Hide& st) { board_.setVisible(st.label, false); }
+    void operator()(const step::TextColour& st) { board_.setForeColor(st.label, st.colour); }
+    void operator()(const step::BackColour& st) { board_.setBackColor(st.label, st.colour); }
+    void operator()(const step::Top& st) { board_.setTop(st.label, st.twips); }
+    void operator()(const step::EnableTimer& st) { board_.setEnabled(st.timer, true); }
+    void operator()(const step::DisableTimer& st) { board_.setEnabled(st.timer, false); }
+    void operator()(const step::EnableStopTimer&) { board_.setEnabled(train_.stopTimer, true); }
+    void operator()(const step::DisableScroller&) { board_.setEnabled(train_.scrollerTimer, false); }
+    void operator()(const step::SetField& st) { s_.*st.field = st.value; }
+    void operator()(const step::SetStopStation& st) { s_.stopStation = st.station; }
+
+    void operator()(const step::UserBoardColours&)
+    {
+        board_.setBackColor(LabelId::Label6, s_.boardBackColour);
+        board_.setForeColor(LabelId::Label6, s_.boardTextColour);
     }
-}
+
+    void operator()(const step::ChimeOnce&)
+    {
+        if (s_.chimePlayed == 0) {
+            extras::PlayDepartureChime(form_);
+            s_.chimePlayed = 1;
+        }
+    }
+
+    void operator()(const step::RandomLine& st)
+    {
+        if (s_.randomCueDone == 0) {
+            const float r = form_.random();
+            board_.setCaption(LabelId::Label6, st.threshold >= r ? st.text : st.otherText);
+            s_.randomCueDone = 1;
+        }
+    }
+
+    void operator()(const step::RainRoll& st)
+    {
+        if (s_.weatherState != 0)
+            return;
+        if (form_.random() > kRainThreshold) {
+            board_.setCaption(LabelId::Label6, "雨になりました");
+            s_.weatherState = st.rainValue;
+        } else {
+            board_.setCaption(LabelId::Label6, st.dryText);
+            s_.weatherState = st.dryValue;
+        }
+    }
+
+    void operator()(const step::RainEnd& st)
+    {
+        if (s_.weatherState == st.rainValue) {
+            board_.setCaption(LabelId::Label6, "雨が　やみました");
+        } else {
+            board_.setCaption(LabelId::Label6, st.dryText);
+            s_.weatherState = 0;
+        }
+    }
+
+private:
+    Form& form_;
+    Board& board_;
+    JourneyState& s_;
+    const Train& train_;
+};
 }  // namespace
 
 void playSteps(Form& form, const Train& train, const Steps& steps)
 {
+    StepPlayer player(form, train);
     for (const Step& step : steps.list())
-        playStep(form, train, step);
+        std::visit(player, step);
 }
 
 }  // namespace orvenna::journey

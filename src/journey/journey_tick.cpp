@@ -51,12 +51,6 @@ void playScript(Form& form, const Train& train)
     runSpeedModel(form, train);
     updateGauge(form);
 }
-
-template <TrainId id>
-void tickOf(Form& form)
-{
-    JourneyTick(form, train(id));
-}
 }  // namespace
 
 void JourneyTick(Form& form, const Train& train)
@@ -90,11 +84,7 @@ void JourneyTick(Form& form, const Train& train)
 
 void registerJourneyTickHandlers(Handlers& handlers)
 {
-    handlers.add("Timer1_Timer", tickOf<TrainId::Kodama405>);
-    handlers.add("Timer11_Timer", tickOf<TrainId::Kodama413>);
-    handlers.add("Timer2_Timer", tickOf<TrainId::Kodama414>);
-    handlers.add("Timer14_Timer", tickOf<TrainId::Kodama425>);
-    handlers.add("Timer3_Timer", tickOf<TrainId::Kodama435>);
+    handlers.addRows(trains(), [](const Train& t) { return onTimer(t.journeyTimer); }, JourneyTick);
 }
 
 }  // namespace orvenna::journey

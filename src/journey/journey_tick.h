@@ -8,7 +8,7 @@ namespace orvenna::journey {
 // One second of a journey: clock, marker, the cue of the minute, speed, gauge.
 void JourneyTick(Form& form, const Train& train);
 
-// Timer1_Timer, Timer2_Timer, Timer3_Timer, Timer11_Timer, Timer14_Timer.
+// Each train's journey timer, from the train table.
 void registerJourneyTickHandlers(Handlers& handlers);
 
 }  // namespace orvenna::journey

@@ -60,7 +60,7 @@ Steps TunnelScene()
 
 Steps OpenScene(OpenSceneVariant variant)
 {
-    Steps all = steps({Step::of(Step::Kind::UserBoardColours),
+    Steps all = steps({Step(step::UserBoardColours{}),
                        background(Label74, variant.windowView.value_or(paleSkyBlue)),
                        show(Label75), text(Label75, treeGreen), show(Label76), text(Label76, treeGreen),
                        show(Label77), show(Label78),
@@ -110,9 +110,8 @@ Steps PlatformHidden()
 
 Steps Arrive(std::string_view station, int pos)
 {
-    Step stop = Step::of(Step::Kind::SetStopStation);
-    stop.text = station;
-    return steps({text(stationLabel(station), green), stop, Step::of(Step::Kind::EnableStopTimer),
+    return steps({text(stationLabel(station), green), Step(step::SetStopStation{std::string(station)}),
+                  Step(step::EnableStopTimer{}),
                   speedKmh(0), marker(pos)});
 }
 
@@ -124,7 +123,7 @@ Steps Depart(std::string_view station, int pos)
 
 Steps PlatformArrive(std::string_view station, std::string_view text, int pos)
 {
-    return steps({PlatformShown(), Step::of(Step::Kind::DisableScroller), status(text), speedKmh(0),
+    return steps({PlatformShown(), Step(step::DisableScroller{}), status(text), speedKmh(0),
                   journey::text(stationLabel(station), green), marker(pos)});
 }
 
@@ -137,32 +136,22 @@ Steps PlatformDepart(std::string_view station, std::string_view text, int pos,
 
 Steps BrakeStart() { return braking(1); }
 
-Steps ChimeOnce() { return Step::of(Step::Kind::ChimeOnce); }
+Steps ChimeOnce() { return Step(step::ChimeOnce{}); }
 
 Steps RandomLine(float p, std::string_view a, std::string_view b)
 {
-    Step s = Step::of(Step::Kind::RandomLine);
-    s.threshold = p;
-    s.text = a;
-    s.otherText = b;
-    return s;
+    return Step(step::RandomLine{p, std::string(a), std::string(b)});
 }
 
 Steps RainRoll(std::string_view dryText, int rainValue, int dryValue)
 {
-    Step s = Step::of(Step::Kind::RainRoll);
-    s.text = dryText;
-    s.value = static_cast<std::int16_t>(rainValue);
-    s.value2 = static_cast<std::int16_t>(dryValue);
-    return s;
+    return Step(step::RainRoll{std::string(dryText), static_cast<std::int16_t>(rainValue),
+                               static_cast<std::int16_t>(dryValue)});
 }
 
 Steps RainEnd(int value, std::string_view otherText)
 {
-    Step s = Step::of(Step::Kind::RainEnd);
-    s.value = static_cast<std::int16_t>(value);
-    s.otherText = otherText;
-    return s;
+    return Step(step::RainEnd{static_cast<std::int16_t>(value), std::string(otherText)});
 }
 
 }  // namespace orvenna::journey

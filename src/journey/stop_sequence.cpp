@@ -40,12 +40,6 @@ const Steps& platformHidden()
     static const Steps steps = PlatformHidden();
     return steps;
 }
-
-template <TrainId id>
-void stopOf(Form& form)
-{
-    StopSequence(form, train(id));
-}
 }  // namespace
 
 void StopSequence(Form& form, const Train& train)
@@ -76,11 +70,7 @@ void StopSequence(Form& form, const Train& train)
 
 void registerStopSequenceHandlers(Handlers& handlers)
 {
-    handlers.add("Timer4_Timer", stopOf<TrainId::Kodama405>);
-    handlers.add("Timer12_Timer", stopOf<TrainId::Kodama413>);
-    handlers.add("Timer6_Timer", stopOf<TrainId::Kodama414>);
-    handlers.add("Timer15_Timer", stopOf<TrainId::Kodama425>);
-    handlers.add("Timer8_Timer", stopOf<TrainId::Kodama435>);
+    handlers.addRows(trains(), [](const Train& t) { return onTimer(t.stopTimer); }, StopSequence);
 }
 
 }  // namespace orvenna::journey

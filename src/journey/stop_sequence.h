@@ -9,7 +9,7 @@ namespace orvenna::journey {
 // stands in the window view and the board counts sixty-one seconds.
 void StopSequence(Form& form, const Train& train);
 
-// Timer4_Timer, Timer6_Timer, Timer8_Timer, Timer12_Timer, Timer15_Timer.
+// Each train's stop timer, from the train table.
 void registerStopSequenceHandlers(Handlers& handlers);
 
 }  // namespace orvenna::journey

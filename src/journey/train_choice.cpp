@@ -63,24 +63,14 @@ void chooseTrain(Form& form, const Train& chosen)
         setJourneyTimers(form, nullptr);
     }
 }
-
-template <TrainId id>
-void choiceOf(Form& form)
-{
-    chooseTrain(form, train(id));
-}
 }  // namespace
 
 void registerTrainChoiceHandlers(Handlers& handlers)
 {
-    handlers.add("Command2_Click", Command2_Click);
-    handlers.add("mnusen_Click", mnusen_Click);
-    handlers.add("mnCancel_Click", mnCancel_Click);
-    handlers.add("mnu405_Click", choiceOf<TrainId::Kodama405>);
-    handlers.add("mnu413_Click", choiceOf<TrainId::Kodama413>);
-    handlers.add("mnu414_Click", choiceOf<TrainId::Kodama414>);
-    handlers.add("mnu425_Click", choiceOf<TrainId::Kodama425>);
-    handlers.add("mnu435_Click", choiceOf<TrainId::Kodama435>);
+    handlers.add(onClick(ButtonId::Command2), Command2_Click);
+    handlers.add(onClick(MenuId::mnusen), mnusen_Click);
+    handlers.add(onClick(MenuId::mnCancel), mnCancel_Click);
+    handlers.addRows(trains(), [](const Train& t) { return onClick(t.command); }, chooseTrain);
 }
 
 }  // namespace orvenna::journey

@@ -4,7 +4,8 @@
 
 namespace orvenna::journey {
 
-// Command2_Click, mnusen_Click, the five train commands and mnCancel_Click.
+// Command2_Click, mnusen_Click, mnCancel_Click and each train's menu command
+// from the train table.
 void registerTrainChoiceHandlers(Handlers& handlers);
 
 }  // namespace orvenna::journey

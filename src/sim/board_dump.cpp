@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "sim/single_number.h"
+#include "trace/single_number.h"
 
 namespace orvenna::sim {
 

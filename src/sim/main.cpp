@@ -10,7 +10,7 @@
 #include "sim/scenario.h"
 #include "sim/scenario_file.h"
 #include "sim/simulation.h"
-#include "sim/trace_writer.h"
+#include "trace/trace_writer.h"
 #include "sim/virtual_platform.h"
 
 namespace {

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "all_handlers.h"
+
 namespace orvenna::sim {
 
 namespace {
@@ -45,7 +47,7 @@ Simulation::Simulation(TimeOfDay start, std::uint32_t seed, RunObserver* observe
       platform_{monotonic_, local_, random_, sound_, colourDialog_, messageBox_, shell_}
 {
     local_.setTimeOfDay(start.ms);
-    form_ = std::make_unique<Form>(platform_);
+    form_ = std::make_unique<Form>(platform_, allHandlers());
     form_->setObserver(observer);
     form_->open();
 }

@@ -58,7 +58,6 @@ public:
     // Keeps every handler run that changed something or called the platform.
     void recordRuns() { form_->setObserver(&recorder_); }
     const std::vector<HandlerRun>& runs() const { return recorder_.runs; }
-    void clearRuns() { recorder_.runs.clear(); }
     void setObserver(RunObserver* observer) { form_->setObserver(observer); }
 
     const VirtualLocalClock& localClock() const { return local_; }

@@ -66,13 +66,6 @@ public:
     std::vector<std::string> handlers;
 };
 
-bool hasHandler(const char* name)
-{
-    Handlers handlers;
-    registerAllHandlers(handlers);
-    return handlers.find(name) != nullptr;
-}
-
 TEST_F(BoardInput, AClickOnAGlyphUnderAMaskGoesToTheMask)
 {
     // The building Label79 answers a click; moved under the west mask Label80 it
@@ -87,8 +80,6 @@ TEST_F(BoardInput, AClickOnAGlyphUnderAMaskGoesToTheMask)
     EXPECT_TRUE(runs.handlers.empty());
     EXPECT_EQ(stateChanges(before, form().state()).size(), 0u);
 
-    if (!hasHandler("Label79_Click"))
-        GTEST_SKIP() << "Label79_Click is not written yet; the building in view cannot be checked";
     board.setLeft(LabelId::Label79, 9960);
     clickAt(10040, 1000);
     EXPECT_EQ(runs.handlers, std::vector<std::string>{"Label79_Click"});

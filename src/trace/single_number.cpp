@@ -1,9 +1,9 @@
-#include "sim/single_number.h"
+#include "trace/single_number.h"
 
 #include <charconv>
 #include <cmath>
 
-namespace orvenna::sim {
+namespace orvenna {
 
 std::string singleNumberText(float value)
 {
@@ -14,4 +14,4 @@ std::string singleNumberText(float value)
     return std::string(digits, end);
 }
 
-}  // namespace orvenna::sim
+}  // namespace orvenna

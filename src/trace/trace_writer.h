@@ -6,7 +6,7 @@
 
 #include "board/handler_run.h"
 
-namespace orvenna::sim {
+namespace orvenna {
 
 // Writes each handler run as one JSON line:
 // {"t":"07:26:00.000","d":0,"h":"Timer1_Timer","set":{…},"state":{…},"fx":[…]}
@@ -24,4 +24,4 @@ private:
 
 std::string traceLine(const HandlerRun& run, int day);
 
-}  // namespace orvenna::sim
+}  // namespace orvenna

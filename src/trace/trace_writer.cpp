@@ -1,11 +1,11 @@
-#include "sim/trace_writer.h"
+#include "trace/trace_writer.h"
 
 #include <charconv>
 #include <cstdio>
 
-#include "sim/single_number.h"
+#include "trace/single_number.h"
 
-namespace orvenna::sim {
+namespace orvenna {
 
 // The trace is written by hand rather than through a JSON library: a simulated
 // day writes hundreds of thousands of lines, and building a document per line would
@@ -144,4 +144,4 @@ void TraceWriter::handlerRan(const HandlerRun& run)
     out_ << traceLine(run, dayOf_(run.beganMs)) << '\n';
 }
 
-}  // namespace orvenna::sim
+}  // namespace orvenna
