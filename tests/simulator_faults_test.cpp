@@ -1,5 +1,6 @@
-// The simulator facing input it cannot use: files that are no scenario, words
-// that would garble a terminal, and message boxes that outlast the run.
+// The simulator facing input it cannot use (files that are no scenario, words
+// that would garble a terminal, message boxes that outlast the run) and output
+// it cannot write.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -126,6 +127,31 @@ TEST(SimulatorRun, EndsOnTimeWithAMessageBoxStillOpen)
         EXPECT_EQ(last, "07:00:10.000") << length << ": the timers run while the box is open, up to the end";
     }
     std::filesystem::remove(file);
+}
+
+TEST(SimulatorOutput, EveryLostWriteGivesOneLineAndStatusOne)
+{
+    const std::string full = "No space left on device";
+    const std::string closed = "Bad file descriptor";
+    struct Case {
+        std::string args;
+        std::string where;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"--help >/dev/full", "standard output", full},
+        {"--help >&-", "standard output", closed},
+        {"--dump-board >/dev/full", "standard output", full},
+        {"--start 07:00:00 --for 1h --train 405 --trace /dev/full", "/dev/full", full},
+        {"--start 07:00:00 --for 1h --train 405 >/dev/full", "standard output", full},
+        {"--start 07:00:00 --for 1s >/dev/full", "standard output", full},
+        {"--start 07:00:00 --for 1h >&-", "standard output", closed},
+    };
+    for (const Case& c : cases) {
+        const auto r = runSimulator(c.args);
+        EXPECT_EQ(r.status, 1) << c.args;
+        EXPECT_EQ(r.err, "orvenna-sim: cannot write " + c.where + ": " + c.why + "\n") << c.args;
+    }
 }
 
 }  // namespace

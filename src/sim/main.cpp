@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "sim/board_dump.h"
+#include "sim/checked_output.h"
 #include "sim/command_line.h"
 #include "sim/scenario.h"
 #include "sim/scenario_file.h"
+#include "sim/shown_input.h"
 #include "sim/simulation.h"
 #include "trace/trace_writer.h"
 #include "sim/virtual_platform.h"
@@ -19,12 +21,15 @@ using namespace orvenna;
 using namespace orvenna::sim;
 
 constexpr int kBadArguments = 2;
+constexpr int kLostOutput = 1;
+const std::string kStandardOutput = "standard output";
 
 int dumpDesignBoard()
 {
     VirtualMonotonic monotonic;
     Board board(monotonic);
     std::cout << dumpBoard(board).dump(1) << '\n';
+    checkWritten(std::cout, kStandardOutput);
     return 0;
 }
 
@@ -39,22 +44,24 @@ int run(const RunOptions& options)
     if (options.traceFile) {
         traceFile.open(*options.traceFile);
         if (!traceFile)
-            throw UsageError("cannot write trace file '" + *options.traceFile + "'");
+            throw UsageError("cannot write trace file " + shownInput(*options.traceFile));
     }
     std::ostream& traceOut = options.traceFile ? traceFile : std::cout;
+    const std::string traceName = options.traceFile ? shownName(*options.traceFile) : kStandardOutput;
 
     // The window opens, on day 0, before the simulation can be asked for the day.
     const Simulation* running = nullptr;
     TraceWriter writer(traceOut, [&running](std::int64_t monotonicMs) {
         return running ? running->localClock().dayAt(monotonicMs) : 0;
     });
-    Simulation simulation(options.start, options.seed, &writer);
+    CheckedTrace trace(writer, traceOut, traceName);
+    Simulation simulation(options.start, options.seed, &trace);
     running = &simulation;
     if (options.train)
         simulation.form().chooseMenu(*options.train);
     runScenario(simulation, actions, options.durationMs);
-    traceOut.flush();
-    return traceOut ? 0 : 1;
+    checkWritten(traceOut, traceName);
+    return 0;
 }
 
 }  // namespace
@@ -64,7 +71,10 @@ int main(int argc, char** argv)
     try {
         const CommandLine cl = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
         switch (cl.mode) {
-        case CommandLine::Mode::Help: std::cout << kUsage; return 0;
+        case CommandLine::Mode::Help:
+            std::cout << kUsage;
+            checkWritten(std::cout, kStandardOutput);
+            return 0;
         case CommandLine::Mode::DumpBoard: return dumpDesignBoard();
         case CommandLine::Mode::Run: return run(cl.run);
         }
@@ -74,6 +84,9 @@ int main(int argc, char** argv)
     } catch (const ScenarioError& e) {
         std::cerr << e.what() << '\n';
         return kBadArguments;
+    } catch (const OutputError& e) {
+        std::cerr << "orvenna-sim: " << e.what() << '\n';
+        return kLostOutput;
     }
     return 0;
 }
