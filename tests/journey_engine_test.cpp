@@ -91,7 +91,7 @@ TEST(TrainChoice, ResetsTheJourneyAndStopsWhatThePreviousTrainLeftRunning)
     f.state().boardBackColour = Colour::rgb(0x123456);
     f.board().setEnabled(Timer4, true);
     f.board().setEnabled(Timer10, true);
-    f.board().setBackColor(Label74, support::kPlatformView);
+    f.board().setBackColor(Label74, colours::platformView);
 
     f.chooseMenu(MenuId::mnu414);
     EXPECT_EQ(f.state().stopSeconds, 0);
@@ -207,25 +207,25 @@ TEST(SpeedModel, AcceleratesTo210InTwoHundredTenTicksAndBrakesToZeroInTwoHundred
         journey::runSpeedModel(f, t);
     EXPECT_EQ(f.state().speedKmh, 209);
     EXPECT_EQ(f.state().accelerating, 1);
-    EXPECT_TRUE(f.board().label(Label67).visible);
-    EXPECT_EQ(f.board().label(Label66).backColor, colours::green);
+    EXPECT_TRUE(f.board().label(roles::acceleratingWord).visible);
+    EXPECT_EQ(f.board().label(roles::speedLamp).backColor, colours::green);
     EXPECT_TRUE(f.board().enabled(Timer9));
     journey::runSpeedModel(f, t);
     EXPECT_EQ(f.state().speedKmh, 210);
     EXPECT_EQ(f.state().accelerating, 0);
-    EXPECT_FALSE(f.board().label(Label66).visible);
-    EXPECT_FALSE(f.board().label(Label67).visible);
+    EXPECT_FALSE(f.board().label(roles::speedLamp).visible);
+    EXPECT_FALSE(f.board().label(roles::acceleratingWord).visible);
 
     f.state().braking = 1;
     for (int tick = 1; tick <= 199; ++tick)
         journey::runSpeedModel(f, t);
     EXPECT_EQ(f.state().speedKmh, 11);
-    EXPECT_TRUE(f.board().label(Label68).visible);
-    EXPECT_EQ(f.board().label(Label66).backColor, colours::red);
+    EXPECT_TRUE(f.board().label(roles::brakingWord).visible);
+    EXPECT_EQ(f.board().label(roles::speedLamp).backColor, colours::red);
     journey::runSpeedModel(f, t);
     EXPECT_EQ(f.state().speedKmh, 0);
     EXPECT_EQ(f.state().braking, 0);
-    EXPECT_FALSE(f.board().label(Label68).visible);
+    EXPECT_FALSE(f.board().label(roles::brakingWord).visible);
     EXPECT_FALSE(f.board().label(Label75).visible);
     EXPECT_FALSE(f.board().label(Label91).visible);
 }
@@ -240,7 +240,7 @@ TEST(SpeedModel, BrakingIsRefusedWhileAccelerating)
     journey::runSpeedModel(f, quietTrain());
     EXPECT_EQ(f.state().speedKmh, 101);
     EXPECT_EQ(f.state().braking, 0);
-    EXPECT_FALSE(f.board().label(Label68).visible);
+    EXPECT_FALSE(f.board().label(roles::brakingWord).visible);
 }
 
 TEST(SpeedModel, SceneryReturnsAtTheFourthTickOfAStartButTheEveningKeepsItsSky)

@@ -89,7 +89,7 @@ TEST(Kodama405Script, RidesFromTokyoToShinOsakaStoppingAtEveryStation)
     EXPECT_TRUE(ride.label(Label37).visible);
     EXPECT_FLOAT_EQ(ride.label(Label37).left, 10949.987f);
     EXPECT_EQ(ride.label(Label1).foreColor, green);
-    EXPECT_EQ(ride.label(Label74).backColor, kPlatformView);
+    EXPECT_EQ(ride.label(Label74).backColor, colours::platformView);
     EXPECT_TRUE(ride.label(Label108).visible);
 
     ride.runTo("06:54");
@@ -117,7 +117,7 @@ TEST(Kodama405Script, RidesFromTokyoToShinOsakaStoppingAtEveryStation)
         ride.runTo(stop.arrival, ":05");
         EXPECT_EQ(ride.status(), stop.arrivedText);
         EXPECT_EQ(ride.label(stop.label).foreColor, green);
-        EXPECT_EQ(ride.label(Label74).backColor, kPlatformView);
+        EXPECT_EQ(ride.label(Label74).backColor, colours::platformView);
         EXPECT_TRUE(ride.label(Label108).visible);
         EXPECT_EQ(ride.enabled(Timer4), stop.byStopTimer);
         EXPECT_EQ(ride.enabled(Timer1), !stop.byStopTimer);
@@ -214,17 +214,17 @@ constexpr Moment kNarration[] = {
     {"09:35", "豊川　通過", blue, 571},
     {"09:47", "レイヨン工場が見えます", paleSkyBlue, 583},
     {"10:01", "まもなく 名古屋に到着します", paleSkyBlue, 598},
-    {"10:05", "名古屋　名古屋です", kPlatformView, 601},
+    {"10:05", "名古屋　名古屋です", colours::platformView, 601},
     {"10:07", "次は 岐阜羽島です。到着予定　10:19", paleSkyBlue, 602},
     {"10:18", "木曽川　通過", blue, 612},
-    {"10:37", "しばらく　停車します", kPlatformView, 629},
-    {"10:38", "まもなく　発車します", kPlatformView, 629},
+    {"10:37", "しばらく　停車します", colours::platformView, 629},
+    {"10:38", "まもなく　発車します", colours::platformView, 629},
     {"10:40", "次は 京都です。到着予定　11:02", paleSkyBlue, 630},
     {"10:57", "次は 京都です。到着予定　11:02", black, 647},
     {"10:59", "まもなく 京都です", paleSkyBlue, 650},
     {"11:00", "鴨川　通過", blue, 651},
     // The Kyoto stop's middle minute leaves the marker where the arrival put it.
-    {"11:03", "京都 京都です。", kPlatformView, 653},
+    {"11:03", "京都 京都です。", colours::platformView, 653},
     {"11:05", "次は 終点　新大阪です。到着予定　11:20", paleSkyBlue, 654},
     {"11:17", "まもなく　新大阪です。到着予定　11:20", paleSkyBlue, 666},
     {"11:22", kClosingText, kPalePink, 669},
@@ -280,7 +280,7 @@ TEST(Kodama405Script, SnowAtSekigaharaSlowsTheTrainAndStopsTheGlitterForGood)
     EXPECT_EQ(ride.status(), "雪はやんだようです");
     EXPECT_FALSE(ride.enabled(Timer5));
     EXPECT_FALSE(ride.enabled(Timer7));
-    expectAllVisible(ride.board(), kGreySnowMarks, false);
+    expectAllVisible(ride.board(), roles::greySnowMarks, false);
 
     ride.runTo("11:30");
     EXPECT_FALSE(ride.enabled(Timer5));

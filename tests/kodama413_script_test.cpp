@@ -63,7 +63,7 @@ TEST(Kodama413Script, ChoiceShowsTheCueOfItsMinute)
         EXPECT_EQ(ride.status(), c.status);
         EXPECT_EQ(ride.label(Label37).visible, c.markerShown);
         EXPECT_FLOAT_EQ(ride.label(Label37).left, c.markerLeft);
-        expectAllVisible(ride.board(), kPlatform, false);
+        expectAllVisible(ride.board(), roles::platform, false);
         EXPECT_TRUE(ride.enabled(Timer11));
     }
 }
@@ -79,8 +79,8 @@ TEST(Kodama413Script, BoardingAtTokyoBeginsAtTenOhThree)
     EXPECT_EQ(ride.status(), "18番線に入線しました");
     EXPECT_TRUE(ride.label(Label37).visible);
     EXPECT_FLOAT_EQ(ride.label(Label37).left, 10949.987f);
-    expectAllVisible(ride.board(), kPlatform, true);
-    EXPECT_EQ(ride.label(Label74).backColor, kPlatformView);
+    expectAllVisible(ride.board(), roles::platform, true);
+    EXPECT_EQ(ride.label(Label74).backColor, colours::platformView);
     EXPECT_EQ(ride.label(Label1).foreColor, green);
 }
 
@@ -221,7 +221,7 @@ TEST(Kodama413Script, ScriptedStopsKeepTheJourneyTimerRunning)
             EXPECT_EQ(state.markerPos, c.standingPos) << minute;
             EXPECT_FLOAT_EQ(board.label(Label37).left, markerLeft(c.standingPos)) << minute;
             EXPECT_EQ(board.label(c.label).foreColor, green) << minute;
-            EXPECT_EQ(board.label(Label74).backColor, kPlatformView) << minute;
+            EXPECT_EQ(board.label(Label74).backColor, colours::platformView) << minute;
             EXPECT_TRUE(board.label(Label108).visible) << minute;
             EXPECT_EQ(state.speedKmh, 0) << minute;
             EXPECT_TRUE(board.enabled(Timer11)) << minute;
@@ -271,8 +271,8 @@ TEST(Kodama413Script, SnowAtSekigaharaStopsTheGlitterWithoutHidingTheMarks)
     ride.runUntil("13:40:00");
     EXPECT_FALSE(ride.enabled(Timer5));
     EXPECT_FALSE(ride.enabled(Timer7));
-    expectAllVisible(ride.board(), kGreySnowMarks, true);
-    expectAllVisible(ride.board(), kWhiteSnowMarks, true);
+    expectAllVisible(ride.board(), roles::greySnowMarks, true);
+    expectAllVisible(ride.board(), roles::whiteSnowMarks, true);
 }
 
 TEST(Kodama413Script, WholeJourneyFromTokyoToShinOsaka)
@@ -361,7 +361,7 @@ TEST(Kodama413Script, WholeJourneyFromTokyoToShinOsaka)
     EXPECT_TRUE(board.enabled(Timer11));
     EXPECT_FALSE(board.enabled(Timer12));
     EXPECT_EQ(state.stopSeconds, 0);
-    expectAllVisible(board, kPlatform, false);
+    expectAllVisible(board, roles::platform, false);
     for (LabelId station : kStationsButShinOsaka)
         EXPECT_EQ(board.label(station).foreColor, buttonText) << static_cast<int>(station);
     // Tokyo, eleven stops of the stop timer, and the three scripted stops.

@@ -78,7 +78,7 @@ TEST(Kodama414Script, RidesFromShinOsakaToTokyoStoppingAtEveryStation)
     EXPECT_TRUE(ride.label(Label37).visible);
     EXPECT_FLOAT_EQ(ride.label(Label37).left, 450);
     EXPECT_EQ(ride.label(Label19).foreColor, green);
-    EXPECT_EQ(ride.label(Label74).backColor, kPlatformView);
+    EXPECT_EQ(ride.label(Label74).backColor, colours::platformView);
     EXPECT_TRUE(ride.label(Label108).visible);
 
     ride.runTo("12:00");
@@ -95,7 +95,7 @@ TEST(Kodama414Script, RidesFromShinOsakaToTokyoStoppingAtEveryStation)
         ride.runTo(stop.arrival);
         EXPECT_EQ(ride.status(), stop.byStopTimer ? name + "  " + name + "です" : name + " 到着");
         EXPECT_EQ(ride.label(stop.label).foreColor, green);
-        EXPECT_EQ(ride.label(Label74).backColor, kPlatformView);
+        EXPECT_EQ(ride.label(Label74).backColor, colours::platformView);
         EXPECT_TRUE(ride.label(Label108).visible);
         EXPECT_EQ(ride.enabled(Timer6), stop.byStopTimer);
         EXPECT_EQ(ride.enabled(Timer2), !stop.byStopTimer);
@@ -153,15 +153,15 @@ struct Moment {
 };
 
 constexpr Moment kNarration[] = {
-    {"11:55", "24番線に入線しています", kPlatformView},
-    {"11:58", "まもなく発車です", kPlatformView},
+    {"11:55", "24番線に入線しています", colours::platformView},
+    {"11:58", "まもなく発車です", colours::platformView},
     {"12:01", "こだま414号東京行きです", paleSkyBlue},
     {"12:02", "名古屋には、13時13分　東京には、16時10分　到着予定です", paleSkyBlue},
     {"12:13", "まもなく 京都です", paleSkyBlue},
     {"12:22", "次は 米原です。到着予定　12:41", black, black},
     {"12:30", "次は 米原です。到着予定　12:41", paleSkyBlue},
     {"12:40", "まもなく 米原です。到着予定　12:41", paleSkyBlue},
-    {"12:42", "まもなく　発車します", kPlatformView},
+    {"12:42", "まもなく　発車します", colours::platformView},
     {"12:54", "関ヶ原通過", kNavy},
     {"12:56", "次は 岐阜羽島です。到着予定　13:00", kNavy},
     {"12:57", "次は 岐阜羽島です。到着予定　13:00", paleSkyBlue},

@@ -236,7 +236,7 @@ TEST(Kodama425Script, SnowGlitterStopsAt1835ForLaterJourneysToo)
     ride.runUntil("18:45:00");
     EXPECT_FALSE(ride.enabled(Timer5));
     EXPECT_FALSE(ride.enabled(Timer7));
-    expectAllVisible(ride.board(), kGreySnowMarks, false);
+    expectAllVisible(ride.board(), roles::greySnowMarks, false);
 }
 
 TEST(Kodama425Script, StopArrivalMinuteLeavesTheTextToTheStopSequence)
@@ -275,7 +275,7 @@ TEST_F(Kodama425Journey, BoardsAtTokyoStopsAtEveryStationAndArrives)
     ride.runUntil("14:49:30");
     EXPECT_EQ(ride.status(), "18番線に入線しました");
     EXPECT_TRUE(ride.label(Label37).visible);
-    EXPECT_EQ(ride.background(Label74), toString(kPlatformView));
+    EXPECT_EQ(ride.background(Label74), toString(colours::platformView));
     EXPECT_EQ(ride.textColour(Label1), toString(green));
 
     ride.runUntil("15:10:30");

@@ -24,7 +24,6 @@ using enum TimerId;
 using namespace colours;
 using namespace support;
 
-constexpr std::array kMapleStars = {Label63, Label64, Label65, Label126, Label127, Label128};
 constexpr std::array kExpressInView = {Label117, Label118, Label119, Label120,
                                        Label121, Label122, Label123, Label124};
 
@@ -52,7 +51,7 @@ TEST_P(Kodama435NightSkyStep, HidesTheMaplesAndTwinklesTheStars)
     const NightSkyCase& c = GetParam();
     sim::Simulation s(sim::at("22:00:00"));
     Board& board = s.form().board();
-    for (LabelId maple : kMapleStars)
+    for (LabelId maple : roles::mapleStars)
         board.setVisible(maple, true);
     s.form().state().starTwinkleCountA = c.countA;
     s.form().state().starTwinkleCountB = c.countB;
@@ -60,7 +59,7 @@ TEST_P(Kodama435NightSkyStep, HidesTheMaplesAndTwinklesTheStars)
 
     journey::kodama435NightSky(s.form());
 
-    expectAllVisible(board, kMapleStars, false);
+    expectAllVisible(board, roles::mapleStars, false);
     EXPECT_TRUE(board.label(Label60).visible);
     EXPECT_EQ(board.label(Label61).visible, c.starALit);
     EXPECT_EQ(board.label(Label62).visible, c.starBLit);
@@ -83,7 +82,7 @@ TEST(Kodama435NightSky, PausedSkyStillHidesTheMaplesButLeavesStarsAndCounters)
 {
     sim::Simulation s(sim::at("22:00:00"));
     Board& board = s.form().board();
-    for (LabelId maple : kMapleStars)
+    for (LabelId maple : roles::mapleStars)
         board.setVisible(maple, true);
     board.setVisible(Label61, true);
     JourneyState& state = s.form().state();
@@ -94,7 +93,7 @@ TEST(Kodama435NightSky, PausedSkyStillHidesTheMaplesButLeavesStarsAndCounters)
 
     journey::kodama435NightSky(s.form());
 
-    expectAllVisible(board, kMapleStars, false);
+    expectAllVisible(board, roles::mapleStars, false);
     EXPECT_FALSE(board.label(Label60).visible);
     EXPECT_TRUE(board.label(Label61).visible);
     EXPECT_FALSE(board.label(Label62).visible);
@@ -215,11 +214,11 @@ TEST(Kodama435Journey, RidesTheWholeEveningToShinOsaka)
     EXPECT_FALSE(ride.enabled(Timer8));
     EXPECT_FALSE(ride.enabled(Timer9));
     EXPECT_FALSE(ride.enabled(Timer16));
-    expectAllVisible(ride.board(), kPlatform, false);
+    expectAllVisible(ride.board(), roles::platform, false);
     expectAllVisible(ride.board(), kExpressInView, false);
     EXPECT_FALSE(ride.label(Label125).visible);
     EXPECT_FALSE(ride.label(Label103).visible);
-    expectAllVisible(ride.board(), kMapleStars, false);
+    expectAllVisible(ride.board(), roles::mapleStars, false);
     EXPECT_TRUE(ride.label(Label60).visible);
 }
 
@@ -254,7 +253,7 @@ TEST(Kodama435Journey, WaitsOnTheNagoyaSidingWhileTheExpressPasses)
         EXPECT_FLOAT_EQ(ride.label(Label37).top, c.markerTop);
         EXPECT_EQ(ride.label(Label125).visible, c.sidingShown);
         expectAllVisible(ride.board(), kExpressInView, c.expressInView);
-        expectAllVisible(ride.board(), kPlatform, c.platformShown);
+        expectAllVisible(ride.board(), roles::platform, c.platformShown);
         EXPECT_EQ(ride.enabled(Timer9), c.scrollerRuns);
         EXPECT_TRUE(ride.enabled(Timer3)) << "the script runs this stop itself";
         EXPECT_FALSE(ride.enabled(Timer8));
@@ -268,11 +267,11 @@ TEST(Kodama435Journey, NightSkyAppearsOneTickAfterTheClockReads2157)
     Ride ride("21:56:50.500");
 
     ride.runUntil("21:57:00.900");  // this tick judged the minute stored at 21:56
-    expectAllVisible(ride.board(), kMapleStars, true);
+    expectAllVisible(ride.board(), roles::mapleStars, true);
     EXPECT_FALSE(ride.label(Label60).visible);
 
     ride.runUntil("21:57:01.900");
-    expectAllVisible(ride.board(), kMapleStars, false);
+    expectAllVisible(ride.board(), roles::mapleStars, false);
     EXPECT_TRUE(ride.label(Label60).visible);
 }
 
@@ -340,7 +339,7 @@ TEST(Kodama435Journey, KisoRiverTextStaysUntilTheGifuHashimaStopWritesItsOwn)
 
     ride.runUntil("22:27:01.900");
     EXPECT_EQ(ride.status(), "岐阜羽島 到着");
-    EXPECT_EQ(ride.label(Label74).backColor, kPlatformView);
+    EXPECT_EQ(ride.label(Label74).backColor, colours::platformView);
     EXPECT_FALSE(ride.enabled(Timer3));
 }
 

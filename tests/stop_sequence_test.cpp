@@ -51,7 +51,7 @@ TEST(StopSequence, CountsSixtyOneSecondsWithItsTextsAndChimesAtTheFiftySixth)
             EXPECT_EQ(s.form().board().label(Label6).caption, c.status) << "second " << c.second;
             EXPECT_EQ(s.form().state().stopSeconds, c.second);
             EXPECT_TRUE(s.form().board().label(Label108).visible);
-            EXPECT_EQ(s.form().board().label(Label74).backColor, support::kPlatformView);
+            EXPECT_EQ(s.form().board().label(Label74).backColor, colours::platformView);
             EXPECT_FALSE(s.form().board().enabled(Timer1));
             EXPECT_FALSE(s.form().board().enabled(Timer9));
         }
@@ -84,7 +84,7 @@ TEST(StopSequence, TheEveningTrainKeepsItsMarkerAndThePlatformColour)
     s.runFor(60'000);
     EXPECT_TRUE(f.board().enabled(Timer3));
     EXPECT_FALSE(f.board().enabled(Timer8));
-    EXPECT_EQ(f.board().label(Label74).backColor, support::kPlatformView);
+    EXPECT_EQ(f.board().label(Label74).backColor, colours::platformView);
 }
 
 TEST(StopSequence, ATrainChoiceDuringAStopEndsItForGood)

@@ -1,16 +1,17 @@
 #include "animation/express_marker.h"
 
+#include "board/control_roles.h"
 #include "board/form.h"
 
 namespace orvenna::animation {
 
 namespace {
-using enum LabelId;
+using namespace roles;
 
 void place(Form& form, double left)
 {
-    form.board().setVisible(Label103, true);
-    form.board().setLeft(Label103, static_cast<float>(left));
+    form.board().setVisible(expressMarker, true);
+    form.board().setLeft(expressMarker, static_cast<float>(left));
 }
 }  // namespace
 
@@ -22,7 +23,7 @@ void ExpressMarkerTick(Form& form)
     const int m = now.hour * 60 + now.minute;
     form.state().nowMinute = static_cast<std::int16_t>(m);
     if (m < 1224)
-        form.board().setVisible(Label103, false);
+        form.board().setVisible(expressMarker, false);
     if (m >= 1224 && m <= 1324)
         place(form, 10950.0f);
     if (m >= 1235 && m <= 1331)
@@ -38,7 +39,7 @@ void ExpressMarkerTick(Form& form)
     if (m == 1385)
         place(form, 450.0f);
     if (m > 1385)
-        form.board().setVisible(Label103, false);
+        form.board().setVisible(expressMarker, false);
 }
 
 void registerExpressMarkerHandlers(Handlers& handlers)

@@ -1,15 +1,12 @@
 #include "animation/snow_glitter.h"
 
-#include <array>
-
+#include "board/control_roles.h"
 #include "board/form.h"
 
 namespace orvenna::animation {
 
 namespace {
-using enum LabelId;
-
-constexpr std::array kSnowMarks = {Label49, Label50, Label54, Label129, Label130, Label131};
+using namespace roles;
 
 void showPair(Board& board, LabelId grey, LabelId white, bool visible)
 {
@@ -21,9 +18,9 @@ void showPair(Board& board, LabelId grey, LabelId white, bool visible)
 void Timer5_Timer(Form& form)
 {
     Board& board = form.board();
-    showPair(board, Label49, Label129, form.random() <= 0.7f);
-    showPair(board, Label50, Label131, form.random() <= 0.6f);
-    showPair(board, Label54, Label130, form.random() > 0.3f);
+    showPair(board, greySnowMarks[0], whiteSnowMarks[0], form.random() <= 0.7f);
+    showPair(board, greySnowMarks[1], whiteSnowMarks[2], form.random() <= 0.6f);
+    showPair(board, greySnowMarks[2], whiteSnowMarks[1], form.random() > 0.3f);
 }
 
 void Timer7_Timer(Form& form)
@@ -31,7 +28,9 @@ void Timer7_Timer(Form& form)
     Board& board = form.board();
     if (form.random() <= 0.3f) {
         board.setEnabled(TimerId::Timer5, false);
-        for (LabelId mark : kSnowMarks)
+        for (LabelId mark : greySnowMarks)
+            board.setVisible(mark, false);
+        for (LabelId mark : whiteSnowMarks)
             board.setVisible(mark, false);
     } else {
         board.setEnabled(TimerId::Timer5, true);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "board/catalogue.h"
+#include "board/catalogue_checks.h"
 
 namespace orvenna {
 
@@ -70,6 +71,8 @@ constexpr std::array<TimerDesign, kTimerCount> kTimers = {{
     {"Timer15", 1000, false},
     {"Timer16", 1000, false},
 }};
+
+static_assert(catalogue::numberedInOrder(kTimers, "Timer"), "timers must be Timer1, Timer2, ... in order");
 
 template <class Id, class Designs>
 std::optional<Id> findByName(const Designs& designs, std::string_view name)

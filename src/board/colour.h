@@ -45,6 +45,7 @@ inline constexpr Colour cyan = Colour::rgb(0xFFFF00);
 inline constexpr Colour paleSkyBlue = Colour::rgb(0xFFFFC0);
 inline constexpr Colour treeGreen = Colour::rgb(0x008000);   // the scenery's trees
 inline constexpr Colour lightGreen = Colour::rgb(0x00C000);  // the scenery's heavy trees
+inline constexpr Colour platformView = Colour::rgb(0xC0E0FF);  // the window view at a platform
 inline constexpr Colour buttonFace = Colour::system(SystemColour::ButtonFace);
 inline constexpr Colour buttonText = Colour::system(SystemColour::ButtonText);
 inline constexpr Colour windowBackground = Colour::system(SystemColour::WindowBackground);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,29 +12,49 @@
 
 namespace orvenna {
 
-// The variables that all handlers share. Integers are 16-bit signed, as the
-// behaviour's arithmetic expects; flags hold 0 or 1.
+// What a new journey does to a field: Journey fields go back to their start
+// value at every train choice, Kept fields survive it.
+enum class FieldLife : std::uint8_t { Journey, Kept };
+
+// How traces name the elements of an array field.
+enum class ElementNames : std::uint8_t {
+    None,     // not an array
+    FromOne,  // scrollStep1, scrollStep2, ...
+    Indexed,  // sparkleOn[0], sparkleOn[1], ...
+};
+
+using ScrollSteps = std::array<std::int16_t, 5>;
+using SparkleSwitches = std::array<std::int16_t, 16>;
+
+// The variables that all handlers share, each once: its type, name, life and
+// the naming of its elements, in declaration order. Integers are 16-bit signed,
+// as the behaviour's arithmetic expects; flags hold 0 or 1.
+#define ORVENNA_JOURNEY_FIELDS(FIELD)                     \
+    FIELD(std::int16_t, nowMinute, Journey, None)         \
+    FIELD(std::int16_t, braking, Journey, None)           \
+    FIELD(std::int16_t, accelerating, Journey, None)      \
+    FIELD(std::int16_t, speedKmh, Journey, None)          \
+    FIELD(std::string, stopStation, Kept, None)           \
+    FIELD(std::int16_t, stopSeconds, Journey, None)       \
+    FIELD(std::int16_t, markerPos, Journey, None)         \
+    FIELD(std::int16_t, chimeOff, Journey, None)          \
+    FIELD(std::string, lastToiletTime, Kept, None)        \
+    FIELD(std::int16_t, weatherState, Journey, None)      \
+    FIELD(ScrollSteps, scrollStep, Journey, FromOne)      \
+    FIELD(std::int16_t, chimePlayed, Journey, None)       \
+    FIELD(std::int16_t, randomCueDone, Journey, None)     \
+    FIELD(Colour, pickedColour, Kept, None)               \
+    FIELD(Colour, boardTextColour, Kept, None)            \
+    FIELD(Colour, boardBackColour, Kept, None)            \
+    FIELD(SparkleSwitches, sparkleOn, Kept, Indexed)      \
+    FIELD(std::int16_t, nightSkyPaused, Kept, None)       \
+    FIELD(std::int16_t, starTwinkleCountA, Kept, None)    \
+    FIELD(std::int16_t, starTwinkleCountB, Kept, None)
+
 struct JourneyState {
-    std::int16_t nowMinute = 0;
-    std::int16_t braking = 0;
-    std::int16_t accelerating = 0;
-    std::int16_t speedKmh = 0;
-    std::string stopStation;
-    std::int16_t stopSeconds = 0;
-    std::int16_t markerPos = 0;
-    std::int16_t chimeOff = 0;
-    std::string lastToiletTime;
-    std::int16_t weatherState = 0;
-    std::array<std::int16_t, 5> scrollStep{};  // scrollStep1 to scrollStep5
-    std::int16_t chimePlayed = 0;
-    std::int16_t randomCueDone = 0;
-    Colour pickedColour;
-    Colour boardTextColour;
-    Colour boardBackColour;
-    std::array<std::int16_t, 16> sparkleOn{};
-    std::int16_t nightSkyPaused = 0;
-    std::int16_t starTwinkleCountA = 0;
-    std::int16_t starTwinkleCountB = 0;
+#define ORVENNA_DECLARE_FIELD(type, name, life, elements) type name{};
+    ORVENNA_JOURNEY_FIELDS(ORVENNA_DECLARE_FIELD)
+#undef ORVENNA_DECLARE_FIELD
 };
 
 // 16-bit addition that wraps like the hardware instead of overflowing.
@@ -43,41 +65,57 @@ constexpr std::int16_t add16(std::int16_t a, int b)
 
 using StateValue = std::variant<std::int16_t, std::string, Colour>;
 
+// Every Journey field back to its start value.
+inline void resetJourneyFields(JourneyState& s)
+{
+#define ORVENNA_RESET_FIELD(type, name, life, elements) \
+    if constexpr (FieldLife::life == FieldLife::Journey) \
+        s.name = type{};
+    ORVENNA_JOURNEY_FIELDS(ORVENNA_RESET_FIELD)
+#undef ORVENNA_RESET_FIELD
+}
+
+namespace detail {
+// A field's name as a template argument, so that each array field keeps its
+// own element names.
+template <std::size_t N>
+struct FieldName {
+    char text[N];
+    constexpr FieldName(const char (&name)[N]) { std::copy_n(name, N, text); }
+    constexpr std::string_view view() const { return {text, N - 1}; }
+};
+
+template <FieldName name, ElementNames elements, class T, class Visit>
+void visitField(const T& a, const T& b, Visit& visit)
+{
+    visit(name.view(), a, b);
+}
+
+template <FieldName name, ElementNames elements, std::size_t N, class Visit>
+void visitField(const std::array<std::int16_t, N>& a, const std::array<std::int16_t, N>& b, Visit& visit)
+{
+    static const std::array<std::string, N> names = [] {
+        std::array<std::string, N> all;
+        for (std::size_t i = 0; i < N; ++i)
+            all[i] = elements == ElementNames::FromOne
+                         ? std::string(name.view()) + std::to_string(i + 1)
+                         : std::string(name.view()) + "[" + std::to_string(i) + "]";
+        return all;
+    }();
+    for (std::size_t i = 0; i < N; ++i)
+        visit(std::string_view(names[i]), a[i], b[i]);
+}
+}  // namespace detail
+
 // Calls visit(name, a, b) with the same field of two states, for every field in
-// declaration order; the elements of the arrays are named scrollStep1 to
-// scrollStep5 and sparkleOn[0] to sparkleOn[15].
+// declaration order, and with each element of an array field under its own name.
 template <class Visit>
 void forEachFieldPair(const JourneyState& a, const JourneyState& b, Visit&& visit)
 {
-    static constexpr std::array<std::string_view, 5> kScrollNames = {
-        "scrollStep1", "scrollStep2", "scrollStep3", "scrollStep4", "scrollStep5"};
-    static constexpr std::array<std::string_view, 16> kSparkleNames = {
-        "sparkleOn[0]",  "sparkleOn[1]",  "sparkleOn[2]",  "sparkleOn[3]",
-        "sparkleOn[4]",  "sparkleOn[5]",  "sparkleOn[6]",  "sparkleOn[7]",
-        "sparkleOn[8]",  "sparkleOn[9]",  "sparkleOn[10]", "sparkleOn[11]",
-        "sparkleOn[12]", "sparkleOn[13]", "sparkleOn[14]", "sparkleOn[15]"};
-    visit("nowMinute", a.nowMinute, b.nowMinute);
-    visit("braking", a.braking, b.braking);
-    visit("accelerating", a.accelerating, b.accelerating);
-    visit("speedKmh", a.speedKmh, b.speedKmh);
-    visit("stopStation", a.stopStation, b.stopStation);
-    visit("stopSeconds", a.stopSeconds, b.stopSeconds);
-    visit("markerPos", a.markerPos, b.markerPos);
-    visit("chimeOff", a.chimeOff, b.chimeOff);
-    visit("lastToiletTime", a.lastToiletTime, b.lastToiletTime);
-    visit("weatherState", a.weatherState, b.weatherState);
-    for (std::size_t i = 0; i < a.scrollStep.size(); ++i)
-        visit(kScrollNames[i], a.scrollStep[i], b.scrollStep[i]);
-    visit("chimePlayed", a.chimePlayed, b.chimePlayed);
-    visit("randomCueDone", a.randomCueDone, b.randomCueDone);
-    visit("pickedColour", a.pickedColour, b.pickedColour);
-    visit("boardTextColour", a.boardTextColour, b.boardTextColour);
-    visit("boardBackColour", a.boardBackColour, b.boardBackColour);
-    for (std::size_t i = 0; i < a.sparkleOn.size(); ++i)
-        visit(kSparkleNames[i], a.sparkleOn[i], b.sparkleOn[i]);
-    visit("nightSkyPaused", a.nightSkyPaused, b.nightSkyPaused);
-    visit("starTwinkleCountA", a.starTwinkleCountA, b.starTwinkleCountA);
-    visit("starTwinkleCountB", a.starTwinkleCountB, b.starTwinkleCountB);
+#define ORVENNA_VISIT_FIELD(type, name, life, elements) \
+    detail::visitField<#name, ElementNames::elements>(a.name, b.name, visit);
+    ORVENNA_JOURNEY_FIELDS(ORVENNA_VISIT_FIELD)
+#undef ORVENNA_VISIT_FIELD
 }
 
 }  // namespace orvenna

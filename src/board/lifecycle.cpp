@@ -12,26 +12,11 @@ void offerBothChimeCommands(Form& form)
     form.board().setVisible(MenuId::mnnosign, true);
 }
 
-void clearJourneyFields(JourneyState& s)
-{
-    s.nowMinute = 0;
-    s.braking = 0;
-    s.accelerating = 0;
-    s.speedKmh = 0;
-    s.stopSeconds = 0;
-    s.markerPos = 0;
-    s.chimeOff = 0;
-    s.weatherState = 0;
-    s.scrollStep = {};
-    s.chimePlayed = 0;
-    s.randomCueDone = 0;
-}
-
 void Form_Load(Form& form)
 {
     offerBothChimeCommands(form);
     JourneyState& s = form.state();
-    clearJourneyFields(s);
+    resetJourneyFields(s);
     s.boardBackColour = Colour::rgb(0xDEEFEF);
     s.boardTextColour = Colour::rgb(0x000000);
     s.nightSkyPaused = 0;
@@ -45,7 +30,7 @@ void mnuEnd_Click(Form& form) { form.endProgram(); }
 void resetJourney(Form& form)
 {
     offerBothChimeCommands(form);
-    clearJourneyFields(form.state());
+    resetJourneyFields(form.state());
 }
 
 void registerLifecycleHandlers(Handlers& handlers)

@@ -6,22 +6,18 @@
 
 #include "platform/local_clock.h"
 #include "platform/monotonic_clock.h"
+#include "platform/monotonic_source.h"
 
 namespace orvenna::desktop {
 
-// Milliseconds since the program started, running `rate` times faster than real time.
-class ScaledMonotonicClock final : public platform::MonotonicClock {
+// Qt's monotonic clock in nanoseconds since the source was made.
+class QtMonotonicSource final : public platform::MonotonicSource {
 public:
-    explicit ScaledMonotonicClock(int rate);
-    std::int64_t nowMs() const override;
-    // Real milliseconds until the clock reaches dueMs, rounded up; 0 when it has.
-    int realDelayMs(std::int64_t dueMs) const;
-    // Real milliseconds that aheadMs of this clock take at the given rate, rounded up.
-    static int realDelayFor(std::int64_t aheadMs, int rate);
-    int rate() const { return rate_; }
+    QtMonotonicSource() { elapsed_.start(); }
+    std::int64_t ticks() const override { return elapsed_.nsecsElapsed(); }
+    std::int64_t ticksPerSecond() const override { return 1'000'000'000; }
 
 private:
-    int rate_;
     QElapsedTimer elapsed_;
 };
 
@@ -30,15 +26,18 @@ QTime timeAfter(QTime origin, std::int64_t elapsedMs);
 
 // The local wall clock. Without a start time or speed-up it is the system's own
 // clock; otherwise it starts at `start` (or the system time) and runs on with the
-// monotonic clock, wrapping at midnight.
+// form's monotonic clock, wrapping at midnight.
 class DesktopLocalClock final : public platform::LocalClock {
 public:
-    DesktopLocalClock(std::optional<QTime> start, const ScaledMonotonicClock& monotonic);
+    DesktopLocalClock(std::optional<QTime> start, int rate, const platform::MonotonicClock& monotonic);
     platform::LocalTime now() const override;
+    // The day, 0 for the first, at a moment of the monotonic clock.
+    int dayAt(std::int64_t monotonicMs) const;
 
 private:
     std::optional<QTime> origin_;
-    const ScaledMonotonicClock& monotonic_;
+    QTime opened_;
+    const platform::MonotonicClock& monotonic_;
 };
 
 }  // namespace orvenna::desktop

@@ -1,6 +1,8 @@
 #include "desktop/desktop_session.h"
 
+#include <cstdio>
 #include <random>
+#include <string_view>
 
 #include "all_handlers.h"
 #include "desktop/board_widget.h"
@@ -15,17 +17,22 @@ std::uint32_t freshSeed()
 {
     return std::random_device{}();
 }
+
+void warnOnStderr(std::string_view text)
+{
+    std::fprintf(stderr, "orvenna: %.*s\n", static_cast<int>(text.size()), text.data());
+}
 }  // namespace
 
 DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup sound)
-    : monotonic_(options.rate),
-      localClock_(options.clockStart, monotonic_),
+    : pace_(monotonicSource_, options.rate, warnOnStderr),
+      localClock_(options.clockStart, options.rate, pace_.clock()),
       random_(freshSeed()),
       sound_(std::move(sound)),
-      platform_{monotonic_, localClock_, random_, sound_, colourDialog_, messageBox_, *this},
+      platform_{pace_.clock(), localClock_, random_, sound_, colourDialog_, messageBox_, *this},
       form_(platform_, allHandlers()),
       window_(std::make_unique<MainWindow>(form_.board())),
-      driver_(std::make_unique<FormDriver>(form_, monotonic_, [this](const std::vector<ControlRef>& changed) {
+      driver_(std::make_unique<FormDriver>(form_, pace_, [this](const std::vector<ControlRef>& changed) {
           window_->refresh(changed);
       }))
 {

@@ -7,6 +7,7 @@
 #include "desktop/options.h"
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_sound_player.h"
+#include "wall_clock/wall_clock_driver.h"
 
 namespace orvenna::desktop {
 
@@ -31,7 +32,8 @@ private:
     void popUpMenu(MenuId menu) override;
     void endProgram() override;
 
-    ScaledMonotonicClock monotonic_;
+    QtMonotonicSource monotonicSource_;
+    WallClockDriver pace_;
     DesktopLocalClock localClock_;
     platform::SeededRandom random_;
     QtSoundPlayer sound_;

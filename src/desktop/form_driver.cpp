@@ -1,25 +1,31 @@
 #include "desktop/form_driver.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace orvenna::desktop {
 
-FormDriver::FormDriver(Form& form, const ScaledMonotonicClock& clock, ChangeSink changed)
-    : form_(form), clock_(clock), changed_(std::move(changed))
+FormDriver::FormDriver(Form& form, WallClockDriver& pace, ChangeSink changed)
+    : form_(form), pace_(pace), changed_(std::move(changed))
 {
     wakeUp_.setSingleShot(true);
     wakeUp_.setTimerType(Qt::PreciseTimer);
-    connect(&wakeUp_, &QTimer::timeout, this, &FormDriver::wake);
+    connect(&wakeUp_, &QTimer::timeout, this, [this] { show(pace_.wake(form_)); });
 }
 
 template <class Call>
 void FormDriver::run(Call&& call)
 {
-    call();
-    settle();
+    show(pace_.handle(form_, std::forward<Call>(call)));
 }
 
-void FormDriver::open()
+void FormDriver::open(std::optional<MenuId> train)
 {
-    run([this] { form_.open(); });
+    show(pace_.start(form_, [this, train] {
+        form_.open();
+        if (train)
+            form_.chooseMenu(*train);
+    }));
 }
 
 void FormDriver::clickButton(ButtonId button)
@@ -42,18 +48,12 @@ void FormDriver::closeWindow()
     run([this] { form_.closeWindow(); });
 }
 
-void FormDriver::wake()
+void FormDriver::show(const Settled& settled)
 {
-    run([this] { form_.runDueTimers(); });
-}
-
-void FormDriver::settle()
-{
-    const std::vector<ControlRef> changed = form_.board().takeDirty();
-    if (!changed.empty())
-        changed_(changed);
-    if (const std::optional<std::int64_t> due = form_.nextTimerDue())
-        wakeUp_.start(clock_.realDelayMs(*due));
+    if (!settled.changed.empty())
+        changed_(settled.changed);
+    if (settled.wakeInMs)
+        wakeUp_.start(static_cast<int>(std::min<std::int64_t>(*settled.wakeInMs, std::numeric_limits<int>::max())));
     else
         wakeUp_.stop();
 }

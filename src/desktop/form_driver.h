@@ -4,25 +4,27 @@
 #include <QPointF>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "board/form.h"
-#include "desktop/desktop_clock.h"
+#include "wall_clock/wall_clock_driver.h"
 
 namespace orvenna::desktop {
 
-// Hands the window's events to the form and keeps Qt waking it when its next
-// timer is due. After every call into the form, nested ones made from a modal
-// dialog's event loop included, the changed controls go to the view and the
-// wake-up is armed again.
+// Hands the window's events to the form through the wall-clock driver and keeps
+// a Qt timer waking it when the driver asks. After every call into the form,
+// nested ones made from a modal dialog's event loop included, the changed
+// controls go to the view and the wake-up is armed again.
 class FormDriver final : public QObject {
     Q_OBJECT
 public:
     using ChangeSink = std::function<void(const std::vector<ControlRef>&)>;
 
-    FormDriver(Form& form, const ScaledMonotonicClock& clock, ChangeSink changed);
+    FormDriver(Form& form, WallClockDriver& pace, ChangeSink changed);
 
-    void open();
+    // Opens the form when the clock starts and, if given, chooses a train at once.
+    void open(std::optional<MenuId> train = std::nullopt);
     void clickButton(ButtonId button);
     void clickAt(QPointF twips);
     void chooseMenu(MenuId menu);
@@ -32,11 +34,10 @@ public:
 private:
     template <class Call>
     void run(Call&& call);
-    void wake();
-    void settle();
+    void show(const Settled& settled);
 
     Form& form_;
-    const ScaledMonotonicClock& clock_;
+    WallClockDriver& pace_;
     ChangeSink changed_;
     QTimer wakeUp_;
 };

@@ -3,22 +3,23 @@
 #include <array>
 #include <optional>
 
+#include "board/control_roles.h"
 #include "board/form.h"
 
 namespace orvenna::extras {
 
 namespace {
-using enum LabelId;
+using namespace roles;
 using colours::lightGreen;
 using colours::treeGreen;
 
 struct ViewTint {
     ButtonId button;
-    Colour building;       // background of Label79
-    Colour conifer;        // text of Label75
-    Colour ballTree;       // text of Label78
-    Colour heavyBallTree;  // text of Label82
-    Colour heavyConifer;   // text of Label90
+    Colour buildingBack;
+    Colour coniferText;
+    Colour ballTreeText;
+    Colour heavyBallTreeText;
+    Colour heavyConiferText;
     std::optional<bool> starsShown;  // nothing: the stars stay as they are
 };
 
@@ -30,18 +31,16 @@ constexpr std::array kViewTints = {
              Colour::rgb(0x0000C0), Colour::rgb(0x00FFFF), true},
 };
 
-constexpr std::array kAutumnStars = {Label104, Label105, Label106, Label107};
-
 void applyViewTint(Form& form, const ViewTint& tint)
 {
     Board& board = form.board();
-    board.setBackColor(Label79, tint.building);
-    board.setForeColor(Label75, tint.conifer);
-    board.setForeColor(Label78, tint.ballTree);
-    board.setForeColor(Label82, tint.heavyBallTree);
-    board.setForeColor(Label90, tint.heavyConifer);
+    board.setBackColor(building, tint.buildingBack);
+    board.setForeColor(conifer, tint.coniferText);
+    board.setForeColor(ballTree, tint.ballTreeText);
+    board.setForeColor(heavyBallTree, tint.heavyBallTreeText);
+    board.setForeColor(heavyConifer, tint.heavyConiferText);
     if (tint.starsShown)
-        for (LabelId star : kAutumnStars)
+        for (LabelId star : autumnStars)
             board.setVisible(star, *tint.starsShown);
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "journey/cue_player.h"
 
+#include "board/control_roles.h"
 #include "board/form.h"
 #include "extras/departure_chime.h"
 
@@ -13,7 +14,7 @@ class StepPlayer {
 public:
     StepPlayer(Form& form, const Train& train) : form_(form), board_(form.board()), s_(form.state()), train_(train) {}
 
-    void operator()(const step::Status& st) { board_.setCaption(LabelId::Label6, st.text); }
+    void operator()(const step::Status& st) { board_.setCaption(roles::statusBoard, st.text); }
     void operator()(const step::MarkerAt& st) { s_.markerPos = st.pos; }
     void operator()(const step::MarkerFollows& st) { s_.markerPos = add16(s_.nowMinute, st.offset); }
     void operator()(const step::Show& st) { board_.setVisible(st.label, true); }
@@ -30,8 +31,8 @@ public:
 
     void operator()(const step::UserBoardColours&)
     {
-        board_.setBackColor(LabelId::Label6, s_.boardBackColour);
-        board_.setForeColor(LabelId::Label6, s_.boardTextColour);
+        board_.setBackColor(roles::statusBoard, s_.boardBackColour);
+        board_.setForeColor(roles::statusBoard, s_.boardTextColour);
     }
 
     void operator()(const step::ChimeOnce&)
@@ -46,7 +47,7 @@ public:
     {
         if (s_.randomCueDone == 0) {
             const float r = form_.random();
-            board_.setCaption(LabelId::Label6, st.threshold >= r ? st.text : st.otherText);
+            board_.setCaption(roles::statusBoard, st.threshold >= r ? st.text : st.otherText);
             s_.randomCueDone = 1;
         }
     }
@@ -56,10 +57,10 @@ public:
         if (s_.weatherState != 0)
             return;
         if (form_.random() > kRainThreshold) {
-            board_.setCaption(LabelId::Label6, "雨になりました");
+            board_.setCaption(roles::statusBoard, "雨になりました");
             s_.weatherState = st.rainValue;
         } else {
-            board_.setCaption(LabelId::Label6, st.dryText);
+            board_.setCaption(roles::statusBoard, st.dryText);
             s_.weatherState = st.dryValue;
         }
     }
@@ -67,9 +68,9 @@ public:
     void operator()(const step::RainEnd& st)
     {
         if (s_.weatherState == st.rainValue) {
-            board_.setCaption(LabelId::Label6, "雨が　やみました");
+            board_.setCaption(roles::statusBoard, "雨が　やみました");
         } else {
-            board_.setCaption(LabelId::Label6, st.dryText);
+            board_.setCaption(roles::statusBoard, st.dryText);
             s_.weatherState = 0;
         }
     }

@@ -1,5 +1,6 @@
 #include "journey/journey_tick.h"
 
+#include "board/control_roles.h"
 #include "board/form.h"
 #include "journey/clock_reading.h"
 #include "journey/cue_player.h"
@@ -9,7 +10,7 @@
 namespace orvenna::journey {
 
 namespace {
-using enum LabelId;
+using namespace roles;
 
 constexpr double kTwipsPerScheduleMinute = 43.933;
 constexpr double kShinOsakaEnd = 450;
@@ -17,7 +18,7 @@ constexpr double kShinOsakaEnd = 450;
 void hideSpeedNoteOnceMoving(Form& form)
 {
     if (form.state().accelerating == 1)
-        form.board().setVisible(Label32, false);
+        form.board().setVisible(speedNote, false);
 }
 
 // The difference is taken in 16 bits, scaled in double precision and stored as a float.
@@ -26,7 +27,7 @@ void placeMarker(Form& form, const Train& train)
     const std::int16_t markerPos = form.state().markerPos;
     const auto distance = static_cast<std::int16_t>(
         train.order == TickOrder::Eastbound ? markerPos - train.markerK : train.markerK - markerPos);
-    form.board().setLeft(Label37, static_cast<float>(distance * kTwipsPerScheduleMinute + kShinOsakaEnd));
+    form.board().setLeft(trainMarker, static_cast<float>(distance * kTwipsPerScheduleMinute + kShinOsakaEnd));
 }
 
 void setTitle(Form& form, const Train& train)

@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "board/control_roles.h"
 #include "journey/cue.h"
 
 namespace orvenna::journey {
@@ -10,12 +11,8 @@ using enum LabelId;
 using namespace colours;
 
 namespace {
-constexpr Colour kPlatformView = Colour::rgb(0xC0E0FF);
 constexpr Colour kSilver = Colour::rgb(0xC0C0C0);
 constexpr Colour kNavy = Colour::rgb(0x800000);
-
-constexpr std::array kPlatform = {Label108, Label109, Label110, Label111, Label112,
-                                  Label113, Label114, Label115, Label116};
 
 constexpr std::array<std::pair<std::string_view, LabelId>, 16> kStations = {{
     {"東京", Label1},    {"新横浜", Label7},  {"小田原", Label8},  {"熱海", Label9},
@@ -94,8 +91,8 @@ Steps SnowGlitterOff(SnowGlitterOffVariant variant)
 
 Steps PlatformShown()
 {
-    Steps all = background(Label74, kPlatformView);
-    for (LabelId part : kPlatform)
+    Steps all = background(roles::windowView, colours::platformView);
+    for (LabelId part : roles::platform)
         all.append(show(part));
     return all;
 }
@@ -103,7 +100,7 @@ Steps PlatformShown()
 Steps PlatformHidden()
 {
     Steps all;
-    for (LabelId part : kPlatform)
+    for (LabelId part : roles::platform)
         all.append(hide(part));
     return all;
 }

@@ -1,19 +1,17 @@
 #include "journey/speed_model.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
 
+#include "board/control_roles.h"
 #include "board/form.h"
 
 namespace orvenna::journey {
 
 namespace {
-using enum LabelId;
+using namespace roles;
 
-constexpr std::array kSceneryGlyphs = {Label75, Label76, Label77, Label78, Label79,
-                                       Label82, Label83, Label90, Label91};
 constexpr std::int16_t kTopSpeed = 210;
 constexpr float kBarPerStep = 160.8f;
 
@@ -34,36 +32,36 @@ void runSpeedModel(Form& form, const Train& train)
     if (s.accelerating == 1) {
         if (s.speedKmh > 2 && s.speedKmh < 6) {
             if (!train.keepsEveningView)
-                board.setBackColor(Label74, colours::paleSkyBlue);
-            for (LabelId glyph : kSceneryGlyphs)
+                board.setBackColor(windowView, colours::paleSkyBlue);
+            for (LabelId glyph : sceneryGlyphs)
                 board.setVisible(glyph, true);
         }
         board.setEnabled(train.scrollerTimer, true);
-        board.setVisible(Label66, true);
-        board.setBackColor(Label66, colours::green);
-        board.setVisible(Label67, true);
-        board.setVisible(Label68, false);
+        board.setVisible(speedLamp, true);
+        board.setBackColor(speedLamp, colours::green);
+        board.setVisible(acceleratingWord, true);
+        board.setVisible(brakingWord, false);
         s.braking = 0;
         s.speedKmh = add16(s.speedKmh, 1);
         if (s.speedKmh > kTopSpeed - 1) {
-            board.setVisible(Label67, false);
-            board.setVisible(Label66, false);
+            board.setVisible(acceleratingWord, false);
+            board.setVisible(speedLamp, false);
             s.speedKmh = kTopSpeed;
             s.accelerating = 0;
         }
     }
     if (s.braking == 1) {
-        board.setVisible(Label66, true);
-        board.setBackColor(Label66, colours::red);
-        board.setVisible(Label68, true);
-        board.setVisible(Label67, false);
+        board.setVisible(speedLamp, true);
+        board.setBackColor(speedLamp, colours::red);
+        board.setVisible(brakingWord, true);
+        board.setVisible(acceleratingWord, false);
         s.accelerating = 0;
         s.speedKmh = add16(s.speedKmh, -1);
         if (s.speedKmh <= 10) {
-            for (LabelId glyph : kSceneryGlyphs)
+            for (LabelId glyph : sceneryGlyphs)
                 board.setVisible(glyph, false);
-            board.setVisible(Label68, false);
-            board.setVisible(Label66, false);
+            board.setVisible(brakingWord, false);
+            board.setVisible(speedLamp, false);
             s.speedKmh = 0;
             s.braking = 0;
         }
@@ -73,8 +71,8 @@ void runSpeedModel(Form& form, const Train& train)
 void updateGauge(Form& form)
 {
     const float q = std::floor(static_cast<float>(form.state().speedKmh + 8) / 10.0f);
-    form.board().setCaption(Label31, signedNumberText(q * 10.0f));
-    form.board().setWidth(Label36, q * kBarPerStep);
+    form.board().setCaption(speedNumber, signedNumberText(q * 10.0f));
+    form.board().setWidth(speedBar, q * kBarPerStep);
 }
 
 }  // namespace orvenna::journey

@@ -1,5 +1,6 @@
 #include "journey/stop_sequence.h"
 
+#include "board/control_roles.h"
 #include "board/form.h"
 #include "extras/departure_chime.h"
 #include "journey/clock_reading.h"
@@ -9,7 +10,7 @@
 namespace orvenna::journey {
 
 namespace {
-using enum LabelId;
+using namespace roles;
 
 constexpr std::int16_t kChimeSecond = 56;
 constexpr std::int16_t kLastSecond = 61;
@@ -50,18 +51,18 @@ void StopSequence(Form& form, const Train& train)
     board.setEnabled(train.scrollerTimer, false);
     playSteps(form, train, platformShown());
     if (train.keepsEveningView)
-        board.setVisible(Label37, true);
+        board.setVisible(trainMarker, true);
     readClock(form);
     s.stopSeconds = add16(s.stopSeconds, 1);
     const std::int16_t second = s.stopSeconds;
     if (second == kChimeSecond && s.chimeOff != 1)
         extras::PlayDepartureChime(form);
     if (auto text = stopText(s.stopStation, second))
-        board.setCaption(Label6, *text);
+        board.setCaption(statusBoard, *text);
     if (second >= kLastSecond) {
         playSteps(form, train, platformHidden());
         if (!train.keepsEveningView)
-            board.setBackColor(Label74, colours::paleSkyBlue);
+            board.setBackColor(windowView, colours::paleSkyBlue);
         s.stopSeconds = 0;
         board.setEnabled(train.journeyTimer, true);
         board.setEnabled(train.stopTimer, false);

@@ -1,7 +1,6 @@
 #include "journey/train_choice.h"
 
-#include <array>
-
+#include "board/control_roles.h"
 #include "board/form.h"
 #include "board/lifecycle.h"
 #include "journey/clock_reading.h"
@@ -10,15 +9,13 @@
 namespace orvenna::journey {
 
 namespace {
-using enum LabelId;
+using namespace roles;
 using enum TimerId;
-
-constexpr std::array kMapleStars = {Label63, Label64, Label65, Label126, Label127, Label128};
 
 void blackenTermini(Form& form)
 {
-    form.board().setForeColor(Label19, colours::black);
-    form.board().setForeColor(Label1, colours::black);
+    form.board().setForeColor(shinOsaka, colours::black);
+    form.board().setForeColor(tokyo, colours::black);
 }
 
 void Command2_Click(Form& form)
@@ -45,21 +42,21 @@ void chooseTrain(Form& form, const Train& chosen)
         board.setEnabled(t.stopTimer, false);
     board.setEnabled(Timer9, false);
     board.setEnabled(Timer10, false);
-    board.setBackColor(Label74, colours::paleSkyBlue);
+    board.setBackColor(windowView, colours::paleSkyBlue);
     readClock(form);
     if (form.state().nowMinute < chosen.availableBelow) {
         // The eastbound scroller starts with the first acceleration instead.
         if (chosen.scrollerTimer == Timer9)
             board.setEnabled(Timer9, true);
-        board.setVisible(Label37, true);
-        for (LabelId star : kMapleStars)
+        board.setVisible(trainMarker, true);
+        for (LabelId star : mapleStars)
             board.setVisible(star, true);
         setJourneyTimers(form, &chosen);
-        board.setCaption(Label20, chosen.name);
-        board.setCaption(Label21, chosen.times);
+        board.setCaption(trainName, chosen.name);
+        board.setCaption(trainTimes, chosen.times);
     } else {
-        board.setCaption(Label20, chosen.name);
-        board.setCaption(Label6, chosen.endedMessage);
+        board.setCaption(trainName, chosen.name);
+        board.setCaption(statusBoard, chosen.endedMessage);
         setJourneyTimers(form, nullptr);
     }
 }

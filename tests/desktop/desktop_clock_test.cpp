@@ -1,6 +1,8 @@
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include "desktop/desktop_clock.h"
+#include "wall_clock/scaled_time.h"
 
 namespace orvenna::desktop {
 namespace {
@@ -23,44 +25,60 @@ TEST(TimeAfter, RunsOnFromTheOriginAndWrapsAtMidnight)
         EXPECT_EQ(timeAfter(c.origin, c.elapsedMs), c.expected) << c.origin.toString().toStdString();
 }
 
-TEST(ScaledMonotonicClock, WaitsOnlyAFractionOfTheModelTimeWhenSpedUp)
+TEST(QtMonotonicSource, CountsRealTimeThatTheDriverSpeedsUp)
 {
-    const ScaledMonotonicClock fast(600);
-    // Ten model minutes ahead are one real second at 600 times the speed.
-    const int delay = fast.realDelayMs(fast.nowMs() + 600'000);
-    EXPECT_LE(delay, 1000);
-    EXPECT_GE(delay, 990);
-    EXPECT_EQ(fast.realDelayMs(fast.nowMs() - 5), 0);
+    const QtMonotonicSource source;
+    const std::int64_t before = source.ticks();
+    QThread::msleep(20);
+    // Twenty real milliseconds are at least twelve seconds at 600 times the speed.
+    EXPECT_GE(scaledMs(source.ticks() - before, source.ticksPerSecond(), 600), 12'000);
 }
 
-TEST(ScaledMonotonicClock, RoundsTheRealDelayUp)
-{
-    // A part of a real millisecond still needs a whole one, or the wake-up would come early.
-    struct Case {
-        std::int64_t aheadMs;
-        int rate;
-        int realMs;
-    };
-    const Case cases[] = {{1000, 1, 1000}, {1, 600, 1}, {600, 600, 1}, {601, 600, 2},
-                          {200, 3, 67},    {0, 5, 0},   {-40, 1, 0}};
-    for (const Case& c : cases)
-        EXPECT_EQ(ScaledMonotonicClock::realDelayFor(c.aheadMs, c.rate), c.realMs) << c.aheadMs << " at " << c.rate;
-}
+// A monotonic clock that reads what the test sets.
+struct SetClock final : platform::MonotonicClock {
+    std::int64_t nowMs() const override { return ms; }
+    std::int64_t ms = 0;
+};
 
-TEST(DesktopLocalClock, StartsAtTheGivenTime)
+TEST(DesktopLocalClock, StartsAtTheGivenTimeAndRunsOnWithTheFormsClock)
 {
-    const ScaledMonotonicClock monotonic(1);
-    const DesktopLocalClock clock(QTime(7, 9, 30), monotonic);
-    const platform::LocalTime now = clock.now();
+    SetClock monotonic;
+    const DesktopLocalClock clock(QTime(7, 9, 30), 1, monotonic);
+    platform::LocalTime now = clock.now();
     EXPECT_EQ(now.hour, 7);
     EXPECT_EQ(now.minute, 9);
     EXPECT_EQ(now.second, 30);
+    monotonic.ms = 61'500;
+    now = clock.now();
+    EXPECT_EQ(now.minute, 10);
+    EXPECT_EQ(now.second, 31);
+    EXPECT_EQ(now.millisecond, 500);
+}
+
+TEST(DesktopLocalClock, CountsDaysFromTheStart)
+{
+    struct Case {
+        QTime start;
+        std::int64_t monotonicMs;
+        int day;
+    };
+    const Case cases[] = {
+        {QTime(7, 30), 0, 0},
+        {QTime(23, 59, 59), 999, 0},
+        {QTime(23, 59, 59), 1'000, 1},
+        {QTime(0, 0), 2LL * 24 * 3600 * 1000 + 5, 2},
+    };
+    SetClock monotonic;
+    for (const Case& c : cases) {
+        const DesktopLocalClock clock(c.start, 600, monotonic);
+        EXPECT_EQ(clock.dayAt(c.monotonicMs), c.day) << c.start.toString().toStdString() << " + " << c.monotonicMs;
+    }
 }
 
 TEST(DesktopLocalClock, FollowsTheSystemClockWithoutOptions)
 {
-    const ScaledMonotonicClock monotonic(1);
-    const DesktopLocalClock clock(std::nullopt, monotonic);
+    const SetClock monotonic;
+    const DesktopLocalClock clock(std::nullopt, 1, monotonic);
     const QTime before = QTime::currentTime();
     const platform::LocalTime now = clock.now();
     const QTime read(now.hour, now.minute, now.second, now.millisecond);

@@ -11,11 +11,11 @@
 #include "board/board.h"
 #include "board/catalogue.h"
 #include "board/colour.h"
+#include "board/control_roles.h"
 
 namespace orvenna::support {
 
 // Colours of the window view and its scenery, as 0xBBGGRR.
-inline constexpr Colour kPlatformView = Colour::rgb(0xC0E0FF);  // pale apricot: standing at a platform
 inline constexpr Colour kNavy = Colour::rgb(0x800000);          // the sky in the snow
 inline constexpr Colour kPalePink = Colour::rgb(0xFFC0FF);      // arrived at the terminus
 inline constexpr Colour kTreeGreen = Colour::rgb(0x008000);     // conifer and ball tree
@@ -26,18 +26,10 @@ inline constexpr Colour kOrangeBrown = Colour::rgb(0x0040C0);
 inline constexpr Colour kDarkRed = Colour::rgb(0x0000C0);
 inline constexpr Colour kYellow = Colour::rgb(0x00FFFF);
 
-// The platform: floor, pillars, station sign and its strips.
-inline constexpr std::array kPlatform = {LabelId::Label108, LabelId::Label109, LabelId::Label110,
-                                         LabelId::Label111, LabelId::Label112, LabelId::Label113,
-                                         LabelId::Label114, LabelId::Label115, LabelId::Label116};
 // The tree glyphs that the snow whitens and the tints colour: conifer, ball
 // tree, heavy ball tree, heavy conifer.
 inline constexpr std::array kTreeGlyphs = {LabelId::Label75, LabelId::Label78, LabelId::Label82,
                                            LabelId::Label90};
-// The snow marks of the route map at Sekigahara: the grey ones, which the end
-// of the snow may hide, and the white ones above them.
-inline constexpr std::array kGreySnowMarks = {LabelId::Label49, LabelId::Label50, LabelId::Label54};
-inline constexpr std::array kWhiteSnowMarks = {LabelId::Label129, LabelId::Label130, LabelId::Label131};
 // The station names of the route map, Tokyo to Kyoto and Shin-Osaka to Shin-Yokohama.
 inline constexpr std::array kStationsButShinOsaka = {
     LabelId::Label1,  LabelId::Label7,  LabelId::Label8,  LabelId::Label9,  LabelId::Label10,

@@ -13,8 +13,8 @@ const Script& kodama435Script()
     static const Script script = {
         cue(before("18:49"), status("発車時刻 19:07 までは、だいぶ時間があります。待合室で休みましょう。"), hide(Label37)),
         cue(span("18:49", "18:50"), marker(1147), status("18番線に入線しました"), show(Label37), PlatformShown(), text(Label1, green)),
-        cue(span("18:51", "19:02"), marker(1147), status("18番線に入線しています"), background(Label74, Colour::rgb(0xC0E0FF)), show(Label37)),
-        cue(span("19:03", "19:06"), marker(1147), status("まもなく発車です"), background(Label74, Colour::rgb(0xC0E0FF)), show(Label37)),
+        cue(span("18:51", "19:02"), marker(1147), status("18番線に入線しています"), background(Label74, platformView), show(Label37)),
+        cue(span("19:03", "19:06"), marker(1147), status("まもなく発車です"), background(Label74, platformView), show(Label37)),
         cue(at("19:07"), PlatformDepart("東京", "発車しました", 1148), show(Label37)),
         cue(at("19:08"), m(), status("こだま435号新大阪行きです"), text(Label1, buttonText)),
         cue(at("19:09"), m(), status("名古屋には、22時08分　京都には、23時09分　到着の予定です"), chimePlayed(0)),

@@ -1,9 +1,10 @@
+#include "board/control_roles.h"
 #include "board/form.h"
 #include "journey/scripts/scripts.h"
 
 namespace orvenna::journey {
 
-using enum LabelId;
+using namespace roles;
 
 namespace {
 constexpr std::int16_t kStarALimit = 5;
@@ -26,17 +27,17 @@ void kodama435NightSky(Form& form)
 {
     JourneyState& state = form.state();
     Board& board = form.board();
-    for (LabelId maple : {Label63, Label64, Label65, Label126, Label127, Label128})
+    for (LabelId maple : mapleStars)
         board.setVisible(maple, false);
     if (state.nightSkyPaused != 0)
         return;
-    board.setVisible(Label60, true);
+    board.setVisible(nightSky, true);
     if (form.random() > 0.8f)
         state.starTwinkleCountA = add16(state.starTwinkleCountA, 1);
     if (form.random() < 0.3f)
         state.starTwinkleCountB = add16(state.starTwinkleCountB, 1);
-    twinkle(board, Label61, state.starTwinkleCountA, kStarALimit);
-    twinkle(board, Label62, state.starTwinkleCountB, kStarBLimit);
+    twinkle(board, nightStarA, state.starTwinkleCountA, kStarALimit);
+    twinkle(board, nightStarB, state.starTwinkleCountB, kStarBLimit);
 }
 
 }  // namespace orvenna::journey
