@@ -3,11 +3,12 @@
 set -eu
 
 PACKAGES="build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libgl-dev
+  qt6-base-dev libpulse-dev libgl-dev
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev nlohmann-json3-dev
   xvfb xauth imagemagick
-  clang libclang-rt-14-dev"
+  clang libclang-rt-14-dev
+  pulseaudio pulseaudio-utils"
 
 missing=""
 for p in $PACKAGES; do
