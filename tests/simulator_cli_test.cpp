@@ -37,6 +37,17 @@ TEST(SimulatorCommandLine, RejectsBadArgumentsWithStatusTwoBeforeRunning)
     }
 }
 
+TEST(SimulatorCommandLine, PrintsItsVersionAndExits)
+{
+    // --version wins over every other argument, as --help does.
+    for (const char* args : {"--version", "--start 07:00:00 --for 1d --version"}) {
+        const Result r = runSimulator(args);
+        EXPECT_EQ(r.status, 0) << args;
+        EXPECT_EQ(r.out, "orvenna-sim " ORVENNA_PROJECT_VERSION "\n") << args;
+        EXPECT_EQ(r.err, "") << args;
+    }
+}
+
 TEST(SimulatorCommandLine, NamesTheScenarioLineThatIsWrong)
 {
     struct Case {

@@ -62,6 +62,10 @@ int runDesktop(int argc, char** argv)
         print(stdout, help->text);
         return 0;
     }
+    if (const auto* version = std::get_if<ShowVersion>(&parsed)) {
+        print(stdout, version->text);
+        return 0;
+    }
     if (const auto* error = std::get_if<OptionError>(&parsed)) {
         print(stderr, QStringLiteral("orvenna: %1\nTry 'orvenna --help'.").arg(error->message));
         return kUsageError;

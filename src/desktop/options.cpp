@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QStringView>
 
+#include "program_version.h"
+
 namespace orvenna::desktop {
 
 namespace {
@@ -58,7 +60,10 @@ ParsedOptions parseOptions(const QStringList& arguments)
     const QCommandLineOption rate(QStringLiteral("rate"),
                                   QStringLiteral("Run the clocks N times faster (1 to %1).").arg(kMaxRate),
                                   QStringLiteral("N"));
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
     parser.addOption(help);
+    parser.addOption(version);
     parser.addOption(clock);
     parser.addOption(rate);
 
@@ -66,6 +71,8 @@ ParsedOptions parseOptions(const QStringList& arguments)
         return OptionError{parser.errorText()};
     if (parser.isSet(help))
         return ShowHelp{parser.helpText()};
+    if (parser.isSet(version))
+        return ShowVersion{QStringLiteral("orvenna %1").arg(QLatin1String(kProgramVersion))};
     if (!parser.positionalArguments().isEmpty())
         return OptionError{QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first())};
 

@@ -19,11 +19,15 @@ struct ShowHelp {
     QString text;
 };
 
+struct ShowVersion {
+    QString text;
+};
+
 struct OptionError {
     QString message;
 };
 
-using ParsedOptions = std::variant<Options, ShowHelp, OptionError>;
+using ParsedOptions = std::variant<Options, ShowHelp, ShowVersion, OptionError>;
 
 inline constexpr int kMaxRate = 600;
 

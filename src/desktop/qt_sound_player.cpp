@@ -4,13 +4,14 @@
 #include <QFile>
 #include <QPointer>
 
+#include "desktop/install_paths.h"
 #include "desktop/qt_text.h"
 
 namespace orvenna::desktop {
 
 QtSoundPlayer::Setup QtSoundPlayer::desktopSetup()
 {
-    return {QCoreApplication::applicationDirPath(), [] { QApplication::beep(); }, soundBackend};
+    return {waveDirectory(), [] { QApplication::beep(); }, soundBackend};
 }
 
 QtSoundPlayer::QtSoundPlayer(Setup setup) : setup_(std::move(setup)) {}

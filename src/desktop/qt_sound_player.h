@@ -21,8 +21,8 @@ public:
         std::function<void()> bell;
         std::function<SoundBackend*()> backend;
     };
-    // The program's directory, the desktop's bell and the sound plugin, which is
-    // loaded at the first sound only.
+    // The program's wave directory, the desktop's bell and the sound plugin,
+    // which is loaded at the first sound only.
     static Setup desktopSetup();
 
     explicit QtSoundPlayer(Setup setup);

@@ -21,7 +21,7 @@ public:
 // The name of the plugin's entry point: extern "C" SoundBackend* entry().
 inline constexpr const char* kSoundBackendEntry = "orvennaSoundBackend";
 
-// The backend from the plugin beside the program, loaded at the first call;
+// The backend from the program's sound plugin, loaded at the first call;
 // null when the plugin cannot be loaded.
 SoundBackend* soundBackend();
 

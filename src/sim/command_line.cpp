@@ -9,6 +9,7 @@ namespace orvenna::sim {
 
 const char* const kUsage =
     "usage: orvenna-sim --dump-board\n"
+    "       orvenna-sim --help | --version\n"
     "       orvenna-sim --start HH:MM:SS (--until HH:MM:SS | --for DURATION)\n"
     "                   [--train 405|413|414|425|435] [--scenario FILE] [--seed N] [--trace FILE]\n"
     "DURATION is a number with s, m, h or d, e.g. 90s, 4h, 1d.\n";
@@ -48,6 +49,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         };
         if (a == "--help" || a == "-h") {
             cl.mode = CommandLine::Mode::Help;
+            return cl;
+        } else if (a == "--version") {
+            cl.mode = CommandLine::Mode::Version;
             return cl;
         } else if (a == "--dump-board") {
             dump = true;

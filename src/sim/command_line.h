@@ -21,7 +21,7 @@ struct RunOptions {
 };
 
 struct CommandLine {
-    enum class Mode { Help, DumpBoard, Run } mode = Mode::Run;
+    enum class Mode { Help, Version, DumpBoard, Run } mode = Mode::Run;
     RunOptions run;
 };
 

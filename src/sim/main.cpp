@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "program_version.h"
 #include "sim/board_dump.h"
 #include "sim/checked_output.h"
 #include "sim/command_line.h"
@@ -73,6 +74,10 @@ int main(int argc, char** argv)
         switch (cl.mode) {
         case CommandLine::Mode::Help:
             std::cout << kUsage;
+            checkWritten(std::cout, kStandardOutput);
+            return 0;
+        case CommandLine::Mode::Version:
+            std::cout << "orvenna-sim " << kProgramVersion << '\n';
             checkWritten(std::cout, kStandardOutput);
             return 0;
         case CommandLine::Mode::DumpBoard: return dumpDesignBoard();

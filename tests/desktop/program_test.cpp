@@ -35,14 +35,20 @@ Finished run(const QString& program, const QStringList& arguments, const QProces
 
 class BadCommandLine : public ::testing::TestWithParam<QStringList> {};
 
-TEST_P(BadCommandLine, ExitsWithStatusTwoAndAMessageBeforeAnyWindow)
+// The X11 platform with no display to connect to.
+QProcessEnvironment withoutDisplay()
 {
-    // Without a display a window could not open: the refusal must come first.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     environment.insert("QT_QPA_PLATFORM", "xcb");
-    const Finished finished = run(ORVENNA_BINARY, GetParam(), environment);
+    return environment;
+}
+
+TEST_P(BadCommandLine, ExitsWithStatusTwoAndAMessageBeforeAnyWindow)
+{
+    // Without a display a window could not open: the refusal must come first.
+    const Finished finished = run(ORVENNA_BINARY, GetParam(), withoutDisplay());
     EXPECT_EQ(finished.status, 2) << finished.err;
     EXPECT_TRUE(finished.err.startsWith("orvenna: ")) << finished.err;
     EXPECT_TRUE(finished.out.isEmpty()) << finished.out;
@@ -59,6 +65,15 @@ TEST(Program, HelpNamesTheOptions)
     EXPECT_EQ(finished.status, 0) << finished.err;
     EXPECT_TRUE(finished.out.contains("--clock")) << finished.out;
     EXPECT_TRUE(finished.out.contains("--rate")) << finished.out;
+}
+
+TEST(Program, PrintsItsVersionWithoutADisplay)
+{
+    for (const QString& option : {QStringLiteral("--version"), QStringLiteral("-v")}) {
+        const Finished finished = run(ORVENNA_BINARY, {option}, withoutDisplay());
+        EXPECT_EQ(finished.status, 0) << finished.err;
+        EXPECT_EQ(finished.out, QStringLiteral("orvenna " ORVENNA_PROJECT_VERSION "\n")) << option;
+    }
 }
 
 QStringList filesBelow(const QString& directory)
