@@ -27,8 +27,9 @@ void QtSoundPlayer::playAsync(std::string_view fileName)
     // The backend reports from its own thread; the bell rings on the window's.
     const QPointer<QtSoundPlayer> player(this);
     backend->play(QFile::encodeName(path).toStdString(), [player] {
-        QMetaObject::invokeMethod(
-            qApp, [player] { if (player) player->setup_.bell(); }, Qt::QueuedConnection);
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app, [player] { if (player) player->setup_.bell(); }, Qt::QueuedConnection);
     });
 }
 
