@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Runs one window program on the current X display for a fixed time and records
-# its CPU time and peak memory. Meant to run inside xvfb-run; see run_benchmarks.sh.
+# its CPU time, peak memory and first paint. Meant to run inside xvfb-run; see
+# run_benchmarks.sh.
 #
-#   measure_window.sh SECONDS RESULT_FILE idle|train PROGRAM [ARGS...]
+#   measure_window.sh SECONDS RESULT_FILE idle|train FIRST_FRAME PROGRAM [ARGS...]
 #
-# RESULT_FILE receives one line "USER_SECONDS SYSTEM_SECONDS MAX_RSS_KB".
+# RESULT_FILE receives one line
+#   "USER_SECONDS SYSTEM_SECONDS MAX_RSS_KB FIRST_PAINT_MS SOUND_LOADED"
+# where FIRST_PAINT_MS runs from the start of the program to the first picture in
+# its window (seen by the watcher FIRST_FRAME) and SOUND_LOADED is yes when the
+# program has the multimedia libraries mapped near the end of the run.
 # With "train", the train menu is opened by clicking the button "クリックして選択"
 # and its first entry is chosen from the keyboard.
 set -euo pipefail
@@ -12,26 +17,55 @@ set -euo pipefail
 seconds=$1
 result=$2
 mode=$3
-shift 3
+first_frame=$4
+shift 4
 
 # The board's client area, below the menu bar, and the centre of the train button on it.
 readonly board_height=145
 readonly button_x=$((330 + 110 / 2))
 readonly button_y=$((121 + 20 / 2))
 
-raw=$(mktemp)
-trap 'rm -f "$raw"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
-# time -> timeout -> program: timeout ends the program with SIGTERM after the
-# given time, and time reports the usage of timeout and the program it waited for.
-/usr/bin/time -f '%U %S %M' -o "$raw" timeout --signal=TERM "$seconds" "$@" &
+"$first_frame" >"$work/frame" &
+watcher=$!
+for _ in $(seq 500); do
+    grep -q ready "$work/frame" 2>/dev/null && break
+    sleep 0.01
+done
+grep -q ready "$work/frame" || {
+    echo "the first-frame watcher did not start" >&2
+    exit 1
+}
+
+# time -> GNU time -> timeout -> program: timeout ends the program with SIGTERM
+# after the given time; bash's time reports the CPU time of them all in
+# milliseconds, GNU time the peak memory of the program.
+started=$(date +%s%N)
+(
+    TIMEFORMAT='%3U %3S'
+    { time /usr/bin/time -f '%M' -o "$work/rss" timeout --signal=TERM "$seconds" "$@" 2>&3; } 2>"$work/cpu"
+) 3>&2 &
 runner=$!
 
+# The process `generations` below the runner.
+descendant() { # generations
+    local pid=$runner
+    for _ in $(seq "$1"); do
+        pid=$(ps -o pid= --ppid "$pid" | head -n 1 | tr -d ' ')
+        [[ -n $pid ]] || return 0
+    done
+    echo "$pid"
+}
+
+program_pid() { descendant 3; }
+
 stop_runner() {
-    local child
-    child=$(ps -o pid= --ppid "$runner" | tr -d ' ' || true)
-    if [[ -n $child ]]; then
-        kill -TERM "$child" 2>/dev/null || true
+    local program
+    program=$(program_pid)
+    if [[ -n $program ]]; then
+        kill -TERM "$program" 2>/dev/null || true
     fi
     wait "$runner" || true
 }
@@ -84,6 +118,15 @@ if [[ $mode == train ]] && ! choose_first_train; then
     exit 1
 fi
 
+# Near the end, whether the program has loaded the multimedia libraries.
+sleep "$(awk -v s="$seconds" -v t0="$started" -v now="$(date +%s%N)" \
+    'BEGIN { left = s - 2 - (now - t0) / 1e9; print (left > 0 ? left : 0) }')"
+sound=no
+pid=$(program_pid)
+if [[ -n $pid ]] && grep -q -E 'Multimedia|orvenna-sound' "/proc/$pid/maps" 2>/dev/null; then
+    sound=yes
+fi
+
 status=0
 wait "$runner" || status=$?
 # 124: timeout ended the program at the end of the measurement, as intended.
@@ -91,4 +134,9 @@ if ((status != 124)); then
     echo "$1 ended by itself with status $status before $seconds s had passed" >&2
     exit 1
 fi
-tail -n 1 "$raw" >"$result"
+if ! wait "$watcher" || ! painted=$(grep -v ready "$work/frame"); then
+    echo "$1 painted nothing" >&2
+    exit 1
+fi
+echo "$(cat "$work/cpu") $(tail -n 1 "$work/rss")" \
+    "$(awk -v a="$started" -v b="$painted" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')" "$sound" >"$result"

@@ -5,20 +5,22 @@
 #   bench/run_benchmarks.sh [all|sim|window]
 #
 # Environment: BUILD_DIR (default build), BENCH_BUILD_DIR (default build-bench),
-# BENCH_WINDOW_SECONDS (default 180), BENCH_SIM_RUNS (default 10).
+# BENCH_WINDOW_SECONDS (default 60), BENCH_WINDOW_REPEATS (default 3),
+# BENCH_SIM_RUNS (default 10).
 set -euo pipefail
 
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(dirname "$bench_dir")
 build=${BUILD_DIR:-$root/build}
 floor_build=${BENCH_BUILD_DIR:-$root/build-bench}
-window_seconds=${BENCH_WINDOW_SECONDS:-180}
+window_seconds=${BENCH_WINDOW_SECONDS:-60}
+window_repeats=${BENCH_WINDOW_REPEATS:-3}
 sim_runs=${BENCH_SIM_RUNS:-10}
 
 readonly day_seconds=86400
-readonly speedup_goal=100000
-readonly ratio_goal=1.3
-readonly trains=(435 405)
+readonly speedup_goal=1000000
+readonly ride_goal=1.1 idle_goal=1.2 first_paint_goal=1.3 memory_goal=1.3
+readonly trains=(405 413 414 425 435)
 # At 07:20 the Kodama 405, the first entry of the train menu, is under way.
 readonly window_args=(--rate 1 --clock 07:20)
 
@@ -50,7 +52,7 @@ sim_command() { # train trace(yes|no)
     local command
     command="$(printf '%q' "$build/orvenna-sim") --start 00:00:00 --for 1d --train $1"
     if [[ $2 == yes ]]; then
-        command+=" --trace /dev/null"
+        command+=" --trace $(printf '%q' "$scratch/day.trace")"
     fi
     echo "$command"
 }
@@ -101,7 +103,7 @@ bench_sim() {
         for trace in yes no; do
             commands+=("$(sim_command "$train" "$trace")")
             if [[ $trace == yes ]]; then
-                labels+=("Kodama $train, --trace /dev/null")
+                labels+=("Kodama $train, trace to a file")
             else
                 labels+=("Kodama $train, no trace")
             fi
@@ -125,84 +127,126 @@ bench_sim() {
 
 # --- (b) the window ---------------------------------------------------------
 
-build_floor() {
+build_references() {
     local generator=()
     command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
     if ! { cmake -S "$bench_dir" -B "$floor_build" "${generator[@]}" && cmake --build "$floor_build"; } \
         >"$scratch/floor-build.log" 2>&1; then
         cat "$scratch/floor-build.log" >&2
-        fail "cannot build bench/minimal_window.cpp; it needs Qt 6 Widgets: apt-get install qt6-base-dev"
+        fail "cannot build the reference windows; they need Qt 6 Widgets and xcb's DAMAGE: apt-get install qt6-base-dev libxcb-damage0-dev"
     fi
 }
 
-# Measures one program; prints "user sys max_rss_kb" or fails.
+# Measures one program; prints "user sys max_rss_kb first_paint_ms sound_loaded" or fails.
 measure() { # mode program [args...]
     local mode=$1 result=$scratch/measure.txt
     shift
     rm -f "$result"
     if ! QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1280x1024x24' \
-        "$bench_dir/measure_window.sh" "$window_seconds" "$result" "$mode" "$@" >"$scratch/window.log" 2>&1; then
+        "$bench_dir/measure_window.sh" "$window_seconds" "$result" "$mode" "$floor_build/first_frame" "$@" \
+        >"$scratch/window.log" 2>&1; then
         sed 's/^/    /' "$scratch/window.log" >&2
         return 1
     fi
     cat "$result"
 }
 
-# Prints a ratio of two decimals with its verdict against the goal, or n/a for a zero floor.
-ratio() { # value floor
-    local value
-    if awk -v f="$2" 'BEGIN { exit !(f > 0) }'; then
-        value=$(awk -v v="$1" -v f="$2" 'BEGIN { printf "%.2f", v / f }')
-        echo "${value}× (goal ≤ $ratio_goal: $(verdict "$value" '<=' "$ratio_goal"))"
-    else
-        echo "n/a (floor below the 0.01 s resolution)"
-    fi
+# "min / median / max" of the numbers on standard input, with the given printf format.
+spread() { # format
+    sort -g | awk -v f="$1" '{ v[NR] = $1 }
+        END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+              printf f " / " f " / " f, v[1], m, v[NR] }'
 }
 
-report_window() { # label user sys rss_kb [floor_cpu floor_rss_kb]
-    local cpu
-    cpu=$(awk -v u="$2" -v s="$3" 'BEGIN { printf "%.2f", u + s }')
-    printf '  %-24s CPU %7.2f s (user %s, sys %s)   max RSS %7.1f MiB' \
-        "$1" "$cpu" "$2" "$3" "$(awk -v r="$4" 'BEGIN { print r / 1024 }')"
-    if (($# > 4)); then
-        printf '   ratio CPU %s, RSS %s' "$(ratio "$cpu" "$5")" "$(ratio "$4" "$6")"
+# The median of the numbers on standard input.
+median() {
+    sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+readonly windows=(floor wake repaint idle ride)
+declare -A window_label=(
+    [floor]="minimal window (floor)"
+    [wake]="wakes on the ride's schedule"
+    [repaint]="... and repaints its rectangles"
+    [idle]="orvenna, no train"
+    [ride]="orvenna, Kodama 405"
+)
+
+# One line per repetition in $scratch/<window>: cpu_seconds rss_kb first_paint_ms sound_loaded.
+measure_window() { # window
+    local window=$1 mode=idle program=()
+    case $window in
+    floor) program=("$floor_build/minimal_window") ;;
+    wake | repaint) program=("$floor_build/reference_window" "$window" "$bench_dir/ride_schedule.txt") ;;
+    idle) program=("$build/orvenna" "${window_args[@]}") ;;
+    ride) mode=train program=("$build/orvenna" "${window_args[@]}") ;;
+    esac
+    local user sys rss paint sound
+    read -r user sys rss paint sound < <(measure "$mode" "${program[@]}") ||
+        fail "${window_label[$window]} could not be measured"
+    awk -v u="$user" -v s="$sys" -v r="$rss" -v p="$paint" -v l="$sound" \
+        'BEGIN { printf "%.3f %d %.1f %s\n", u + s, r, p, l }' >>"$scratch/$window"
+}
+
+# min / median / max over the rounds of value / reference, each round against
+# the reference measured in it; and the verdict of the median against the goal.
+ratio_line() { # label window column reference [goal]
+    local label=$1 window=$2 column=$3 reference=$4 goal=${5:-} ratios
+    ratios=$(paste -d' ' "$scratch/$window" "$scratch/$reference" |
+        awk -v c="$column" -v n="$(head -n 1 "$scratch/$window" | wc -w)" \
+            '$(c + n) > 0 { printf "%.3f\n", $c / $(c + n) }')
+    if [[ -z $ratios ]]; then
+        printf '  %-34s n/a (reference below the resolution of its measure)\n' "$label"
+        return
+    fi
+    printf '  %-34s %s×' "$label" "$(spread '%.2f' <<<"$ratios")"
+    if [[ -n $goal ]]; then
+        printf '   goal ≤ %s: %s' "$goal" "$(verdict "$(median <<<"$ratios")" '<=' "$goal")"
     fi
     printf '\n'
 }
 
 bench_window() {
-    echo "== (b) Window: CPU time and peak memory over $window_seconds s under Xvfb, ${window_args[*]}"
-    local window=$build/orvenna
-    [[ -x $window ]] ||
-        fail "$window not found: the window is not built yet (it needs a build with ORVENNA_DESKTOP=ON, see README.md)"
+    echo "== (b) Window: $window_repeats interleaved rounds of $window_seconds s each under Xvfb, ${window_args[*]}"
+    [[ -x $build/orvenna ]] ||
+        fail "$build/orvenna not found: the window is not built yet (it needs a build with ORVENNA_DESKTOP=ON, see README.md)"
     [[ -x /usr/bin/time ]] || fail "/usr/bin/time is missing; install it with: apt-get install time"
     require xvfb-run xvfb
+    require xdotool xdotool
     require cmake cmake
+    build_references
+    # Private settings and runtime directories for every program measured.
+    HOME=$(mktemp -d -p "$scratch") XDG_RUNTIME_DIR=$(mktemp -d -p "$scratch")
+    chmod 700 "$XDG_RUNTIME_DIR"
+    export HOME XDG_RUNTIME_DIR
 
-    build_floor
-    local floor idle floor_user floor_sys floor_rss user sys rss floor_cpu
-    echo "  measuring the minimal window ($window_seconds s) ..."
-    floor=$(measure idle "$floor_build/minimal_window") || fail "the minimal window could not be measured"
-    echo "  measuring orvenna without a train ($window_seconds s) ..."
-    idle=$(measure idle "$window" "${window_args[@]}") || fail "orvenna could not be measured"
-    read -r floor_user floor_sys floor_rss <<<"$floor"
-    read -r user sys rss <<<"$idle"
-    floor_cpu=$(awk -v u="$floor_user" -v s="$floor_sys" 'BEGIN { printf "%.2f", u + s }')
+    local round window
+    for round in $(seq "$window_repeats"); do
+        for window in "${windows[@]}"; do
+            echo "  round $round of $window_repeats: ${window_label[$window]} ..."
+            measure_window "$window"
+        done
+    done
 
-    local with_train=""
-    if command -v xdotool >/dev/null 2>&1; then
-        echo "  measuring orvenna with the first train of the menu ($window_seconds s) ..."
-        with_train=$(measure train "$window" "${window_args[@]}") ||
-            echo "  warning: could not choose a train by clicking; only the idle window was measured" >&2
+    echo "  min / median / max over the rounds:"
+    printf '  %-34s %-22s %-25s %s\n' "" "CPU s" "max RSS MiB" "first paint ms"
+    for window in "${windows[@]}"; do
+        printf '  %-34s %-22s %-25s %s\n' "${window_label[$window]}" \
+            "$(cut -d' ' -f1 "$scratch/$window" | spread '%.3f')" \
+            "$(awk '{ print $2 / 1024 }' "$scratch/$window" | spread '%.1f')" \
+            "$(cut -d' ' -f3 "$scratch/$window" | spread '%.0f')"
+    done
+    echo "  ratios, each round against the same round's reference:"
+    ratio_line "ride CPU / repaint reference" ride 1 repaint "$ride_goal"
+    ratio_line "ride CPU / wake reference" ride 1 wake
+    ratio_line "idle CPU / floor" idle 1 floor "$idle_goal"
+    ratio_line "first paint / floor" idle 3 floor "$first_paint_goal"
+    ratio_line "peak memory, idle / floor" idle 2 floor "$memory_goal"
+    ratio_line "peak memory, ride / floor" ride 2 floor "$memory_goal"
+    if grep -q yes "$scratch/idle" "$scratch/ride"; then
+        echo "  the sound plugin was loaded although no sound played: goal missed"
     else
-        echo "  xdotool not found, so no train is chosen; apt-get install xdotool to measure a running train"
-    fi
-
-    report_window "minimal window (floor)" "$floor_user" "$floor_sys" "$floor_rss"
-    report_window "orvenna, no train" "$user" "$sys" "$rss" "$floor_cpu" "$floor_rss"
-    if [[ -n $with_train ]]; then
-        read -r user sys rss <<<"$with_train"
-        report_window "orvenna, Kodama 405" "$user" "$sys" "$rss" "$floor_cpu" "$floor_rss"
+        echo "  the sound plugin was not loaded, as no sound played: met"
     fi
 }
 

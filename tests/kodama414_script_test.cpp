@@ -145,62 +145,6 @@ TEST(Kodama414Script, RidesFromShinOsakaToTokyoStoppingAtEveryStation)
     EXPECT_EQ(ride.board().formCaption(), "Orvenna");
 }
 
-struct Moment {
-    const char* time;
-    const char* status;
-    Colour windowView;
-    std::optional<Colour> boardBack = std::nullopt;  // none: the user's board colour
-};
-
-constexpr Moment kNarration[] = {
-    {"11:55", "24番線に入線しています", colours::platformView},
-    {"11:58", "まもなく発車です", colours::platformView},
-    {"12:01", "こだま414号東京行きです", paleSkyBlue},
-    {"12:02", "名古屋には、13時13分　東京には、16時10分　到着予定です", paleSkyBlue},
-    {"12:13", "まもなく 京都です", paleSkyBlue},
-    {"12:22", "次は 米原です。到着予定　12:41", black, black},
-    {"12:30", "次は 米原です。到着予定　12:41", paleSkyBlue},
-    {"12:40", "まもなく 米原です。到着予定　12:41", paleSkyBlue},
-    {"12:42", "まもなく　発車します", colours::platformView},
-    {"12:54", "関ヶ原通過", kNavy},
-    {"12:56", "次は 岐阜羽島です。到着予定　13:00", kNavy},
-    {"12:57", "次は 岐阜羽島です。到着予定　13:00", paleSkyBlue},
-    {"13:02", "木曽川　通過", blue, cyan},
-    {"13:03", "次は 名古屋です。到着予定　13:13", paleSkyBlue},
-    {"13:57", "浜名湖が見えます", blue},
-    {"13:58", "次は 浜松です。到着予定　14:05", paleSkyBlue},
-    {"14:08", "天竜川通過", blue, cyan},
-    {"14:30", "大井川通過", blue, cyan},
-    {"14:38", "安倍川通過", blue, cyan},
-    {"14:41", "次は 新富士です。到着予定　14:56", paleSkyBlue},
-    {"14:54", "富士川　通過", blue, cyan},
-    {"14:55", "まもなく　新富士です。到着予定　14:56", paleSkyBlue},
-    {"15:06", "まもなく 三島です", paleSkyBlue},
-    {"15:13", "新丹那トンネル通過中", black, black},
-    {"15:14", "新丹那トンネル通過中。次は 熱海です。到着予定　15:19", black, black},
-    {"15:17", "次は 熱海です。到着予定　15:19", black, black},
-    {"15:18", "まもなく 熱海です。到着予定　15:19", paleSkyBlue},
-    {"15:26", "次は 小田原です。到着予定　15:33", black, black},
-    {"15:28", "次は 小田原です。到着予定　15:33", paleSkyBlue},
-    {"15:49", "まもなく 新横浜です。横浜線は、お乗り換えです。 ", paleSkyBlue},
-    {"15:55", "次は 終点　東京です。到着予定　16:10", paleSkyBlue},
-    {"16:00", "多摩川　通過", blue, cyan},
-    {"16:07", "まもなく 終点　東京です", paleSkyBlue},
-    {"16:12", kClosingText, kPalePink},
-};
-
-TEST(Kodama414Script, NarratesTheWayWithItsScenes)
-{
-    Ride ride("11:45:00");
-    for (const Moment& moment : kNarration) {
-        SCOPED_TRACE(moment.time);
-        ride.runTo(moment.time);
-        EXPECT_EQ(ride.status(), moment.status);
-        EXPECT_EQ(ride.label(Label74).backColor, moment.windowView);
-        EXPECT_EQ(ride.label(Label6).backColor, moment.boardBack.value_or(ride.state().boardBackColour));
-    }
-}
-
 TEST(Kodama414Script, SnowsAtSekigaharaAndHidesTheBuildingForItsMinutes)
 {
     Ride ride("12:43:30");

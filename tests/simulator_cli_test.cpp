@@ -27,6 +27,10 @@ TEST(SimulatorCommandLine, RejectsBadArgumentsWithStatusTwoBeforeRunning)
         "--start 24:00:00 --for 1s",
         "--start 07:00:00 --for 1s --frobnicate",
         "--dump-board --start 07:00:00",
+        "--timetable",
+        "--timetable 999",
+        "--timetable 405 --seed 2",
+        "--start 07:00:00 --for 1s --timetable 405",
         "--start 07:00:00 --for 1s --trace /nonexistent/dir/trace.jsonl",
     };
     for (const char* args : cases) {

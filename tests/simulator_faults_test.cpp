@@ -142,6 +142,8 @@ TEST(SimulatorOutput, EveryLostWriteGivesOneLineAndStatusOne)
         {"--help >/dev/full", "standard output", full},
         {"--help >&-", "standard output", closed},
         {"--dump-board >/dev/full", "standard output", full},
+        {"--version >/dev/full", "standard output", full},
+        {"--timetable 405 >/dev/full", "standard output", full},
         {"--start 07:00:00 --for 1h --train 405 --trace /dev/full", "/dev/full", full},
         {"--start 07:00:00 --for 1h --train 405 >/dev/full", "standard output", full},
         {"--start 07:00:00 --for 1s >/dev/full", "standard output", full},

@@ -6,7 +6,8 @@ PACKAGES="build-essential cmake ninja-build pkg-config git
   qt6-base-dev libpulse-dev libgl-dev
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev nlohmann-json3-dev
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick xdotool strace python3 openbox x11-utils
+  libxcb-damage0-dev
   clang libclang-rt-14-dev
   pulseaudio pulseaudio-utils"
 

@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QSettings>
 #include <cstdio>
+#include <fstream>
+#include <optional>
 
 #include "desktop/desktop_session.h"
 #include "desktop/fonts.h"
+#include "desktop/qt_translations.h"
+#include "desktop/window_system_start.h"
 
 namespace orvenna::desktop {
 
@@ -53,6 +57,7 @@ void configureApplication(QApplication& app)
     keepSettingsOffDisk();
     QApplication::setApplicationName(QStringLiteral("orvenna"));
     app.setFont(defaultFont());
+    loadQtTranslations(app, QStringLiteral("ja"));
 }
 
 int runDesktop(int argc, char** argv)
@@ -70,10 +75,23 @@ int runDesktop(int argc, char** argv)
         print(stderr, QStringLiteral("orvenna: %1\nTry 'orvenna --help'.").arg(error->message));
         return kUsageError;
     }
+    const Options& options = std::get<Options>(parsed);
+    std::ofstream trace;
+    if (options.traceFile) {
+        trace.open(options.traceFile->toStdString());
+        if (!trace) {
+            print(stderr, QStringLiteral("orvenna: cannot write trace file '%1'").arg(*options.traceFile));
+            return kUsageError;
+        }
+    }
     sendImagesInline();
-    QApplication app(argc, argv);
-    configureApplication(app);
-    DesktopSession session(std::get<Options>(parsed));
+    std::optional<QApplication> app;
+    {
+        const WindowSystemStart start;
+        app.emplace(argc, argv);
+    }
+    configureApplication(*app);
+    DesktopSession session(options, QtSoundPlayer::desktopSetup(), options.traceFile ? &trace : nullptr);
     session.start();
     return QApplication::exec();
 }

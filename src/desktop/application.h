@@ -7,7 +7,8 @@ namespace orvenna::desktop {
 // Exit status for a bad command line.
 inline constexpr int kUsageError = 2;
 
-// Sets the application's fonts and names, and keeps Qt from saving anything
+// Sets the application's fonts and names, loads Qt's Japanese translations for
+// its own dialogs and buttons, and keeps Qt from saving anything
 // (the colour dialog would store its custom colours in the user's settings).
 void configureApplication(QApplication& app);
 

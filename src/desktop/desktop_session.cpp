@@ -5,10 +5,13 @@
 #include <string_view>
 
 #include "all_handlers.h"
+#include "desktop/board_context_menu.h"
 #include "desktop/board_widget.h"
+#include "desktop/companion_window.h"
 #include "desktop/form_driver.h"
 #include "desktop/form_menus.h"
 #include "desktop/main_window.h"
+#include "trace/trace_writer.h"
 
 namespace orvenna::desktop {
 
@@ -22,9 +25,28 @@ void warnOnStderr(std::string_view text)
 {
     std::fprintf(stderr, "orvenna: %.*s\n", static_cast<int>(text.size()), text.data());
 }
+
+// Each line goes out whole as its handler ends, so that a program that is
+// killed leaves a trace that others can read up to its last run.
+class FlushedTrace final : public RunObserver {
+public:
+    FlushedTrace(std::ostream& out, const DesktopLocalClock& clock)
+        : out_(out), writer_(out, [&clock](std::int64_t monotonicMs) { return clock.dayAt(monotonicMs); })
+    {
+    }
+    void handlerRan(const HandlerRun& run) override
+    {
+        writer_.handlerRan(run);
+        out_.flush();
+    }
+
+private:
+    std::ostream& out_;
+    TraceWriter writer_;
+};
 }  // namespace
 
-DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup sound)
+DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup sound, std::ostream* trace)
     : pace_(monotonicSource_, options.rate, warnOnStderr),
       localClock_(options.clockStart, options.rate, pace_.clock()),
       random_(freshSeed()),
@@ -34,8 +56,16 @@ DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup soun
       window_(std::make_unique<MainWindow>(form_.board())),
       driver_(std::make_unique<FormDriver>(form_, pace_, [this](const std::vector<ControlRef>& changed) {
           window_->refresh(changed);
-      }))
+      })),
+      boardMenu_(new BoardContextMenu(*window_, window_->boardWidget(), companion::Language::Japanese)),
+      companion_(new CompanionWindow(form_, narrations_, companion::Language::Japanese, window_.get())),
+      train_(options.train)
 {
+    if (trace != nullptr) {
+        trace_ = std::make_unique<FlushedTrace>(*trace, localClock_);
+        narrations_.passOnTo(trace_.get());
+    }
+    form_.setObserver(&narrations_);
     colourDialog_.setOwner(window_.get());
     messageBox_.setOwner(window_.get());
 
@@ -46,13 +76,18 @@ DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup soun
     QObject::connect(&window_->menus(), &FormMenus::opened, driver, &FormDriver::chooseMenu);
     QObject::connect(&window_->menus(), &FormMenus::chosen, driver, &FormDriver::chooseMenu);
     QObject::connect(window_.get(), &MainWindow::closeRequested, driver, &FormDriver::closeWindow);
+    QObject::connect(boardMenu_, &BoardContextMenu::companionRequested, companion_,
+                     [this] { companion_->open(window_->boardWidget()); });
+    // A train chosen in the companion is the same menu command as on the board.
+    QObject::connect(companion_, &CompanionWindow::trainChosen, driver, &FormDriver::chooseMenu);
+    QObject::connect(companion_, &CompanionWindow::trainChosen, companion_, &CompanionWindow::refresh);
 }
 
 DesktopSession::~DesktopSession() = default;
 
 void DesktopSession::start()
 {
-    driver_->open();
+    driver_->open(train_);
     window_->show();
     window_->giveInitialFocus();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <ostream>
 
 #include "board/form.h"
+#include "companion/narration_log.h"
 #include "desktop/desktop_clock.h"
 #include "desktop/options.h"
 #include "desktop/qt_dialogs.h"
@@ -11,22 +14,30 @@
 
 namespace orvenna::desktop {
 
+class BoardContextMenu;
+class CompanionWindow;
 class FormDriver;
 class MainWindow;
 
 // One run of the program: the Qt platform, the form and its window, wired up.
+// With a trace stream, every handler run is written to it as it ends.
 class DesktopSession final : private platform::Shell {
 public:
     explicit DesktopSession(const Options& options,
-                            QtSoundPlayer::Setup sound = QtSoundPlayer::desktopSetup());
+                            QtSoundPlayer::Setup sound = QtSoundPlayer::desktopSetup(),
+                            std::ostream* trace = nullptr);
     ~DesktopSession() override;
 
-    // Opens the form and shows the window with the focus on its first button.
+    // Opens the form, chooses the train of the options if any, and shows the
+    // window with the focus on its first button.
     void start();
 
     Form& form() { return form_; }
     MainWindow& window() { return *window_; }
     FormDriver& driver() { return *driver_; }
+    BoardContextMenu& boardMenu() { return *boardMenu_; }
+    CompanionWindow& companion() { return *companion_; }
+    const companion::NarrationLog& narrations() const { return narrations_; }
 
 private:
     void popUpMenu(MenuId menu) override;
@@ -41,8 +52,13 @@ private:
     QtMessageBox messageBox_;
     platform::Platform platform_;
     Form form_;
+    companion::NarrationLog narrations_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<FormDriver> driver_;
+    BoardContextMenu* boardMenu_;     // owned by the window
+    CompanionWindow* companion_;      // owned by the window
+    std::optional<MenuId> train_;
+    std::unique_ptr<RunObserver> trace_;
 };
 
 }  // namespace orvenna::desktop

@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QTextLayout>
 #include <cmath>
-#include <qdrawutil.h>
 
 #include "desktop/fonts.h"
 #include "desktop/qt_colour.h"
@@ -76,6 +75,34 @@ void paintFrame(QPainter& painter, const QRectF& rect, qreal ratio, const QColor
     painter.fillRect(QRectF(rect.right() - w, rect.top(), w, rect.height()), colour);
 }
 
+// The pixels the glyphs of `runs` may touch, with one more all round for
+// anti-aliasing.
+QRect inkOf(const QList<QGlyphRun>& runs)
+{
+    QRectF ink;
+    for (const QGlyphRun& run : runs) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            ink |= font.boundingRect(glyphs[i]).translated(positions[i]);
+    }
+    return ink.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+// One pixel of sunken border, dark above and left, light below and right: the
+// pixels qDrawShadePanel draws, filled as four strips, which costs a fraction
+// of its two line drawings.
+void paintSunkenBorder(QPainter& painter, const QRect& r, const QPalette& palette)
+{
+    const QColor dark = palette.dark().color();
+    const QColor light = palette.light().color();
+    painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), dark);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), dark);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), light);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height() - 1), light);
+}
+
 }  // namespace
 
 int toPixels(float twips)
@@ -98,11 +125,9 @@ void paintLine(QPainter& painter, const LineDesign& design, const QPalette& pale
     pen.setCosmetic(true);
     pen.setWidth(1);
     pen.setStyle(design.style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
-    painter.save();
     painter.setPen(pen);
     painter.drawLine(QPoint(toPixels(static_cast<float>(design.x1)), toPixels(static_cast<float>(design.y1))),
                      QPoint(toPixels(static_cast<float>(design.x2)), toPixels(static_cast<float>(design.y2))));
-    painter.restore();
 }
 
 LabelPainter::LabelPainter(const LabelDesign& design, const QFont& font, const QPaintDevice* device)
@@ -135,6 +160,10 @@ void LabelPainter::place()
     if (captionStale_ || (!design_->autoSize && inside_.width() != laidOutWidth_))
         layOutCaption();
     captionStale_ = false;
+    // A single line is cut off at the border, as QPainter::drawText does; any
+    // caption at the label's edge.
+    const QRect cut = design_->autoSize ? inside_ : rect_;
+    clipped_ = !caption_.isEmpty() && !cut.contains(ink_.translated(inside_.topLeft()));
 }
 
 void LabelPainter::layOutCaption()
@@ -142,25 +171,45 @@ void LabelPainter::layOutCaption()
     caption_.clear();
     if (shown_.caption.empty())
         return;
-    QTextLayout layout(toQString(shown_.caption), font_, device_);
-    layout.setCacheEnabled(true);  // shape once, for the glyph runs too
-    if (design_->autoSize) {
-        layOutOneLine(layout);
-    } else {
-        const Qt::Alignment alignment = design_->alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-        layOutWrapped(layout, inside_.width(), alignment, linePitch(font_));
-        laidOutWidth_ = inside_.width();
+    const QString text = toQString(shown_.caption);
+    const Qt::Alignment alignment = design_->alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+    const int width = design_->autoSize ? -1 : inside_.width();
+    if (!design_->autoSize)
+        laidOutWidth_ = width;
+    if (CaptionGlyphs::composes(text)) {
+        if (!glyphsShaped_) {
+            glyphs_ = CaptionGlyphs::shape(font_, device_);
+            glyphsShaped_ = true;
+        }
+        if (glyphs_) {
+            if (std::optional<QGlyphRun> run = glyphs_->run(text, width, design_->autoSize ? Qt::AlignLeft : alignment)) {
+                caption_.append(*run);
+                ink_ = inkOf(caption_);
+                return;
+            }
+        }
     }
+    QTextLayout layout(text, font_, device_);
+    layout.setCacheEnabled(true);  // shape once, for the glyph runs too
+    if (design_->autoSize)
+        layOutOneLine(layout);
+    else
+        layOutWrapped(layout, width, alignment, linePitch(font_));
     caption_ = layout.glyphRuns();
+    ink_ = inkOf(caption_);
 }
 
 void LabelPainter::paint(QPainter& painter, const QPalette& palette) const
 {
+    // Everything but a caption that reaches the edge lies inside the label, so
+    // only that needs the painter clipped; each part sets the pen it uses.
+    if (clipped_) {
+        painter.save();
+        painter.setClipRect(design_->autoSize ? inside_ : rect_, Qt::IntersectClip);
+    }
     const QColor fore = toQColor(shown_.foreColor, palette);
     const qreal ratio = painter.device()->devicePixelRatioF();
     const QRectF onDevice = onDevicePixels(rect_, ratio);
-    painter.save();
-    painter.setClipRect(onDevice);
     if (design_->backStyle == BackStyle::Opaque)
         painter.fillRect(onDevice, toQColor(shown_.backColor, palette));
 
@@ -171,19 +220,17 @@ void LabelPainter::paint(QPainter& painter, const QPalette& palette) const
         paintFrame(painter, onDevice, ratio, fore);
         break;
     case Border::ThreeD:
-        qDrawShadePanel(&painter, rect_, palette, true, 1);
+        paintSunkenBorder(painter, rect_, palette);
         break;
     }
 
     if (!caption_.isEmpty()) {
         painter.setPen(fore);
-        // A single line is cut off at the border, as QPainter::drawText does.
-        if (design_->autoSize)
-            painter.setClipRect(inside_, Qt::IntersectClip);
         for (const QGlyphRun& run : caption_)
             painter.drawGlyphRun(inside_.topLeft(), run);
     }
-    painter.restore();
+    if (clipped_)
+        painter.restore();
 }
 
 }  // namespace orvenna::desktop

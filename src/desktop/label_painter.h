@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include "board/board.h"
+#include "desktop/caption_glyphs.h"
 
 namespace orvenna::desktop {
 
@@ -54,7 +55,11 @@ private:
     QRect rect_;
     QRect inside_;  // within the border
     QList<QGlyphRun> caption_;  // laid out from the inside's top left
+    QRect ink_;                 // where the caption may paint, from the inside's top left
+    bool clipped_ = false;      // whether the caption needs cutting off at the label's edge
     int laidOutWidth_ = -1;
+    std::optional<CaptionGlyphs> glyphs_;  // shaped at the first caption they compose
+    bool glyphsShaped_ = false;
 };
 
 }  // namespace orvenna::desktop

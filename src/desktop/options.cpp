@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QStringView>
 
+#include "journey/train_command.h"
 #include "program_version.h"
 
 namespace orvenna::desktop {
@@ -60,12 +61,20 @@ ParsedOptions parseOptions(const QStringList& arguments)
     const QCommandLineOption rate(QStringLiteral("rate"),
                                   QStringLiteral("Run the clocks N times faster (1 to %1).").arg(kMaxRate),
                                   QStringLiteral("N"));
+    const QCommandLineOption train(QStringLiteral("train"),
+                                   QStringLiteral("Choose train N (405, 413, 414, 425 or 435) at the start."),
+                                   QStringLiteral("N"));
+    const QCommandLineOption trace(QStringLiteral("trace"),
+                                   QStringLiteral("Write every handler run to FILE as a JSON line, as it happens."),
+                                   QStringLiteral("FILE"));
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(clock);
     parser.addOption(rate);
+    parser.addOption(train);
+    parser.addOption(trace);
 
     if (!parser.parse(arguments))
         return OptionError{parser.errorText()};
@@ -91,6 +100,13 @@ ParsedOptions parseOptions(const QStringList& arguments)
                                    .arg(parser.value(rate))};
         options.rate = *value;
     }
+    if (parser.isSet(train)) {
+        options.train = journey::trainCommand(parser.value(train).toStdString());
+        if (!options.train)
+            return OptionError{QStringLiteral("--train wants 405, 413, 414, 425 or 435, not '%1'.").arg(parser.value(train))};
+    }
+    if (parser.isSet(trace))
+        options.traceFile = parser.value(trace);
     return options;
 }
 

@@ -6,13 +6,18 @@
 #include <optional>
 #include <variant>
 
+#include "board/control_ids.h"
+
 namespace orvenna::desktop {
 
 // What the command line may change: where the local clock starts and how fast
-// both clocks run. Without options the program follows the real clocks.
+// both clocks run (without options the program follows the real clocks), a
+// train chosen at the opening and a file that the trace of handler runs goes to.
 struct Options {
     std::optional<QTime> clockStart;
     int rate = 1;
+    std::optional<MenuId> train;
+    std::optional<QString> traceFile;
 };
 
 struct ShowHelp {

@@ -158,5 +158,7 @@ Steps RainEnd(int value, std::string_view otherText);
 
 // The station label of a station's name on the route map.
 LabelId stationLabel(std::string_view station);
+// The station whose name a label of the route map shows, if it is one.
+std::optional<std::string_view> stationOf(LabelId label);
 
 }  // namespace orvenna::journey

@@ -39,6 +39,14 @@ LabelId stationLabel(std::string_view station)
     throw std::invalid_argument("no station named " + std::string(station));
 }
 
+std::optional<std::string_view> stationOf(LabelId label)
+{
+    for (const auto& [name, station] : kStations)
+        if (station == label)
+            return name;
+    return std::nullopt;
+}
+
 Steps RiverScene()
 {
     return steps({background(Label6, cyan), show(Label102), background(Label74, blue),

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "journey/train_command.h"
+#include "journey/trains.h"
 #include "sim/scenario.h"
 #include "sim/shown_input.h"
 
@@ -9,20 +11,21 @@ namespace orvenna::sim {
 
 const char* const kUsage =
     "usage: orvenna-sim --dump-board\n"
+    "       orvenna-sim --timetable 405|413|414|425|435\n"
     "       orvenna-sim --help | --version\n"
     "       orvenna-sim --start HH:MM:SS (--until HH:MM:SS | --for DURATION)\n"
     "                   [--train 405|413|414|425|435] [--scenario FILE] [--seed N] [--trace FILE]\n"
     "DURATION is a number with s, m, h or d, e.g. 90s, 4h, 1d.\n";
 
 namespace {
-std::optional<MenuId> trainCommand(const std::string& number)
+// A train by its number.
+const journey::Train& trainArgument(const std::string& option, const std::string& number)
 {
-    if (number == "405") return MenuId::mnu405;
-    if (number == "413") return MenuId::mnu413;
-    if (number == "414") return MenuId::mnu414;
-    if (number == "425") return MenuId::mnu425;
-    if (number == "435") return MenuId::mnu435;
-    return std::nullopt;
+    if (const std::optional<MenuId> command = journey::trainCommand(number))
+        for (const journey::Train& t : journey::trains())
+            if (t.command == *command)
+                return t;
+    throw UsageError(option + " takes 405, 413, 414, 425 or 435, not " + shownInput(number));
 }
 
 TimeOfDay timeArgument(const std::string& option, const std::string& value)
@@ -40,6 +43,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
     std::optional<TimeOfDay> start, until;
     std::optional<std::int64_t> duration;
     bool dump = false;
+    bool timetable = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
@@ -65,10 +69,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             if (!duration)
                 throw UsageError("--for takes a duration such as 90s, 4h or 1d, not " + shownInput(v));
         } else if (a == "--train") {
-            const std::string& v = value();
-            cl.run.train = trainCommand(v);
-            if (!cl.run.train)
-                throw UsageError("--train takes 405, 413, 414, 425 or 435, not " + shownInput(v));
+            cl.run.train = trainArgument(a, value()).command;
+        } else if (a == "--timetable") {
+            cl.timetableOf = trainArgument(a, value()).id;
+            timetable = true;
         } else if (a == "--scenario") {
             cl.run.scenarioFile = value();
         } else if (a == "--seed") {
@@ -88,6 +92,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         if (args.size() != 1)
             throw UsageError("--dump-board takes no other argument");
         cl.mode = CommandLine::Mode::DumpBoard;
+        return cl;
+    }
+    if (timetable) {
+        if (args.size() != 2)
+            throw UsageError("--timetable takes no other argument");
+        cl.mode = CommandLine::Mode::Timetable;
         return cl;
     }
     if (!start)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/control_ids.h"
+#include "journey/trains.h"
 #include "sim/simulation.h"
 
 namespace orvenna::sim {
@@ -21,8 +22,9 @@ struct RunOptions {
 };
 
 struct CommandLine {
-    enum class Mode { Help, Version, DumpBoard, Run } mode = Mode::Run;
+    enum class Mode { Help, Version, DumpBoard, Timetable, Run } mode = Mode::Run;
     RunOptions run;
+    journey::TrainId timetableOf{};
 };
 
 class UsageError : public std::runtime_error {

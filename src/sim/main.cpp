@@ -13,6 +13,7 @@
 #include "sim/scenario_file.h"
 #include "sim/shown_input.h"
 #include "sim/simulation.h"
+#include "sim/timetable_dump.h"
 #include "trace/trace_writer.h"
 #include "sim/virtual_platform.h"
 
@@ -30,6 +31,13 @@ int dumpDesignBoard()
     VirtualMonotonic monotonic;
     Board board(monotonic);
     std::cout << dumpBoard(board).dump(1) << '\n';
+    checkWritten(std::cout, kStandardOutput);
+    return 0;
+}
+
+int printTimetable(journey::TrainId train)
+{
+    std::cout << dumpTimetable(companion::timetable(train)).dump() << '\n';
     checkWritten(std::cout, kStandardOutput);
     return 0;
 }
@@ -81,6 +89,7 @@ int main(int argc, char** argv)
             checkWritten(std::cout, kStandardOutput);
             return 0;
         case CommandLine::Mode::DumpBoard: return dumpDesignBoard();
+        case CommandLine::Mode::Timetable: return printTimetable(cl.timetableOf);
         case CommandLine::Mode::Run: return run(cl.run);
         }
     } catch (const UsageError& e) {

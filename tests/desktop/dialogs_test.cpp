@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/qt_dialogs.h"
+#include "desktop/qt_translations.h"
 #include "modal_answerer.h"
 #include "qstring_printer.h"
 
@@ -95,6 +96,30 @@ TEST(ColourDialog, ReturnsTheColourChosenWithOk)
     });
     QtColourDialog colourDialog;
     EXPECT_EQ(colourDialog.choose(kCustomColours), Colour::rgb(0xFF7229));
+}
+
+TEST(ColourDialog, SpeaksJapaneseWhateverTheLocale)
+{
+    // The test program starts as the window does, in the C locale under ctest.
+    QStringList buttons;
+    ModalAnswerer answerer([&](QWidget& w) {
+        auto* dialog = qobject_cast<QColorDialog*>(&w);
+        if (dialog == nullptr)
+            return false;
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+            buttons << button->text();
+        dialog->reject();
+        return true;
+    });
+    QtColourDialog colourDialog;
+    colourDialog.choose(kCustomColours);
+    for (const char* expected : {"OK", "キャンセル", "カスタムカラーに追加(&A)", "スクリーンの色を取得(&P)"})
+        EXPECT_TRUE(buttons.contains(QString::fromUtf8(expected))) << expected << " among " << buttons.join(", ");
+}
+
+TEST(QtTranslations, AreRefusedForALanguageQtDoesNotHave)
+{
+    EXPECT_FALSE(loadQtTranslations(*QCoreApplication::instance(), QStringLiteral("xx")));
 }
 
 TEST(MessageBox, ShowsTheTextWithOnlyAnOkButtonAndNoIcon)

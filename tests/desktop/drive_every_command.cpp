@@ -36,7 +36,7 @@ void answer(Answers& answers)
     if (auto* dialog = qobject_cast<QColorDialog*>(modal)) {
         QPushButton* add = nullptr;
         for (QPushButton* b : dialog->findChildren<QPushButton*>())
-            if (b->text().contains(QStringLiteral("Custom")))
+            if (b->text() == QColorDialog::tr("&Add to Custom Colors"))
                 add = b;
         if (add == nullptr)
             answers.addButtonMissing = true;
@@ -97,7 +97,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     configureApplication(app);
-    DesktopSession session(Options{std::nullopt, 60});
+    Options options;
+    options.rate = 60;
+    DesktopSession session(options);
     session.start();
 
     Answers answers;

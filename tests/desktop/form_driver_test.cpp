@@ -11,7 +11,9 @@ namespace {
 TEST(FormDriver, TimersKeepFiringWhileAMessageBoxIsOpen)
 {
     // At 600 times the speed the 400 ms snow timer Timer5 fires every 2/3 ms.
-    QuietSession quiet(Options{std::nullopt, 600});
+    Options fast;
+    fast.rate = 600;
+    QuietSession quiet(fast);
     Form& form = quiet.session->form();
     const std::int64_t dueAtOpening = form.board().timer(TimerId::Timer5).dueMs;
     constexpr int kFirings = 20;

@@ -48,6 +48,29 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodCase{{"--rate", "600"}, std::nullopt, 600},
                       GoodCase{{"--rate=60", "--clock", "12:00"}, QTime(12, 0), 60}));
 
+TEST(Options, TrainAndTraceAreTakenAsGiven)
+{
+    struct Case {
+        QStringList arguments;
+        std::optional<MenuId> train;
+        std::optional<QString> traceFile;
+    };
+    const Case cases[] = {
+        {{"--train", "405"}, MenuId::mnu405, std::nullopt},
+        {{"--train=413"}, MenuId::mnu413, std::nullopt},
+        {{"--train", "414", "--trace", "ride.trace"}, MenuId::mnu414, "ride.trace"},
+        {{"--trace=/tmp/a b", "--train", "425"}, MenuId::mnu425, "/tmp/a b"},
+        {{"--train", "435", "--rate", "600"}, MenuId::mnu435, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const ParsedOptions parsed = parse(c.arguments);
+        const auto* options = std::get_if<Options>(&parsed);
+        ASSERT_NE(options, nullptr) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(options->train, c.train) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(options->traceFile, c.traceFile) << c.arguments.join(' ').toStdString();
+    }
+}
+
 class BadOptions : public ::testing::TestWithParam<QStringList> {};
 
 TEST_P(BadOptions, AreRefusedWithAMessage)
@@ -65,15 +88,20 @@ INSTANTIATE_TEST_SUITE_P(Options, BadOptions,
                                            QStringList{"--clock", "25:00"}, QStringList{"--clock", "12:60"},
                                            QStringList{"--clock", "12:00:60"}, QStringList{"--clock", "abc"},
                                            QStringList{"--clock", "1200"}, QStringList{"--clock", "12:5"},
-                                           QStringList{"--verbose"}, QStringList{"extra"}));
+                                           QStringList{"--verbose"}, QStringList{"extra"},
+                                           QStringList{"--train", "406"}, QStringList{"--train", "40"},
+                                           QStringList{"--train", "mnu405"}, QStringList{"--train"},
+                                           QStringList{"--trace"}));
 
-TEST(Options, HelpDescribesBothOptions)
+TEST(Options, HelpDescribesTheOptions)
 {
     const ParsedOptions parsed = parse({"--help"});
     const auto* help = std::get_if<ShowHelp>(&parsed);
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->text.contains("--clock"));
     EXPECT_TRUE(help->text.contains("--rate"));
+    EXPECT_TRUE(help->text.contains("--train"));
+    EXPECT_TRUE(help->text.contains("--trace"));
 }
 
 }  // namespace

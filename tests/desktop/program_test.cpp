@@ -76,6 +76,23 @@ TEST(Program, PrintsItsVersionWithoutADisplay)
     }
 }
 
+TEST(Program, WithoutADisplaySaysSoInOneLineAndExitsWithStatusOne)
+{
+    for (const char* display : {":0", ""}) {
+        QProcessEnvironment environment = withoutDisplay();
+        // A display that does not exist: no X server listens on a path below an empty directory.
+        QTemporaryDir noServer;
+        environment.insert("TMPDIR", noServer.path());
+        if (*display != '\0')
+            environment.insert("DISPLAY", QStringLiteral("unix:%1/none").arg(noServer.path()));
+        const Finished finished = run(ORVENNA_BINARY, {}, environment);
+        EXPECT_EQ(finished.status, 1) << finished.err;
+        EXPECT_TRUE(finished.err.startsWith("orvenna: ")) << finished.err;
+        EXPECT_EQ(finished.err.count('\n'), 1) << finished.err;
+        EXPECT_TRUE(finished.out.isEmpty()) << finished.out;
+    }
+}
+
 QStringList filesBelow(const QString& directory)
 {
     QStringList found;
@@ -124,6 +141,20 @@ TEST(Program, ReturnEndsTheRealWindowOnAnXServer)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "xcb");
     const Finished finished = run(xvfbRun, {"-a", ORVENNA_DESKTOP_ENTER}, environment);
+    EXPECT_EQ(finished.status, 0) << finished.err;
+}
+
+TEST(Program, AlwaysOnTopSetsTheWindowManagersStateOfTheSameWindow)
+{
+    const QString xvfbRun = QStandardPaths::findExecutable("xvfb-run");
+    ASSERT_FALSE(xvfbRun.isEmpty()) << "xvfb-run (package xvfb) is needed";
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    // openbox reads and writes its settings below the home directory.
+    environment.insert("HOME", home.path());
+    environment.remove("XDG_CONFIG_HOME");
+    const Finished finished = run(xvfbRun, {"-a", ORVENNA_DESKTOP_ON_TOP}, environment);
     EXPECT_EQ(finished.status, 0) << finished.err;
 }
 

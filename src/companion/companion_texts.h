@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "companion/ride_position.h"
+#include "companion/train_overview.h"
+
+namespace orvenna::companion {
+
+enum class Language : std::uint8_t { Japanese, English };
+
+// The fixed words of the companion window and of the board's context menu.
+struct Captions {
+    std::string_view windowTitle;
+    std::string_view openCompanion;
+    std::string_view alwaysOnTop;
+    std::string_view chooseTrain;
+    std::string_view trainColumn;
+    std::string_view directionColumn;
+    std::string_view firstDepartureColumn;
+    std::string_view lastArrivalColumn;
+    std::string_view todayColumn;
+    std::string_view rideThisTrain;
+    std::string_view timetable;
+    std::string_view stationColumn;
+    std::string_view arriveColumn;
+    std::string_view departColumn;
+    std::string_view narrationLog;
+};
+
+const Captions& captions(Language language);
+
+std::string stationName(std::string_view station, Language language);
+std::string trainName(journey::TrainId train, Language language);
+// "7:10": the hour without a leading zero, as the board writes times.
+std::string shortTime(std::int16_t minute);
+// "3:20" below an hour, "1:05:09" from an hour on.
+std::string countdownText(int seconds);
+
+std::string directionText(const TrainSummary& summary, Language language);
+std::string todayText(const TrainSummary& summary, Language language);
+std::string nextDepartureText(const NextDeparture& next, Language language);
+
+// "standing at Nagoya", "between Odawara and Atami", "waiting at Tokyo, departs 7:10".
+std::string whereText(const RidePosition& position, const Timetable& stops, Language language);
+// The next arrival and the time left until it; empty when the train goes nowhere.
+std::string nextArrivalText(const RidePosition& position, const Timetable& stops, Language language);
+std::string chimeText(bool on, Language language);
+
+}  // namespace orvenna::companion

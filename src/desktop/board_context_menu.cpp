@@ -1,0 +1,57 @@
+#include "desktop/board_context_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QShortcut>
+#include <QWindow>
+
+#include "desktop/qt_text.h"
+
+namespace orvenna::desktop {
+
+BoardContextMenu::BoardContextMenu(QMainWindow& window, QWidget& board, companion::Language language)
+    : QObject(&window),
+      window_(window),
+      board_(board),
+      menu_(new QMenu(&board)),
+      openCompanion_(menu_->addAction(toQString(companion::captions(language).openCompanion))),
+      alwaysOnTop_(menu_->addAction(toQString(companion::captions(language).alwaysOnTop)))
+{
+    menu_->setObjectName(QStringLiteral("boardContextMenu"));
+    openCompanion_->setObjectName(QStringLiteral("openCompanion"));
+    openCompanion_->setShortcut(companionShortcut());
+    openCompanion_->setShortcutContext(Qt::WindowShortcut);
+    // Added to the window as well, so that the shortcut works with the menu closed.
+    window.addAction(openCompanion_);
+    alwaysOnTop_->setObjectName(QStringLiteral("alwaysOnTop"));
+    alwaysOnTop_->setCheckable(true);
+
+    // The board's buttons pass on the context menu they do not use.
+    board.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&board, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { popUpAt(board_.mapToGlobal(at)); });
+    auto* shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &window);
+    connect(shiftF10, &QShortcut::activated, this, [this] {
+        const QWidget* focus = QApplication::focusWidget();
+        const QWidget* anchor = focus != nullptr && board_.isAncestorOf(focus) ? focus : &board_;
+        popUpAt(anchor->mapToGlobal(anchor->rect().center()));
+    });
+    connect(openCompanion_, &QAction::triggered, this, &BoardContextMenu::companionRequested);
+    connect(alwaysOnTop_, &QAction::toggled, this, &BoardContextMenu::keepOnTop);
+}
+
+QKeySequence BoardContextMenu::companionShortcut() { return QKeySequence(Qt::CTRL | Qt::Key_T); }
+
+void BoardContextMenu::popUpAt(const QPoint& global) { menu_->popup(global); }
+
+// Through the window handle the window stays mapped and only its state changes;
+// QWidget::setWindowFlag would hide it and make a new native window.
+void BoardContextMenu::keepOnTop(bool on)
+{
+    window_.winId();
+    window_.windowHandle()->setFlag(Qt::WindowStaysOnTopHint, on);
+}
+
+}  // namespace orvenna::desktop

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+#include "companion/companion_texts.h"
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QPoint;
+class QWidget;
+
+namespace orvenna::desktop {
+
+// The board's own context menu, which the behaviour does not use: it opens the
+// ride companion and keeps the main window above others for this run. It comes
+// up on a right click anywhere on the board, the menu key and Shift+F10; the
+// companion also opens with its own shortcut.
+class BoardContextMenu final : public QObject {
+    Q_OBJECT
+public:
+    BoardContextMenu(QMainWindow& window, QWidget& board, companion::Language language);
+
+    QMenu& menu() const { return *menu_; }
+    QAction& openCompanion() const { return *openCompanion_; }
+    QAction& alwaysOnTop() const { return *alwaysOnTop_; }
+
+    static QKeySequence companionShortcut();
+
+signals:
+    void companionRequested();
+
+private:
+    void popUpAt(const QPoint& global);
+    void keepOnTop(bool on);
+
+    QMainWindow& window_;
+    QWidget& board_;
+    QMenu* menu_;
+    QAction* openCompanion_;
+    QAction* alwaysOnTop_;
+};
+
+}  // namespace orvenna::desktop

@@ -1,0 +1,110 @@
+#include "desktop/companion_window.h"
+
+#include <QScreen>
+#include <algorithm>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "desktop/qt_text.h"
+#include "desktop/ride_page.h"
+#include "desktop/train_choice_page.h"
+#include "desktop/window_icon.h"
+
+namespace orvenna::desktop {
+
+namespace {
+// Often enough for a countdown in seconds at the fastest rate the eye can follow.
+constexpr int kRefreshMs = 100;
+constexpr int kGap = 8;
+constexpr QSize kPreferred(600, 420);
+constexpr QSize kLeast(420, 300);
+}  // namespace
+
+CompanionWindow::CompanionWindow(const Form& form, const companion::NarrationLog& log,
+                                 companion::Language language, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      form_(form),
+      log_(log),
+      pages_(new QStackedWidget(this)),
+      choice_(new TrainChoicePage(language, pages_)),
+      ride_(new RidePage(language, pages_))
+{
+    setObjectName(QStringLiteral("companion"));
+    setWindowTitle(toQString(companion::captions(language).windowTitle));
+    setWindowIcon(trainIcon());
+    pages_->addWidget(choice_);
+    pages_->addWidget(ride_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pages_);
+    resize(kPreferred);
+    connect(choice_, &TrainChoicePage::trainChosen, this, &CompanionWindow::trainChosen);
+    connect(&ticking_, &QTimer::timeout, this, &CompanionWindow::refresh);
+    ticking_.setInterval(kRefreshMs);
+}
+
+// Right of the board, left of it or below it, in the first of these spaces
+// of the screen that holds the window at its least size, shrunk to fit.
+QRect CompanionWindow::placeBeside(const QWidget& board) const
+{
+    const QRect frame = board.window()->frameGeometry();
+    const QScreen* screen = board.screen();
+    const QRect room = screen != nullptr ? screen->availableGeometry() : QRect(frame.topLeft(), kPreferred);
+    const QRect spaces[] = {
+        QRect(QPoint(frame.right() + kGap, room.top()), room.bottomRight()),
+        QRect(room.topLeft(), QPoint(frame.left() - kGap, room.bottom())),
+        QRect(QPoint(room.left(), frame.bottom() + kGap), room.bottomRight()),
+    };
+    for (const QRect& space : spaces) {
+        if (space.width() < kLeast.width() || space.height() < kLeast.height())
+            continue;
+        const QSize size = kPreferred.boundedTo(space.size());
+        const bool leftOfBoard = space.right() < frame.left();
+        const bool belowBoard = space.top() > frame.bottom();
+        const int x = leftOfBoard  ? space.right() - size.width()
+                      : belowBoard ? std::clamp(frame.left(), space.left(), space.right() - size.width())
+                                   : space.left();
+        const int y = std::clamp(frame.top(), space.top(), space.bottom() - size.height());
+        return QRect(QPoint(x, y), size);
+    }
+    return QRect(QPoint(frame.left(), std::min(frame.bottom() + kGap, room.bottom() - kLeast.height())), kLeast);
+}
+
+void CompanionWindow::open(const QWidget& board)
+{
+    if (!placed_) {
+        setGeometry(placeBeside(board));
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+bool CompanionWindow::showsRide() const { return pages_->currentWidget() == ride_; }
+
+void CompanionWindow::refresh()
+{
+    if (const std::optional<companion::RideMoment> moment = companion::rideMoment(form_, log_)) {
+        pages_->setCurrentWidget(ride_);
+        ride_->showAt(*moment, log_.narrations());
+    } else {
+        pages_->setCurrentWidget(choice_);
+        choice_->showAt(companion::secondOfDay(form_.localTime()));
+    }
+}
+
+void CompanionWindow::showEvent(QShowEvent* event)
+{
+    refresh();
+    ticking_.start();
+    QWidget::showEvent(event);
+}
+
+void CompanionWindow::hideEvent(QHideEvent* event)
+{
+    ticking_.stop();
+    QWidget::hideEvent(event);
+}
+
+}  // namespace orvenna::desktop

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include "board/form.h"
+#include "companion/companion_texts.h"
+#include "companion/narration_log.h"
+
+class QStackedWidget;
+
+namespace orvenna::desktop {
+
+class RidePage;
+class TrainChoicePage;
+
+// The ride's companion beside the board: the trains to choose from until one
+// is chosen, then that train's ride. It reads the form and the log by the
+// program's own clock and follows them while it is shown.
+class CompanionWindow final : public QWidget {
+    Q_OBJECT
+public:
+    CompanionWindow(const Form& form, const companion::NarrationLog& log, companion::Language language,
+                    QWidget* parent = nullptr);
+
+    // Shows the window, beside `board` the first time, and raises it.
+    void open(const QWidget& board);
+    // Brings every part up to the present.
+    void refresh();
+
+    TrainChoicePage& choicePage() const { return *choice_; }
+    RidePage& ridePage() const { return *ride_; }
+    bool showsRide() const;
+
+signals:
+    void trainChosen(MenuId command);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QRect placeBeside(const QWidget& board) const;
+
+    const Form& form_;
+    const companion::NarrationLog& log_;
+    QStackedWidget* pages_;
+    TrainChoicePage* choice_;
+    RidePage* ride_;
+    QTimer ticking_;
+    bool placed_ = false;
+};
+
+}  // namespace orvenna::desktop

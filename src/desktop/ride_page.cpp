@@ -1,0 +1,161 @@
+#include "desktop/ride_page.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTextCursor>
+
+#include "desktop/qt_text.h"
+
+namespace orvenna::desktop {
+
+namespace {
+using companion::captions;
+
+QLabel* infoLabel(const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return label;
+}
+
+QString timeOrDash(const std::optional<std::int16_t>& minute)
+{
+    return minute ? toQString(companion::shortTime(*minute)) : QStringLiteral("—");
+}
+
+// The stop the train stands at or makes for next, the row a rider looks for.
+std::optional<std::size_t> currentStop(const companion::RidePosition& p)
+{
+    if (p.kind == companion::RidePosition::Kind::Ended)
+        return std::nullopt;
+    return p.nextArrival && p.kind == companion::RidePosition::Kind::Between ? p.nextArrival : p.stop;
+}
+}  // namespace
+
+RidePage::RidePage(companion::Language language, QWidget* parent)
+    : QWidget(parent),
+      language_(language),
+      train_(infoLabel("train", this)),
+      where_(infoLabel("where", this)),
+      nextArrival_(infoLabel("nextArrival", this)),
+      chime_(infoLabel("chime", this)),
+      timetable_(new QTableWidget(0, 3, this)),
+      log_(new QPlainTextEdit(this))
+{
+    const companion::Captions& words = captions(language);
+    QFont bold = train_->font();
+    bold.setBold(true);
+    train_->setFont(bold);
+    where_->setFont(bold);
+
+    timetable_->setObjectName(QStringLiteral("timetable"));
+    timetable_->setAccessibleName(toQString(words.timetable));
+    timetable_->setHorizontalHeaderLabels(
+        {toQString(words.stationColumn), toQString(words.arriveColumn), toQString(words.departColumn)});
+    timetable_->verticalHeader()->hide();
+    timetable_->verticalHeader()->setDefaultSectionSize(timetable_->fontMetrics().height() + 4);
+    timetable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    timetable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    timetable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    timetable_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    timetable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    log_->setObjectName(QStringLiteral("narrations"));
+    log_->setAccessibleName(toQString(words.narrationLog));
+    log_->setReadOnly(true);
+    log_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    log_->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    auto* timetableHeading = new QLabel(toQString(words.timetable), this);
+    timetableHeading->setBuddy(timetable_);
+    auto* logHeading = new QLabel(toQString(words.narrationLog), this);
+    logHeading->setBuddy(log_);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(train_, 0, 0, 1, 2);
+    layout->addWidget(where_, 1, 0, 1, 2);
+    layout->addWidget(nextArrival_, 2, 0, 1, 2);
+    layout->addWidget(chime_, 3, 0, 1, 2);
+    layout->addWidget(timetableHeading, 4, 0);
+    layout->addWidget(logHeading, 4, 1);
+    layout->addWidget(timetable_, 5, 0);
+    layout->addWidget(log_, 5, 1);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(5, 1);
+}
+
+void RidePage::showAt(const companion::RideMoment& moment, const std::vector<companion::Narration>& narrations)
+{
+    if (shownTrain_ != moment.train)
+        showTrain(moment.train);
+    const companion::Timetable& stops = companion::timetable(moment.train);
+    const companion::RidePosition position = companion::ridePosition(stops, moment.running, moment.secondOfDay);
+    where_->setText(toQString(whereText(position, stops, language_)));
+    nextArrival_->setText(toQString(nextArrivalText(position, stops, language_)));
+    chime_->setText(toQString(companion::chimeText(moment.chimeOn, language_)));
+    markStop(currentStop(position));
+    showNarrations(moment.choice, narrations);
+}
+
+void RidePage::showTrain(journey::TrainId train)
+{
+    shownTrain_ = train;
+    markedStop_.reset();
+    train_->setText(toQString(companion::trainName(train, language_)));
+    const companion::Timetable& stops = companion::timetable(train);
+    timetable_->setRowCount(static_cast<int>(stops.size()));
+    for (int row = 0; row < timetable_->rowCount(); ++row) {
+        const companion::StopTimes& stop = stops[static_cast<std::size_t>(row)];
+        const QString texts[] = {toQString(companion::stationName(stop.station, language_)), timeOrDash(stop.arrive),
+                                 timeOrDash(stop.depart)};
+        for (int column = 0; column < 3; ++column) {
+            auto* item = new QTableWidgetItem(texts[column]);
+            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            timetable_->setItem(row, column, item);
+        }
+    }
+}
+
+void RidePage::markStop(std::optional<std::size_t> stop)
+{
+    if (stop == markedStop_)
+        return;
+    for (const std::optional<std::size_t>& row : {markedStop_, stop}) {
+        if (!row)
+            continue;
+        for (int column = 0; column < 3; ++column) {
+            QTableWidgetItem* item = timetable_->item(static_cast<int>(*row), column);
+            QFont font = item->font();
+            font.setBold(row == stop);
+            item->setFont(font);
+        }
+    }
+    markedStop_ = stop;
+    if (stop)
+        timetable_->scrollToItem(timetable_->item(static_cast<int>(*stop), 0));
+}
+
+void RidePage::showNarrations(int choice, const std::vector<companion::Narration>& narrations)
+{
+    if (choice != shownChoice_) {
+        log_->clear();
+        shownChoice_ = choice;
+        narrationsShown_ = 0;
+    }
+    if (narrations.size() == narrationsShown_)
+        return;
+    QString added;
+    for (std::size_t i = narrations.size(); i-- > narrationsShown_;)
+        added += toQString(platform::timeText(narrations[i].shown)) + QLatin1Char(' ') +
+                 toQString(narrations[i].text) + QLatin1Char('\n');
+    QTextCursor start(log_->document());
+    start.movePosition(QTextCursor::Start);
+    start.insertText(added);
+    narrationsShown_ = narrations.size();
+}
+
+}  // namespace orvenna::desktop

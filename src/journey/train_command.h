@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "board/control_ids.h"
+
+namespace orvenna::journey {
+
+// The menu command that chooses the train of a number such as "405"; none for a
+// number that no train has. Front ends take the number on their command lines.
+std::optional<MenuId> trainCommand(std::string_view number);
+
+}  // namespace orvenna::journey

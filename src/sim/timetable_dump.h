@@ -1,0 +1,12 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "companion/timetable.h"
+
+namespace orvenna::sim {
+
+// The stops as a JSON array: [{"station":"東京","arrive":null,"depart":"07:10"},…]
+nlohmann::ordered_json dumpTimetable(const companion::Timetable& stops);
+
+}  // namespace orvenna::sim

@@ -1,0 +1,199 @@
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "desktop/board_context_menu.h"
+#include "desktop/board_widget.h"
+#include "desktop/companion_window.h"
+#include "desktop/main_window.h"
+#include "desktop/ride_page.h"
+#include "desktop/train_choice_page.h"
+#include "quiet_session.h"
+#include "qstring_printer.h"
+
+namespace orvenna::desktop {
+namespace {
+
+Options startingAt(const char* hhmmss, int rate = 1)
+{
+    Options options;
+    options.clockStart = QTime::fromString(QString::fromLatin1(hhmmss), QStringLiteral("HH:mm:ss"));
+    options.rate = rate;
+    return options;
+}
+
+class Companion : public ::testing::Test {
+protected:
+    explicit Companion(Options options = startingAt("07:00:00")) : quiet(options) {}
+
+    DesktopSession& session() { return *quiet.session; }
+    MainWindow& window() { return session().window(); }
+    BoardWidget& board() { return window().boardWidget(); }
+    CompanionWindow& companion() { return session().companion(); }
+
+    // The board's context menu once it has popped up.
+    QMenu* shownContextMenu()
+    {
+        QMenu& menu = session().boardMenu().menu();
+        return QTest::qWaitFor([&] { return menu.isVisible(); }, 2000) ? &menu : nullptr;
+    }
+
+    // Through the window system, as a real click comes, so that Qt makes a
+    // context menu event of it.
+    void rightClick(QPoint onBoard)
+    {
+        QTest::mouseClick(window().windowHandle(), Qt::RightButton, {}, board().mapTo(&window(), onBoard));
+    }
+
+    // Gives the keyboard back to the main window, as the window manager does
+    // when a pop-up or another window closes.
+    bool focusOnWindow()
+    {
+        window().activateWindow();
+        return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window().windowHandle(); }, 2000);
+    }
+
+    void chooseFromMenu(QMenu& menu, const QAction& wanted)
+    {
+        while (menu.activeAction() != &wanted)
+            QTest::keyClick(&menu, Qt::Key_Down);
+        QTest::keyClick(&menu, Qt::Key_Return);
+    }
+
+    QuietSession quiet;
+};
+
+TEST_F(Companion, OpensFromARightClickAnywhereOnTheBoard)
+{
+    const LabelState before = session().form().board().label(LabelId::Label6);
+    for (const QPoint at : {QPoint(5, 5), board().rect().center(), QPoint(board().width() - 3, board().height() - 3)}) {
+        rightClick(at);
+        QMenu* menu = shownContextMenu();
+        ASSERT_NE(menu, nullptr) << at.x() << "," << at.y();
+        menu->close();
+    }
+    rightClick(QPoint(300, 70));
+    QMenu* menu = shownContextMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->actions().size(), 2);
+    chooseFromMenu(*menu, session().boardMenu().openCompanion());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return companion().isVisible(); }, 2000));
+    EXPECT_EQ(session().form().board().label(LabelId::Label6).caption, before.caption);
+}
+
+TEST_F(Companion, OpensFromTheKeyboardMenuKeysAndItsShortcut)
+{
+    QWindow* handle = window().windowHandle();
+    ASSERT_TRUE(focusOnWindow());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(handle, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return companion().isVisible(); }, 2000));
+    companion().close();
+
+    // The window system turns the menu key into a context menu event for the window.
+    ASSERT_TRUE(focusOnWindow());
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QCoreApplication::sendEvent(handle, &menuKey);
+    QMenu* menu = shownContextMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->close();
+
+    ASSERT_TRUE(focusOnWindow());
+    QTest::keyClick(handle, Qt::Key_F10, Qt::ShiftModifier);
+    menu = shownContextMenu();
+    ASSERT_NE(menu, nullptr);
+    chooseFromMenu(*menu, session().boardMenu().openCompanion());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return companion().isVisible(); }, 2000));
+}
+
+TEST_F(Companion, BeforeAChoiceListsTheTrainsAndWhichLeavesNext)
+{
+    session().boardMenu().openCompanion().trigger();
+    ASSERT_FALSE(companion().showsRide());
+    QTableWidget& trains = companion().choicePage().trainTable();
+    ASSERT_EQ(trains.rowCount(), 5);
+    const QStringList names = {"こだま405号新大阪行き", "こだま413号新大阪行き", "こだま414号東京行き",
+                               "こだま425号新大阪行き", "こだま435号新大阪行き"};
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(trains.item(row, 0)->text(), names[row]);
+        EXPECT_EQ(trains.item(row, 4)->text(), QString("乗車できます")) << row;
+    }
+    EXPECT_EQ(trains.item(2, 1)->text(), QString("新大阪 → 東京"));
+    EXPECT_EQ(trains.item(2, 2)->text(), QString("12:00"));
+    EXPECT_EQ(trains.item(2, 3)->text(), QString("16:10"));
+    const auto* next = companion().findChild<QLabel*>("nextDeparture");
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->text().startsWith("次に発車するのは こだま405号新大阪行き　東京 7:10発　あと 10:00") ||
+                next->text().startsWith("次に発車するのは こだま405号新大阪行き　東京 7:10発　あと 9:5"))
+        << next->text();
+}
+
+class CompanionAtHighRate : public Companion {
+protected:
+    CompanionAtHighRate() : Companion(startingAt("07:22:00", 120)) {}
+};
+
+TEST_F(CompanionAtHighRate, ChoosingThereIsTheMenuCommandAndTheLogFollowsNewestFirst)
+{
+    session().boardMenu().openCompanion().trigger();
+    TrainChoicePage& choice = companion().choicePage();
+    choice.trainTable().selectRow(0);
+    QTest::mouseClick(&choice.chooseButton(), Qt::LeftButton);
+    ASSERT_EQ(session().narrations().chosen(), journey::TrainId::Kodama405);
+    const Board& model = session().form().board();
+    EXPECT_EQ(model.label(LabelId::Label20).caption, "こだま405号新大阪行き");
+    EXPECT_EQ(model.label(LabelId::Label21).caption, "7:10発---11:20着予定");
+    EXPECT_TRUE(model.enabled(TimerId::Timer1));
+    EXPECT_TRUE(companion().showsRide());
+
+    // A few minutes at 120 times real time, up to the arrival at Shin-Yokohama.
+    QPlainTextEdit& log = companion().ridePage().log();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.toPlainText().contains("新横浜 到着"); }, 10000))
+        << log.toPlainText();
+    companion().refresh();
+    QStringList newestFirst;
+    const auto& narrations = session().narrations().narrations();
+    for (auto n = narrations.rbegin(); n != narrations.rend(); ++n)
+        newestFirst << QString::fromStdString(platform::timeText(n->shown) + " " + n->text);
+    EXPECT_EQ(log.toPlainText().split('\n', Qt::SkipEmptyParts), newestFirst);
+    EXPECT_GE(newestFirst.size(), 4);
+    EXPECT_TRUE(newestFirst.last().endsWith(" 次は 新横浜です。到着予定 7:26")) << newestFirst.last();
+
+    EXPECT_EQ(companion().ridePage().timetable().rowCount(), 16);
+    EXPECT_EQ(companion().ridePage().timetable().item(1, 0)->text(), QString("新横浜"));
+    EXPECT_EQ(companion().ridePage().where().text(), QString("新横浜に停車中"));
+
+    log.selectAll();
+    log.copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), log.toPlainText());
+}
+
+TEST_F(Companion, AlwaysOnTopSetsTheWindowsStateAndLeavesTheBoardAsItWas)
+{
+    const WId before = window().winId();
+    const QImage board1 = board().grab().toImage();
+    QAction& onTop = session().boardMenu().alwaysOnTop();
+    EXPECT_FALSE(window().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    onTop.trigger();
+    EXPECT_TRUE(onTop.isChecked());
+    EXPECT_TRUE(window().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(window().winId(), before);
+    EXPECT_TRUE(session().form().board().takeDirty().empty());
+    EXPECT_EQ(board().grab().toImage(), board1);
+    onTop.trigger();
+    EXPECT_FALSE(window().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(window().winId(), before);
+}
+
+}  // namespace
+}  // namespace orvenna::desktop
