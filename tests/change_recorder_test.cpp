@@ -51,6 +51,34 @@ TEST(ChangeRecorder, AHandlerThatRunsDuringAnotherOneKeepsItsOwnChanges)
     EXPECT_EQ(outer[1].key, caption(Label21));
 }
 
+TEST(ChangeRecorder, EachHandlerReportsOnlyItsOwnChangesAfterEarlierHandlers)
+{
+    sim::VirtualMonotonic clock;
+    Board board(clock);
+    board.recorder().beginFrame();
+    board.recorder().beginFrame();
+    board.setLeft(Label37, 100);
+    board.recorder().endFrame();
+    board.setVisible(Label37, false);
+    board.recorder().endFrame();
+
+    // Two handlers one after the other, the second with one of its own inside.
+    board.recorder().beginFrame();
+    board.setCaption(Label21, "later");
+    const auto later = board.recorder().endFrame();
+    board.recorder().beginFrame();
+    board.recorder().beginFrame();
+    board.setCaption(Label5, "inner");
+    const auto inner = board.recorder().endFrame();
+    const auto outer = board.recorder().endFrame();
+
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_EQ(later[0].key, caption(Label21));
+    ASSERT_EQ(inner.size(), 1u);
+    EXPECT_EQ(inner[0].key, caption(Label5));
+    EXPECT_TRUE(outer.empty());
+}
+
 TEST(ChangeRecorder, RepaintListNamesEachChangedControlOnce)
 {
     sim::VirtualMonotonic clock;

@@ -12,7 +12,7 @@ namespace orvenna {
 // what it wrote itself, compared with the value before its own first write.
 class ChangeRecorder {
 public:
-    bool active() const { return !frames_.empty(); }
+    bool active() const { return depth_ > 0; }
     void beginFrame();
     // Closes the innermost frame and returns the properties whose final value
     // differs from the one before the frame first wrote them, in order of first write.
@@ -20,7 +20,10 @@ public:
     void record(PropertyKey key, PropertyValue before, PropertyValue after);
 
 private:
+    // The open frames are the first depth_; the others keep their storage for
+    // the frames to come, so that recording a run seldom allocates.
     std::vector<std::vector<PropertyChange>> frames_;
+    std::size_t depth_ = 0;
 };
 
 }  // namespace orvenna

@@ -7,6 +7,10 @@ namespace orvenna {
 namespace {
 void mergeStateChanges(std::vector<StateChange>& into, std::vector<StateChange> more)
 {
+    if (into.empty()) {  // the usual case: a handler that did not wait in a dialog
+        into = std::move(more);
+        return;
+    }
     for (StateChange& change : more) {
         auto known = std::find_if(into.begin(), into.end(),
                                   [&](const StateChange& c) { return c.field == change.field; });

@@ -1,5 +1,7 @@
 #include "trace/trace_writer.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 
@@ -11,10 +13,29 @@ namespace orvenna {
 // day writes hundreds of thousands of lines, and building a document per line would
 // dominate the run.
 namespace {
+// The bytes a JSON string cannot hold as they are: control characters, quote
+// and backslash.
+constexpr std::array<bool, 256> kEscaped = [] {
+    std::array<bool, 256> escaped{};
+    for (int c = 0; c < 0x20; ++c)
+        escaped[static_cast<std::size_t>(c)] = true;
+    escaped['"'] = true;
+    escaped['\\'] = true;
+    return escaped;
+}();
+
+bool needsEscape(char c)
+{
+    return kEscaped[static_cast<unsigned char>(c)];
+}
+
 void appendString(std::string& out, std::string_view text)
 {
     out += '"';
-    for (char c : text) {
+    // Names and most captions need no escapes: copy up to the first that does.
+    const auto plain = std::find_if(text.begin(), text.end(), needsEscape);
+    out.append(text.begin(), plain);
+    for (char c : text.substr(static_cast<std::size_t>(plain - text.begin()))) {
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -49,7 +70,7 @@ void appendValue(std::string& out, const PropertyValue& value)
             if constexpr (std::is_same_v<T, bool>)
                 out += v ? "true" : "false";
             else if constexpr (std::is_same_v<T, float>)
-                out += singleNumberText(v);
+                appendSingleNumber(out, v);
             else if constexpr (std::is_same_v<T, Colour>)
                 appendString(out, toString(v));
             else
@@ -97,7 +118,12 @@ void appendEffect(std::string& out, const Effect& effect)
 std::string traceLine(const HandlerRun& run, int day)
 {
     std::string out;
-    out.reserve(256);
+    appendTraceLine(out, run, day);
+    return out;
+}
+
+void appendTraceLine(std::string& out, const HandlerRun& run, int day)
+{
     const platform::LocalTime& t = run.beganLocal;
     out += "{\"t\":\"";
     out += platform::timeText(t);
@@ -136,12 +162,15 @@ std::string traceLine(const HandlerRun& run, int day)
         appendEffect(out, run.fx[i]);
     }
     out += "]}";
-    return out;
 }
 
 void TraceWriter::handlerRan(const HandlerRun& run)
 {
-    out_ << traceLine(run, dayOf_(run.beganMs)) << '\n';
+    // One buffer for every line, so that a day of lines allocates it once.
+    line_.clear();
+    appendTraceLine(line_, run, dayOf_(run.beganMs));
+    line_ += '\n';
+    out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }
 
 }  // namespace orvenna
