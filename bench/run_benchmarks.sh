@@ -105,7 +105,7 @@ bench_sim() {
             if [[ $trace == yes ]]; then
                 labels+=("Kodama $train, trace to a file")
             else
-                labels+=("Kodama $train, no trace")
+                labels+=("Kodama $train, trace discarded")
             fi
         done
     done

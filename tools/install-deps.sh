@@ -8,6 +8,7 @@ PACKAGES="build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev nlohmann-json3-dev
   xvfb xauth imagemagick xdotool strace python3 openbox x11-utils
   libxcb-damage0-dev
+  qt6-translations-l10n librsvg2-bin dpkg-dev file devscripts lintian desktop-file-utils appstream
   clang libclang-rt-14-dev
   pulseaudio pulseaudio-utils"
 

@@ -4,7 +4,8 @@
 
 namespace orvenna::desktop {
 
-// The window's own icon: the nose of a white train with a blue stripe, 32 × 32.
+// The program's icon, the same as the desktop's: the nose of a white train with
+// a blue stripe on a yellow track, in sizes from 16 to 256 pixels.
 QIcon trainIcon();
 
 }  // namespace orvenna::desktop

@@ -59,9 +59,9 @@ INSTANTIATE_TEST_SUITE_P(Program, BadCommandLine,
                                            QStringList{"--clock", "25:00"}, QStringList{"--clock", "abc"},
                                            QStringList{"--speed", "2"}));
 
-TEST(Program, HelpNamesTheOptions)
+TEST(Program, HelpNamesTheOptionsWithoutADisplay)
 {
-    const Finished finished = run(ORVENNA_BINARY, {"--help"}, QProcessEnvironment::systemEnvironment());
+    const Finished finished = run(ORVENNA_BINARY, {"--help"}, withoutDisplay());
     EXPECT_EQ(finished.status, 0) << finished.err;
     EXPECT_TRUE(finished.out.contains("--clock")) << finished.out;
     EXPECT_TRUE(finished.out.contains("--rate")) << finished.out;

@@ -1,12 +1,12 @@
 #!/bin/sh
 # usage: install_tree_test.sh CMAKE BUILD_DIR VERSION
-# Installs the build with cmake --install into a temporary root and runs the
-# programs from there.
+# Installs the build for /usr into a temporary staging root (DESTDIR) and runs
+# the programs from there.
 set -eu
 cmake=$1
 build=$2
 version=$3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
-"$cmake" --install "$build" --prefix "$root/usr" >/dev/null
+DESTDIR="$root" "$cmake" --install "$build" --prefix /usr >/dev/null
 "$(dirname "$0")/check_installed_tree.sh" "$root" "$version"

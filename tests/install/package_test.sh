@@ -1,0 +1,28 @@
+#!/bin/sh
+# Builds the Debian package, checks it with lintian, desktop-file-validate and
+# appstreamcli, unpacks it into a temporary root and runs the programs from
+# there. With ORVENNA_TEST_DPKG=1, as root, it also installs the package into
+# the system and removes it again (left out by default: other runs on the same
+# machine may hold dpkg's lock).
+set -eu
+cd "$(dirname "$0")/../.."
+BUILD_DIR="${BUILD_DIR:-build}"
+package=$(tools/package.sh | tail -n 1)
+version=$(dpkg-deb --field "$package" Version)
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$package" "$root"
+
+lintian --fail-on error "$package"
+desktop-file-validate "$root"/usr/share/applications/*.desktop
+appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
+tests/install/check_installed_tree.sh "$root" "$version"
+
+if [ "${ORVENNA_TEST_DPKG:-0}" = 1 ] && [ "$(id -u)" -eq 0 ] && ! dpkg-query -W orvenna >/dev/null 2>&1; then
+    dpkg -i "$package" >/dev/null
+    installed=$(orvenna-sim --version)
+    dpkg -r orvenna >/dev/null
+    [ "$installed" = "orvenna-sim $version" ] || { echo "FAIL: the installed orvenna-sim says '$installed'" >&2; exit 1; }
+    echo "ok: installed and removed $package"
+fi
+echo "ok: $package"
