@@ -2,7 +2,7 @@
 """Makes single-row edits to the train scripts, one at a time, rebuilds the
 tests in a copy of the tree, runs them and reports which edits survive.
 
-usage: tools/mutate-scripts.py [--count N] [--seed S] [--without FILTER]
+usage: tools/mutate-scripts.py [--count N] [--seed S] [--kind KIND] [--without FILTER]
 
 Each edit is one of: a changed narration text, marker, window boundary,
 colour, scene variant or field value; a dropped step; a dropped or a
@@ -83,6 +83,8 @@ def edits_of(row, rng):
             new = "" if new in ("{}", "") else new
         elif variant == "":
             new = "{.girderUntouched = true}"
+        elif ".buildingHidden = true" in variant:  # designators stay in declaration order
+            new = variant.replace(".buildingHidden = true", ".buildingHidden = true, .girderUntouched = true")
         else:
             new = variant.replace("{", "{.girderUntouched = true, ", 1)
         out.append(("scene", row[:m.start(1)] + new + row[m.end(1):]))
@@ -119,6 +121,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--count", type=int, default=60, help="edits of each kind, at most")
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--kind", help="make edits of these kinds only, separated by commas")
     parser.add_argument("--without", help="a gtest filter of tests to leave out in a second run")
     args = parser.parse_args()
     rng = random.Random(args.seed)
@@ -140,7 +143,7 @@ def main():
     for edit in edits:
         by_kind.setdefault(edit[0], []).append(edit)
     chosen = []
-    for kind in sorted(by_kind):
+    for kind in sorted(k for k in by_kind if args.kind is None or k in args.kind.split(",")):
         rng.shuffle(by_kind[kind])
         chosen += by_kind[kind][:args.count]
 

@@ -51,7 +51,7 @@ public:
     void add(HandlerKey key, std::function<void(Form&)> run);
 
     // One handler for each row of a table: the row names its control, and the
-    // handler is run with the row.
+    // handler is run with the row, which it refers to: the table must outlive it.
     template <class Row, std::size_t N, class KeyOf>
     void addRows(const std::array<Row, N>& rows, KeyOf keyOf, void (*run)(Form&, const Row&))
     {
