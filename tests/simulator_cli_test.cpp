@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <string>
 
-#include "support/simulator_process.h"
+#include "support/run_simulator.h"
 
 namespace orvenna {
 namespace {
 
+using support::Result;
 using support::runSimulator;
 using support::scenarioFile;
 using support::traceLines;
-using Result = support::SimulatorResult;
 
 TEST(SimulatorCommandLine, RejectsBadArgumentsWithStatusTwoBeforeRunning)
 {

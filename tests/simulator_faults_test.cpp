@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "support/simulator_process.h"
+#include "support/run_simulator.h"
 
 namespace orvenna {
 namespace {

@@ -26,10 +26,10 @@ constexpr int kBadArguments = 2;
 constexpr int kLostOutput = 1;
 const std::string kStandardOutput = "standard output";
 
-int dumpDesignBoard()
+int dumpDesignBoard(language::Language language)
 {
     VirtualMonotonic monotonic;
-    Board board(monotonic);
+    Board board(monotonic, language::translator(language));
     std::cout << dumpBoard(board).dump(1) << '\n';
     checkWritten(std::cout, kStandardOutput);
     return 0;
@@ -64,7 +64,7 @@ int run(const RunOptions& options)
         return running ? running->localClock().dayAt(monotonicMs) : 0;
     });
     CheckedTrace trace(writer, traceOut, traceName);
-    Simulation simulation(options.start, options.seed, &trace);
+    Simulation simulation(options.start, options.seed, &trace, options.language);
     running = &simulation;
     if (options.train)
         simulation.form().chooseMenu(*options.train);
@@ -88,7 +88,7 @@ int main(int argc, char** argv)
             std::cout << "orvenna-sim " << kProgramVersion << '\n';
             checkWritten(std::cout, kStandardOutput);
             return 0;
-        case CommandLine::Mode::DumpBoard: return dumpDesignBoard();
+        case CommandLine::Mode::DumpBoard: return dumpDesignBoard(cl.run.language);
         case CommandLine::Mode::Timetable: return printTimetable(cl.timetableOf);
         case CommandLine::Mode::Run: return run(cl.run);
         }

@@ -16,7 +16,7 @@
 
 namespace orvenna::support {
 
-struct SimulatorResult {
+struct Result {
     int status;
     std::string out;
     std::string err;
@@ -24,12 +24,12 @@ struct SimulatorResult {
 
 // Runs the simulator with the arguments (shell words, redirections allowed) and
 // returns its exit status and output.
-inline SimulatorResult runSimulator(const std::string& args, const std::string& prefix = "")
+inline Result runSimulator(const std::string& args, const std::string& prefix = "")
 {
     const auto dir = std::filesystem::temp_directory_path();
     const std::string errFile = (dir / ("orvenna-sim-err-" + std::to_string(::getpid()))).string();
     const std::string command = prefix + std::string(ORVENNA_SIM) + " " + args + " 2>" + errFile;
-    SimulatorResult r{};
+    Result r{};
     FILE* pipe = ::popen(command.c_str(), "r");
     std::array<char, 4096> buffer{};
     for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
