@@ -75,4 +75,25 @@ TEST(NarrationLog, StartsAgainAtEveryChoiceAndKeepsTheEndedMessage)
     EXPECT_EQ(shown(ride.log), expected);
 }
 
+TEST(NarrationLog, PassesEveryRunOnToTheNextObserver)
+{
+    struct Names final : orvenna::RunObserver {
+        void handlerRan(const orvenna::HandlerRun& run) override { seen.push_back(run.handler); }
+        std::vector<std::string> seen;
+    } next;
+    LoggedRide ride("07:25:58");
+    ride.log.passOnTo(&next);
+    ride.sim.form().chooseMenu(MenuId::mnu405);
+    ride.sim.runUntil(at("07:26:02"));
+    // The journey ticks at :59, :00 and :01, where it comes before the stop's
+    // first second, a timer with a lower number; the stop goes on at :02.
+    const std::vector<std::string> expected = {"mnu405_Click", "Timer1_Timer", "Timer1_Timer", "Timer1_Timer",
+                                               "Timer4_Timer", "Timer4_Timer"};
+    std::vector<std::string> journeyRuns;
+    for (const std::string& name : next.seen)
+        if (name.rfind("mnu", 0) == 0 || name == "Timer1_Timer" || name == "Timer4_Timer")
+            journeyRuns.push_back(name);
+    EXPECT_EQ(journeyRuns, expected);
+}
+
 }  // namespace

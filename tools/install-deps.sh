@@ -8,7 +8,8 @@ PACKAGES="build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev nlohmann-json3-dev
   xvfb xauth imagemagick xdotool strace python3 openbox x11-utils
   libxcb-damage0-dev
-  qt6-translations-l10n librsvg2-bin dpkg-dev file devscripts lintian desktop-file-utils appstream"
+  qt6-translations-l10n librsvg2-bin dpkg-dev file devscripts lintian desktop-file-utils appstream
+  at-spi2-core python3-pyatspi python3-gi dbus-daemon"
 
 missing=""
 for p in $PACKAGES; do

@@ -12,11 +12,12 @@ constexpr std::array<int, 6> kCountOfKind = {1, kLabelCount, kLineCount, kButton
 ControlRef ref(LabelId id) { return {ControlKind::Label, static_cast<std::uint8_t>(id)}; }
 }  // namespace
 
-Board::Board(const platform::MonotonicClock& clock) : clock_(clock), formCaption_(formDesign().caption)
+Board::Board(const platform::MonotonicClock& clock, const language::Translator& translator)
+    : clock_(clock), translator_(translator), formCaption_(translator.shown(formDesign().caption))
 {
     for (int i = 0; i < kLabelCount; ++i) {
         const LabelDesign& d = labelDesigns()[i];
-        labels_[i] = {std::string(d.caption), d.backColor, d.foreColor, d.visible,
+        labels_[i] = {translator_.shown(d.caption), d.backColor, d.foreColor, d.visible,
                       static_cast<float>(d.left), static_cast<float>(d.top), static_cast<float>(d.width)};
     }
     for (int i = 0; i < kLineCount; ++i)
@@ -53,14 +54,19 @@ void Board::assign(T& field, T value, ControlRef control, Property property)
 
 void Board::setFormCaption(std::string_view caption)
 {
-    if (formCaption_ != caption)
+    if (!translator_.passesThrough())
+        assign(formCaption_, translator_.shown(caption), {ControlKind::Form, 0}, Property::Caption);
+    else if (formCaption_ != caption)
         assign(formCaption_, std::string(caption), {ControlKind::Form, 0}, Property::Caption);
 }
 
 void Board::setCaption(LabelId id, std::string_view caption)
 {
-    if (labels_[index(id)].caption != caption)
-        assign(labels_[index(id)].caption, std::string(caption), ref(id), Property::Caption);
+    std::string& shown = labels_[index(id)].caption;
+    if (!translator_.passesThrough())
+        assign(shown, translator_.shown(caption), ref(id), Property::Caption);
+    else if (shown != caption)
+        assign(shown, std::string(caption), ref(id), Property::Caption);
 }
 
 void Board::setVisible(LabelId id, bool visible)

@@ -9,6 +9,7 @@
 
 #include "board/catalogue.h"
 #include "board/change_recorder.h"
+#include "language/translator.h"
 #include "platform/monotonic_clock.h"
 
 namespace orvenna {
@@ -37,10 +38,13 @@ struct TimerState {
 
 // The model of the window: every control's run-time properties and the timers.
 // Every change goes through one setter, which records it for the repaint and for
-// the handler that is running.
+// the handler that is running. Captions are kept as shown, in the board's language.
 class Board {
 public:
-    explicit Board(const platform::MonotonicClock& clock);
+    explicit Board(const platform::MonotonicClock& clock,
+                   const language::Translator& translator = language::translator(language::Language::Japanese));
+
+    const language::Translator& translator() const { return translator_; }
 
     const std::string& formCaption() const { return formCaption_; }
     const LabelState& label(LabelId id) const { return labels_[index(id)]; }
@@ -81,6 +85,7 @@ private:
     void assign(T& field, T value, ControlRef control, Property property);
 
     const platform::MonotonicClock& clock_;
+    const language::Translator& translator_;
     std::string formCaption_;
     std::array<LabelState, kLabelCount> labels_;
     std::array<bool, kLineCount> lines_;

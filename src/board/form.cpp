@@ -22,8 +22,8 @@ void mergeStateChanges(std::vector<StateChange>& into, std::vector<StateChange> 
 }
 }  // namespace
 
-Form::Form(platform::Platform& platform, Handlers handlers)
-    : platform_(platform), board_(platform.monotonic), handlers_(std::move(handlers))
+Form::Form(platform::Platform& platform, Handlers handlers, language::Language language)
+    : platform_(platform), board_(platform.monotonic, language::translator(language)), handlers_(std::move(handlers))
 {
     for (int i = 0; i < kTimerCount; ++i)
         timerHandlers_[i] = handlers_.find(onTimer(static_cast<TimerId>(i)));
@@ -100,9 +100,10 @@ void Form::playSound(std::string_view fileName)
 
 void Form::showMessage(std::string_view text)
 {
-    addEffect({Effect::Kind::MessageBox, std::string(text), std::nullopt});
+    const std::string shown = translator().shown(text);
+    addEffect({Effect::Kind::MessageBox, shown, std::nullopt});
     suspendTopFrame();
-    platform_.messageBox.show(text);
+    platform_.messageBox.show(shown);
     resumeTopFrame();
 }
 

@@ -20,7 +20,7 @@ namespace orvenna {
 // everything else happens here, one handler at a time.
 class Form {
 public:
-    Form(platform::Platform& platform, Handlers handlers);
+    Form(platform::Platform& platform, Handlers handlers, language::Language language = language::Language::Japanese);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
@@ -28,6 +28,8 @@ public:
     const Board& board() const { return board_; }
     JourneyState& state() { return state_; }
     const JourneyState& state() const { return state_; }
+    // Turns the program's texts into the language the window shows.
+    const language::Translator& translator() const { return board_.translator(); }
 
     // Events from the front end.
     void open();                         // the window opens: Form_Load

@@ -52,12 +52,13 @@ void sendImagesInline()
 
 }  // namespace
 
-void configureApplication(QApplication& app)
+void configureApplication(QApplication& app, language::Language language)
 {
     keepSettingsOffDisk();
     QApplication::setApplicationName(QStringLiteral("orvenna"));
     app.setFont(defaultFont());
-    loadQtTranslations(app, QStringLiteral("ja"));
+    if (language == language::Language::Japanese)
+        loadQtTranslations(app, QStringLiteral("ja"));
 }
 
 int runDesktop(int argc, char** argv)
@@ -90,7 +91,7 @@ int runDesktop(int argc, char** argv)
         const WindowSystemStart start;
         app.emplace(argc, argv);
     }
-    configureApplication(*app);
+    configureApplication(*app, options.language);
     DesktopSession session(options, QtSoundPlayer::desktopSetup(), options.traceFile ? &trace : nullptr);
     session.start();
     return QApplication::exec();

@@ -1,5 +1,6 @@
 #include "desktop/board_widget.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -7,6 +8,9 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "board/button_help.h"
+#include "board/route_map.h"
+#include "desktop/board_accessible.h"
 #include "desktop/board_button.h"
 #include "desktop/fonts.h"
 #include "desktop/label_painter.h"
@@ -64,6 +68,8 @@ BoardWidget::BoardWidget(const Board& board, QWidget* parent) : QWidget(parent),
         if (same == fonts.end())
             same = fonts.insert(fonts.end(), font);
         labels_.emplace_back(labelDesigns()[i], *same, this);
+        if (!board_.translator().passesThrough() && isMapStation(static_cast<LabelId>(i)))
+            labels_.back().showSideways(toQString(mapCaption(board_, static_cast<LabelId>(i))));
         labels_.back().follow(board_.label(static_cast<LabelId>(i)));
     }
     for (int i = 0; i < kLineCount; ++i) {
@@ -71,6 +77,8 @@ BoardWidget::BoardWidget(const Board& board, QWidget* parent) : QWidget(parent),
         linesShown_[i] = board_.visible(static_cast<LineId>(i));
     }
 
+    static const bool factoryInstalled = (QAccessible::installFactory(BoardAccessible::create), true);
+    (void)factoryInstalled;
     setFixedSize(sizeHint());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -90,11 +98,17 @@ void BoardWidget::createButtons()
     QWidget* previous = nullptr;
     for (int i = 0; i < kButtonCount; ++i) {
         const ButtonDesign& d = buttonDesigns()[i];
-        auto* button = new BoardButton(toQString(d.caption), this);
+        const auto id = static_cast<ButtonId>(i);
+        const language::Translator& tr = board_.translator();
+        auto* button = new BoardButton(toQString(tr.shown(d.caption)), this);
         button->setObjectName(toQString(d.name));
+        const ButtonHelp& help = buttonHelp(id);
+        if (!help.name.empty())
+            button->setAccessibleName(toQString(tr.shown(help.name)));
+        if (!help.tooltip.empty())
+            button->setToolTip(toQString(tr.shown(help.tooltip)));
         button->setGeometry(buttonRect(d));
         button->setFocusPolicy(Qt::StrongFocus);
-        const auto id = static_cast<ButtonId>(i);
         connect(button, &QPushButton::clicked, this, [this, id] { emit buttonClicked(id); });
         if (previous != nullptr)
             setTabOrder(previous, button);
@@ -124,6 +138,25 @@ void BoardWidget::refresh(const std::vector<ControlRef>& changed)
     // spares the event loop a wake-up of its own for the update.
     if (!dirty.isEmpty())
         repaint(dirty);
+    if (QAccessible::isActive())
+        announce(changed);
+}
+
+// A screen reader hears each new narration and each move of the marker.
+void BoardWidget::announce(const std::vector<ControlRef>& changed)
+{
+    auto* board = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (board == nullptr)
+        return;
+    const auto marker = static_cast<std::uint8_t>(LabelId::Label37);
+    for (ControlRef control : changed) {
+        if (control.kind != ControlKind::Label)
+            continue;
+        if (control.index == marker)
+            board->announceMarker();
+        else
+            board->announce(static_cast<LabelId>(control.index));
+    }
 }
 
 QRegion BoardWidget::uncovered(std::size_t position, QRegion area) const
@@ -165,6 +198,15 @@ void BoardWidget::paintEvent(QPaintEvent* event)
     }
 }
 
+// A station shown by its short form names itself in full.
+std::string BoardWidget::tooltip(LabelId label) const
+{
+    const language::Translator& tr = board_.translator();
+    if (!tr.passesThrough() && isMapStation(label))
+        return board_.label(label).caption;
+    return tr.shown(design(label).tooltip);
+}
+
 bool BoardWidget::event(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
@@ -172,8 +214,9 @@ bool BoardWidget::event(QEvent* event)
     auto* help = static_cast<QHelpEvent*>(event);
     const QPointF twips = QPointF(help->pos()) * kTwipsPerPixel;
     const std::optional<LabelId> label = board_.labelAt(static_cast<float>(twips.x()), static_cast<float>(twips.y()));
-    if (label && !design(*label).tooltip.empty()) {
-        QToolTip::showText(help->globalPos(), toQString(design(*label).tooltip), this, labels_[index(*label)].rect());
+    const std::string tip = label ? tooltip(*label) : std::string();
+    if (!tip.empty()) {
+        QToolTip::showText(help->globalPos(), toQString(tip), this, labels_[index(*label)].rect());
     } else {
         QToolTip::hideText();
         event->ignore();

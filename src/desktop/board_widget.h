@@ -25,6 +25,9 @@ public:
     // that stays hidden, and places that an opaque label above hides.
     void refresh(const std::vector<ControlRef>& changed);
     QPushButton* button(ButtonId id) const { return buttons_[index(id)]; }
+    const Board& model() const { return board_; }
+    // Where a label is shown, in the widget's pixels; empty while it is hidden.
+    QRect labelRect(LabelId id) const { return labels_[index(id)].shownRect(); }
     QSize sizeHint() const override;
 
 signals:
@@ -44,6 +47,8 @@ private:
     // bottomFirst_ leave to be seen.
     QRegion uncovered(std::size_t position, QRegion area) const;
     void createButtons();
+    std::string tooltip(LabelId label) const;
+    void announce(const std::vector<ControlRef>& changed);
 
     const Board& board_;
     std::vector<Item> bottomFirst_;

@@ -52,7 +52,7 @@ DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup soun
       random_(freshSeed()),
       sound_(std::move(sound)),
       platform_{pace_.clock(), localClock_, random_, sound_, colourDialog_, messageBox_, *this},
-      form_(platform_, allHandlers()),
+      form_(platform_, allHandlers(), options.language),
       window_(std::make_unique<MainWindow>(form_.board())),
       driver_(std::make_unique<FormDriver>(form_, pace_, [this](const std::vector<ControlRef>& changed) {
           window_->refresh(changed);

@@ -8,6 +8,11 @@
 
 namespace orvenna::desktop {
 
+QString FormMenus::shown(std::string_view caption) const
+{
+    return toQString(board_.translator().shown(caption));
+}
+
 FormMenus::FormMenus(const Board& board, QMenuBar& menuBar) : QObject(&menuBar), board_(board), owner_(&menuBar)
 {
     for (int i = 0; i < kMenuCount; ++i) {
@@ -18,7 +23,7 @@ FormMenus::FormMenus(const Board& board, QMenuBar& menuBar) : QObject(&menuBar),
         const bool hasEntries = i + 1 < kMenuCount && menuDesigns()[i + 1].parent == top;
         if (!hasEntries) {
             // A top item without entries is a command of the menu bar itself.
-            QAction* action = track(top, menuBar.addAction(toQString(d.caption)));
+            QAction* action = track(top, menuBar.addAction(shown(d.caption)));
             connect(action, &QAction::triggered, this, [this, top] { emit chosen(top); });
             continue;
         }
@@ -33,7 +38,7 @@ FormMenus::FormMenus(const Board& board, QMenuBar& menuBar) : QObject(&menuBar),
 
 QMenu* FormMenus::build(MenuId top, QWidget* parent)
 {
-    auto* menu = new QMenu(toQString(design(top).caption), parent);
+    auto* menu = new QMenu(shown(design(top).caption), parent);
     menu->setObjectName(toQString(design(top).name));
     for (int i = index(top) + 1; i < kMenuCount && menuDesigns()[i].parent == top; ++i) {
         const MenuDesign& d = menuDesigns()[i];
@@ -42,7 +47,7 @@ QMenu* FormMenus::build(MenuId top, QWidget* parent)
             track(id, menu->addSeparator());
             continue;
         }
-        QAction* action = track(id, menu->addAction(toQString(d.caption)));
+        QAction* action = track(id, menu->addAction(shown(d.caption)));
         action->setObjectName(toQString(d.name));
         connect(action, &QAction::triggered, this, [this, id] { emit chosen(id); });
     }

@@ -34,6 +34,7 @@ signals:
 private:
     QMenu* build(MenuId top, QWidget* parent);
     QAction* track(MenuId id, QAction* action);
+    QString shown(std::string_view caption) const;
 
     const Board& board_;
     QWidget* owner_;

@@ -39,23 +39,6 @@ void layOutOneLine(QTextLayout& layout)
     layout.endLayout();
 }
 
-// Line by line, one em apart, breaking at word boundaries or, where a line has
-// none, between any two characters.
-void layOutWrapped(QTextLayout& layout, int width, Qt::Alignment alignment, int pitch)
-{
-    QTextOption option(alignment);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    int y = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += pitch;
-    }
-    layout.endLayout();
-}
-
 // The pixels the glyphs of `runs` may touch, with one more all round for
 // anti-aliasing.
 QRect inkOf(const QList<QGlyphRun>& runs)
@@ -85,6 +68,21 @@ void paintSunkenBorder(QPainter& painter, const QRect& r, const QPalette& palett
 }
 
 }  // namespace
+
+void layOutWrapped(QTextLayout& layout, int width, Qt::Alignment alignment, int pitch)
+{
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    int y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += pitch;
+    }
+    layout.endLayout();
+}
 
 int toPixels(float twips)
 {
@@ -147,9 +145,23 @@ void LabelPainter::place()
     clipped_ = !caption_.isEmpty() && !cut.contains(ink_.translated(inside_.topLeft()));
 }
 
+void LabelPainter::showSideways(const QString& text)
+{
+    sideways_ = text;
+    captionStale_ = true;
+}
+
 void LabelPainter::layOutCaption()
 {
     caption_.clear();
+    if (sideways_) {
+        QTextLayout layout(*sideways_, font_, device_);
+        layout.setCacheEnabled(true);
+        layOutOneLine(layout);
+        caption_ = layout.glyphRuns();
+        ink_ = QRect();  // turned: always cut off at the label's edge
+        return;
+    }
     if (shown_.caption.empty())
         return;
     const QString text = toQString(shown_.caption);
@@ -205,7 +217,15 @@ void LabelPainter::paint(QPainter& painter, const QPalette& palette) const
         break;
     }
 
-    if (!caption_.isEmpty()) {
+    if (sideways_) {
+        // Turned about the inside's top left, then centred across the label.
+        painter.setPen(fore);
+        const int thickness = QFontMetrics(font_).height();
+        painter.translate(inside_.left() + (inside_.width() + thickness) / 2, inside_.top());
+        painter.rotate(90);
+        for (const QGlyphRun& run : caption_)
+            painter.drawGlyphRun(QPointF(0, 0), run);
+    } else if (!caption_.isEmpty()) {
         painter.setPen(fore);
         for (const QGlyphRun& run : caption_)
             painter.drawGlyphRun(inside_.topLeft(), run);

@@ -7,8 +7,12 @@
 #include <QPalette>
 #include <QRect>
 
+#include <optional>
+
 #include "board/board.h"
 #include "desktop/caption_glyphs.h"
+
+class QTextLayout;
 
 namespace orvenna::desktop {
 
@@ -20,6 +24,10 @@ QRect lineRect(const LineDesign& design);
 
 void paintLine(QPainter& painter, const LineDesign& design, const QPalette& palette);
 
+// Lays a caption out line by line, `pitch` apart, breaking at word boundaries
+// or, where a line has none, between any two characters.
+void layOutWrapped(QTextLayout& layout, int width, Qt::Alignment alignment, int pitch);
+
 // One label as the board shows it: the state it was last given, the rectangle
 // that puts it in and its caption laid out, so that a paint only draws. The
 // place and the caption of a hidden label are worked out when it shows again.
@@ -27,6 +35,11 @@ class LabelPainter {
 public:
     // The caption is laid out in `font` for `device`.
     LabelPainter(const LabelDesign& design, const QFont& font, const QPaintDevice* device);
+
+    // Shows this text instead of the caption, in one line turned a quarter
+    // clockwise so that it reads top to bottom: a station's name on the route map
+    // where its language is not written vertically.
+    void showSideways(const QString& text);
 
     // Takes the label's present state; false when it looks the same as before.
     bool follow(const LabelState& state);
@@ -60,6 +73,7 @@ private:
     int laidOutWidth_ = -1;
     std::optional<CaptionGlyphs> glyphs_;  // shaped at the first caption they compose
     bool glyphsShaped_ = false;
+    std::optional<QString> sideways_;
 };
 
 }  // namespace orvenna::desktop

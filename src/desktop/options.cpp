@@ -69,12 +69,16 @@ ParsedOptions parseOptions(const QStringList& arguments)
                                    QStringLiteral("FILE"));
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("Show the texts in Japanese (ja, the default) or English (en)."),
+                                  QStringLiteral("ja|en"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(clock);
     parser.addOption(rate);
     parser.addOption(train);
     parser.addOption(trace);
+    parser.addOption(lang);
 
     if (!parser.parse(arguments))
         return OptionError{parser.errorText()};
@@ -107,6 +111,12 @@ ParsedOptions parseOptions(const QStringList& arguments)
     }
     if (parser.isSet(trace))
         options.traceFile = parser.value(trace);
+    if (parser.isSet(lang)) {
+        const std::optional<language::Language> value = language::parseLanguage(parser.value(lang).toStdString());
+        if (!value)
+            return OptionError{QStringLiteral("--lang wants ja or en, not '%1'.").arg(parser.value(lang))};
+        options.language = *value;
+    }
     return options;
 }
 

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "board/control_ids.h"
+#include "language/language.h"
 
 namespace orvenna::desktop {
 
@@ -18,6 +19,7 @@ struct Options {
     int rate = 1;
     std::optional<MenuId> train;
     std::optional<QString> traceFile;
+    language::Language language = language::Language::Japanese;
 };
 
 struct ShowHelp {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/form.h"
+#include "language/placeholders.h"
 #include "platform/local_clock.h"
 
 namespace orvenna::extras {
@@ -28,7 +29,8 @@ void mntoile_Click(Form& form)
         message = "今回　初めてです";
     } else {
         const float r = form.random();
-        message = "前回は、" + last + (r <= kLuckyFind ? "にしました。100円拾いました。" : "にしました。");
+        message = language::fill(r <= kLuckyFind ? "前回は、{time}にしました。100円拾いました。" : "前回は、{time}にしました。",
+                                 {{"time", last}});
     }
     form.showMessage(message);
     // The visit ends when the box is closed, which may be long after the command.

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "board/control_roles.h"
+#include "board/route_map.h"
 #include "journey/cue.h"
+#include "language/placeholders.h"
 
 namespace orvenna::journey {
 
@@ -13,6 +15,9 @@ using namespace colours;
 namespace {
 constexpr Colour kSilver = Colour::rgb(0xC0C0C0);
 constexpr Colour kNavy = Colour::rgb(0x800000);
+
+constexpr std::array kPlatform = {Label108, Label109, Label110, Label111, Label112,
+                                  Label113, Label114, Label115, Label116};
 
 constexpr std::array<std::pair<std::string_view, LabelId>, 16> kStations = {{
     {"東京", Label1},    {"新横浜", Label7},  {"小田原", Label8},  {"熱海", Label9},
@@ -33,9 +38,9 @@ Steps steps(std::initializer_list<Steps> parts)
 
 LabelId stationLabel(std::string_view station)
 {
-    for (const auto& [name, label] : kStations)
-        if (name == station)
-            return label;
+    for (const MapStation& s : mapStations())
+        if (s.name == station)
+            return s.label;
     throw std::invalid_argument("no station named " + std::string(station));
 }
 
@@ -123,7 +128,7 @@ Steps Arrive(std::string_view station, int pos)
 Steps Depart(std::string_view station, int pos)
 {
     return steps({marker(pos), accelerating(1), text(stationLabel(station), buttonText),
-                  status(std::string(station) + "を発車しました")});
+                  status(language::fill("{station}を発車しました", {{"station", station}}))});
 }
 
 Steps PlatformArrive(std::string_view station, std::string_view text, int pos)

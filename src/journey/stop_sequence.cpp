@@ -6,6 +6,7 @@
 #include "journey/clock_reading.h"
 #include "journey/cue.h"
 #include "journey/cue_player.h"
+#include "language/placeholders.h"
 
 namespace orvenna::journey {
 
@@ -19,9 +20,9 @@ constexpr std::int16_t kLastSecond = 61;
 std::optional<std::string> stopText(const std::string& station, std::int16_t s)
 {
     if (s >= 1 && s <= 10)
-        return station + " 到着";
+        return language::fill("{station} 到着", {{"station", station}});
     if (s >= 11 && s <= 39)
-        return station + "  " + station + "です";
+        return language::fill("{station}  {station}です", {{"station", station}});
     if (s >= 40 && s <= 55)
         return "まもなく　発車します";
     if (s == kChimeSecond)

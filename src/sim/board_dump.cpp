@@ -82,13 +82,13 @@ Json dumpBoard(const Board& board)
     Json& buttons = out["buttons"] = Json::array();
     for (const ButtonDesign& d : buttonDesigns())
         buttons.push_back({{"name", std::string(d.name)}, {"left", d.left}, {"top", d.top},
-                           {"width", d.width}, {"height", d.height}, {"caption", std::string(d.caption)},
+                           {"width", d.width}, {"height", d.height}, {"caption", board.translator().shown(d.caption)},
                            {"tabIndex", d.tabIndex}});
     Json& menus = out["menus"] = Json::array();
     for (int i = 0; i < kMenuCount; ++i) {
         const MenuDesign& d = menuDesigns()[i];
         const MenuState& s = board.menu(static_cast<MenuId>(i));
-        menus.push_back({{"name", std::string(d.name)}, {"caption", std::string(d.caption)},
+        menus.push_back({{"name", std::string(d.name)}, {"caption", board.translator().shown(d.caption)},
                          {"parent", d.parent ? Json(std::string(design(*d.parent).name)) : Json(nullptr)},
                          {"visible", s.visible}, {"enabled", s.enabled}});
     }

@@ -14,6 +14,7 @@ const char* const kUsage =
     "       orvenna-sim --help | --version\n"
     "       orvenna-sim --start HH:MM:SS (--until HH:MM:SS | --for DURATION)\n"
     "                   [--train 405|413|414|425|435] [--scenario FILE] [--seed N] [--trace FILE]\n"
+    "--lang ja|en (with either form) shows the texts in Japanese (the default) or English.\n"
     "DURATION is a number with s, m, h or d, e.g. 90s, 4h, 1d.\n";
 
 namespace {
@@ -42,6 +43,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
     std::optional<TimeOfDay> start, until;
     std::optional<std::int64_t> duration;
     bool dump = false;
+    bool languageGiven = false;
     bool timetable = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -81,6 +83,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             if (v.empty() || error != std::errc() || end != v.data() + v.size())
                 throw UsageError("--seed takes a whole number from 0 to 4294967295, not '" + v + "'");
             cl.run.seed = seed;
+        } else if (a == "--lang") {
+            const std::string& v = value();
+            const auto language = language::parseLanguage(v);
+            if (!language)
+                throw UsageError("--lang takes ja or en, not '" + v + "'");
+            cl.run.language = *language;
+            languageGiven = true;
         } else if (a == "--trace") {
             cl.run.traceFile = value();
         } else {
@@ -88,8 +97,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         }
     }
     if (dump) {
-        if (args.size() != 1)
-            throw UsageError("--dump-board takes no other argument");
+        if (args.size() != (languageGiven ? 3u : 1u))
+            throw UsageError("--dump-board takes no other argument but --lang");
         cl.mode = CommandLine::Mode::DumpBoard;
         return cl;
     }

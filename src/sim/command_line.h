@@ -8,6 +8,7 @@
 
 #include "board/control_ids.h"
 #include "journey/trains.h"
+#include "language/language.h"
 #include "sim/simulation.h"
 
 namespace orvenna::sim {
@@ -19,6 +20,7 @@ struct RunOptions {
     std::optional<std::string> scenarioFile;
     std::uint32_t seed = 1;
     std::optional<std::string> traceFile;  // none: standard output
+    language::Language language = language::Language::Japanese;
 };
 
 struct CommandLine {

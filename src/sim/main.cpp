@@ -20,10 +20,10 @@ using namespace orvenna::sim;
 
 constexpr int kBadArguments = 2;
 
-int dumpDesignBoard()
+int dumpDesignBoard(language::Language language)
 {
     VirtualMonotonic monotonic;
-    Board board(monotonic);
+    Board board(monotonic, language::translator(language));
     std::cout << dumpBoard(board).dump(1) << '\n';
     return 0;
 }
@@ -56,7 +56,7 @@ int run(const RunOptions& options)
     TraceWriter writer(traceOut, [&running](std::int64_t monotonicMs) {
         return running ? running->localClock().dayAt(monotonicMs) : 0;
     });
-    Simulation simulation(options.start, options.seed, &writer);
+    Simulation simulation(options.start, options.seed, &writer, options.language);
     running = &simulation;
     if (options.train)
         simulation.form().chooseMenu(*options.train);
@@ -89,7 +89,7 @@ int main(int argc, char** argv)
         switch (cl.mode) {
         case CommandLine::Mode::Help: std::cout << kUsage; return 0;
         case CommandLine::Mode::Version: std::cout << "orvenna-sim " << kProgramVersion << '\n'; return 0;
-        case CommandLine::Mode::DumpBoard: return dumpDesignBoard();
+        case CommandLine::Mode::DumpBoard: return dumpDesignBoard(cl.run.language);
         case CommandLine::Mode::Timetable: return printTimetable(cl.timetableOf);
         case CommandLine::Mode::Run: return run(cl.run);
         }

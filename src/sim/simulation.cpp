@@ -41,13 +41,13 @@ TimeOfDay at(std::string_view text)
     throw std::invalid_argument("not a time of day: " + std::string(text));
 }
 
-Simulation::Simulation(TimeOfDay start, std::uint32_t seed, RunObserver* observer)
+Simulation::Simulation(TimeOfDay start, std::uint32_t seed, RunObserver* observer, language::Language language)
     : random_(seed),
       messageBox_([this](std::int64_t ms) { advanceTo(monotonic_.nowMs() + ms); }),
       platform_{monotonic_, local_, random_, sound_, colourDialog_, messageBox_, shell_}
 {
     local_.setTimeOfDay(start.ms);
-    form_ = std::make_unique<Form>(platform_, allHandlers());
+    form_ = std::make_unique<Form>(platform_, allHandlers(), language);
     form_->setObserver(observer);
     form_->open();
 }

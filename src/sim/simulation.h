@@ -29,7 +29,8 @@ TimeOfDay at(std::string_view text);
 class Simulation {
 public:
     // The observer, if given, sees the opening of the window too.
-    explicit Simulation(TimeOfDay start, std::uint32_t seed = 1, RunObserver* observer = nullptr);
+    explicit Simulation(TimeOfDay start, std::uint32_t seed = 1, RunObserver* observer = nullptr,
+                        language::Language language = language::Language::Japanese);
     Simulation(const Simulation&) = delete;
     Simulation& operator=(const Simulation&) = delete;
 

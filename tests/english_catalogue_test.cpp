@@ -1,0 +1,155 @@
+// The English catalogue against the program's sources: every Japanese text that
+// the code holds has a translation, and every translation belongs to a text
+// that is still there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "board/route_map.h"
+#include "language/translator.h"
+#include "support/japanese_text.h"
+
+namespace orvenna::language {
+namespace {
+
+namespace fs = std::filesystem;
+using support::isJapanese;
+
+// The string literals of a C++ source, adjacent ones joined, comments and
+// character literals left out. Escapes stay as written: no Japanese text uses one.
+std::vector<std::string> stringLiterals(const std::string& code)
+{
+    std::vector<std::string> out;
+    bool joinNext = false;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == '/' && i + 1 < code.size() && code[i + 1] == '/') {
+            i = code.find('\n', i);
+            if (i == std::string::npos)
+                break;
+        } else if (c == '/' && i + 1 < code.size() && code[i + 1] == '*') {
+            i = code.find("*/", i + 2) + 1;
+        } else if (c == '\'') {
+            for (++i; i < code.size() && code[i] != '\''; ++i)
+                if (code[i] == '\\')
+                    ++i;
+            joinNext = false;
+        } else if (c == '"') {
+            std::string literal;
+            for (++i; i < code.size() && code[i] != '"'; ++i) {
+                if (code[i] == '\\')
+                    literal += code[i++];
+                literal += code[i];
+            }
+            if (joinNext)
+                out.back() += literal;
+            else
+                out.push_back(literal);
+            joinNext = true;
+        } else if (!std::isspace(static_cast<unsigned char>(c))) {
+            joinNext = false;
+        }
+    }
+    return out;
+}
+
+// Japanese literals that are never shown.
+const std::set<std::string> kNeverShown = {
+    "ＭＳ Ｐゴシック",  // the name of a font the design asks for
+};
+
+// Sources that hold their English beside their Japanese, in tables of their own.
+const std::set<fs::path> kOwnEnglish = {
+    "src/companion/companion_texts.cpp",
+};
+
+std::set<std::string> japaneseTextsOfTheSources()
+{
+    std::set<std::string> texts;
+    const fs::path root(ORVENNA_SOURCE_DIR);
+    for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h") ||
+            kOwnEnglish.contains(fs::relative(entry.path(), root)))
+            continue;
+        std::ifstream in(entry.path());
+        std::stringstream code;
+        code << in.rdbuf();
+        for (std::string& literal : stringLiterals(code.str()))
+            if (isJapanese(literal) && !kNeverShown.contains(literal))
+                texts.insert(std::move(literal));
+    }
+    return texts;
+}
+
+std::set<std::string> placeholders(const std::string& text)
+{
+    std::set<std::string> names;
+    static const std::regex placeholder("\\{([a-z]+)\\}");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+        names.insert((*it)[1]);
+    return names;
+}
+
+class EnglishCatalogue : public ::testing::Test {
+protected:
+    const Translator& en = translator(Language::English);
+    const std::set<std::string> sources = japaneseTextsOfTheSources();
+};
+
+TEST_F(EnglishCatalogue, TheSourcesHoldTheTextsOfEveryPart)
+{
+    // The walk must reach every kind of text, or the tests below prove nothing.
+    for (const char* text : {"クリックして選択", "天竜川", "こだま405号新大阪行き", "雨になりました",
+                             "もしもし　あなた　気をつけてね　じゃー", "{station} 到着", "{from}と{to}の間",
+                             "春の景色", "のぞみ69号　京都発車", "明日　東京に帰りましょう"})
+        EXPECT_TRUE(sources.contains(text)) << text;
+    EXPECT_FALSE(sources.contains("ＭＳ Ｐゴシック"));
+}
+
+TEST_F(EnglishCatalogue, EveryJapaneseTextHasAnEnglishOne)
+{
+    std::set<std::string> translated;
+    for (const PoEntry& e : en.entries())
+        if (e.msgctxt.empty())
+            translated.insert(e.msgid);
+    for (const std::string& text : sources)
+        EXPECT_TRUE(translated.contains(text)) << "no English for \"" << text << '"';
+}
+
+TEST_F(EnglishCatalogue, EveryEntryBelongsToATextOfTheProgram)
+{
+    std::set<std::string> stations;
+    for (const MapStation& s : mapStations())
+        stations.insert(std::string(s.name));
+    std::set<std::string> mapForms;
+    for (const PoEntry& e : en.entries()) {
+        if (e.msgctxt.empty()) {
+            EXPECT_TRUE(sources.contains(e.msgid)) << "stale entry \"" << e.msgid << '"';
+        } else {
+            EXPECT_EQ(e.msgctxt, kRouteMapContext) << e.msgid;
+            EXPECT_TRUE(stations.contains(e.msgid)) << "no station \"" << e.msgid << '"';
+            mapForms.insert(e.msgid);
+        }
+    }
+    EXPECT_EQ(mapForms, stations) << "every station needs its route-map form";
+}
+
+TEST_F(EnglishCatalogue, TranslationsKeepThePlaceholdersAndLeaveNoJapanese)
+{
+    std::set<std::string> msgids;
+    for (const PoEntry& e : en.entries()) {
+        EXPECT_EQ(placeholders(e.msgstr), placeholders(e.msgid)) << e.msgid;
+        EXPECT_FALSE(isJapanese(e.msgstr)) << e.msgid;
+        EXPECT_TRUE(msgids.insert(e.msgctxt + '\x04' + e.msgid).second) << "twice: " << e.msgid;
+    }
+}
+
+}  // namespace
+}  // namespace orvenna::language

@@ -1,0 +1,151 @@
+// orvenna-sim in English: whole days of every train, the errands and the board dump.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/japanese_text.h"
+#include "support/run_simulator.h"
+
+namespace {
+
+using orvenna::support::isJapanese;
+using orvenna::support::runSimulator;
+using Json = nlohmann::json;
+
+std::vector<Json> traceLines(const std::string& out)
+{
+    std::vector<Json> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(Json::parse(line));
+    return lines;
+}
+
+// Every text the trace shows: captions and message boxes, each with its time.
+std::vector<std::pair<std::string, std::string>> shownTexts(const std::vector<Json>& lines)
+{
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const Json& line : lines) {
+        const std::string t = line["t"];
+        for (const auto& [key, value] : line["set"].items())
+            if (key.ends_with(".Caption"))
+                texts.emplace_back(t, key + "=" + value.get<std::string>());
+        for (const Json& fx : line["fx"])
+            if (fx.contains("msgbox"))
+                texts.emplace_back(t, "msgbox=" + fx["msgbox"].get<std::string>());
+    }
+    return texts;
+}
+
+std::string errandScenario()
+{
+    const auto path = std::filesystem::temp_directory_path() / ("errands-en-" + std::to_string(::getpid()));
+    std::ofstream out(path);
+    for (int i = 0; i < 30; ++i)
+        out << "+7m menu mntell\n+1m menu mntoile\n";
+    return path.string();
+}
+
+// Hand-picked moments of each train: what the English board shows then.
+struct Moment {
+    const char* train;
+    const char* minute;  // HH:MM
+    const char* text;    // CONTROL.Caption=TEXT or msgbox=TEXT
+};
+const Moment kMoments[] = {
+    {"405", "06:52", "Label6.Caption=The train has pulled in at platform 15."},
+    {"405", "00:00", "Label20.Caption=Kodama 405 Shin-Osaka"},
+    {"405", "07:13", "Label6.Caption=Next stop: Shin-Yokohama, arriving at 7:26."},
+    {"405", "07:26", "Label6.Caption=Arrived at Shin-Yokohama."},
+    {"405", "07:26", "Label6.Caption=Shin-Yokohama. This is Shin-Yokohama."},
+    {"405", "07:27", "Label6.Caption=We have left Shin-Yokohama."},
+    {"405", "08:03", "Label6.Caption=We have entered the New Tanna Tunnel."},
+    {"413", "10:11", "Label6.Caption=This is Kodama 413 for Shin-Osaka."},
+    {"414", "00:00", "Label21.Caption=Dep 12:00 --- Arr 16:10"},
+    {"414", "16:10", "Label6.Caption=We have arrived in Tokyo. Thank you for travelling with us."},
+    {"425", "15:12", "Label6.Caption=Due at Nagoya at 18:04 and Kyoto at 19:02."},
+    {"435", "22:08", "Label6.Caption=Arrived at Nagoya."},
+    {"435", "23:26", "Label6.Caption=Arrived at Shin-Osaka."},
+};
+
+TEST(EnglishSimulator, WholeDaysOfEveryTrainShowNoJapanese)
+{
+    const std::string scenario = errandScenario();
+    for (const char* train : {"405", "413", "414", "425", "435"}) {
+        for (const char* seed : {"1"}) {
+            const auto r = runSimulator(std::string("--start 00:00:00 --for 1d --lang en --train ") + train +
+                                        " --seed " + seed + " --scenario " + scenario);
+            ASSERT_EQ(r.status, 0) << r.err;
+            const auto texts = shownTexts(traceLines(r.out));
+            bool anyMessage = false;
+            for (const auto& [t, text] : texts) {
+                EXPECT_FALSE(isJapanese(text)) << train << " at " << t << ": " << text;
+                anyMessage = anyMessage || text.starts_with("msgbox=");
+            }
+            EXPECT_TRUE(anyMessage) << "the errands ran";
+            for (const Moment& m : kMoments) {
+                if (std::string(m.train) != train || std::string(seed) != "1")
+                    continue;
+                const bool seen = std::any_of(texts.begin(), texts.end(), [&](const auto& shown) {
+                    return shown.first.starts_with(m.minute) && shown.second == m.text;
+                });
+                EXPECT_TRUE(seen) << train << " " << m.minute << " " << m.text;
+            }
+        }
+    }
+    std::filesystem::remove(scenario);
+}
+
+TEST(EnglishSimulator, ErrandMessagesAreEnglish)
+{
+    const auto path = std::filesystem::temp_directory_path() / ("toilet-en-" + std::to_string(::getpid()));
+    std::ofstream(path) << "07:00:00 menu mntoile\n07:41:02 menu mntoile\n";
+    const auto r = runSimulator("--start 06:59:00 --for 1h --lang en --scenario " + path.string());
+    std::filesystem::remove(path);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> messages;
+    for (const auto& [t, text] : shownTexts(traceLines(r.out)))
+        if (text.starts_with("msgbox="))
+            messages.push_back(text.substr(7));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Your first visit this trip.", "Last time was at 07:00:00."}));
+}
+
+TEST(EnglishSimulator, JapaneseIsTheDefaultAndLangJaChangesNothing)
+{
+    const auto plain = runSimulator("--start 07:00:00 --for 30m --train 405");
+    const auto ja = runSimulator("--start 07:00:00 --for 30m --train 405 --lang ja");
+    ASSERT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.out, ja.out);
+    EXPECT_NE(plain.out.find("新横浜を発車しました"), std::string::npos);
+    EXPECT_EQ(runSimulator("--dump-board").out, runSimulator("--dump-board --lang ja").out);
+}
+
+TEST(EnglishSimulator, BadLanguagesAreRefused)
+{
+    for (const char* args : {"--start 07:00:00 --for 1m --lang de", "--start 07:00:00 --for 1m --lang",
+                             "--dump-board --lang EN", "--dump-board --lang en --seed 2"}) {
+        const auto r = runSimulator(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_TRUE(r.out.empty()) << args;
+    }
+}
+
+TEST(EnglishSimulator, TheBoardDumpShowsTheEnglishCaptions)
+{
+    const auto r = runSimulator("--dump-board --lang en");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json dump = Json::parse(r.out);
+    EXPECT_EQ(dump["labels"][0]["caption"], "Tokyo");
+    EXPECT_EQ(dump["labels"][3]["caption"], "Time");
+    EXPECT_EQ(dump["buttons"][0]["caption"], "Quit");
+    EXPECT_EQ(dump["buttons"][1]["caption"], "Choose a train");
+    EXPECT_EQ(dump["menus"][12]["caption"], "Extras");
+    EXPECT_EQ(dump["form"]["caption"], "Orvenna");
+}
+
+}  // namespace
