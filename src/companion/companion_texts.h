@@ -6,10 +6,12 @@
 
 #include "companion/ride_position.h"
 #include "companion/train_overview.h"
+#include "language/language.h"
 
 namespace orvenna::companion {
 
-enum class Language : std::uint8_t { Japanese, English };
+// The program's languages, as --lang chooses them.
+using language::Language;
 
 // The fixed words of the companion window and of the board's context menu.
 struct Captions {
