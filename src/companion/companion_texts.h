@@ -6,10 +6,11 @@
 
 #include "companion/ride_position.h"
 #include "companion/train_overview.h"
+#include "language/language.h"
 
 namespace orvenna::companion {
 
-enum class Language : std::uint8_t { Japanese, English };
+using language::Language;
 
 // The fixed words of the companion window and of the board's context menu.
 struct Captions {
@@ -32,6 +33,7 @@ struct Captions {
 
 const Captions& captions(Language language);
 
+// A station's and a train's name as the board shows them in the language.
 std::string stationName(std::string_view station, Language language);
 std::string trainName(journey::TrainId train, Language language);
 // "7:10": the hour without a leading zero, as the board writes times.

@@ -57,8 +57,8 @@ DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup soun
       driver_(std::make_unique<FormDriver>(form_, pace_, [this](const std::vector<ControlRef>& changed) {
           window_->refresh(changed);
       })),
-      boardMenu_(new BoardContextMenu(*window_, window_->boardWidget(), companion::Language::Japanese)),
-      companion_(new CompanionWindow(form_, narrations_, companion::Language::Japanese, window_.get())),
+      boardMenu_(new BoardContextMenu(*window_, window_->boardWidget(), options.language)),
+      companion_(new CompanionWindow(form_, narrations_, options.language, window_.get())),
       train_(options.train)
 {
     if (trace != nullptr) {
