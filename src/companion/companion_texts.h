@@ -10,6 +10,7 @@
 
 namespace orvenna::companion {
 
+// The program's languages, as --lang chooses them.
 using language::Language;
 
 // The fixed words of the companion window and of the board's context menu.
