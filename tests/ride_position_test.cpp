@@ -114,7 +114,7 @@ TEST(TrainOverview, NamesTheTrainThatLeavesNextWithItsCountdown)
         EXPECT_EQ(countdownText(next.secondsToGo), c.wait) << c.now;
     }
     EXPECT_EQ(nextDepartureText(nextDeparture(at(7, 9)), Language::English),
-              "Next to leave: Kodama 405 to Shin-Osaka, Tokyo 7:10, in 1:00");
+              "Next to leave: Kodama 405 Shin-Osaka, Tokyo 7:10, in 1:00");
     EXPECT_EQ(nextDepartureText(nextDeparture(at(11, 0)), Language::Japanese),
               "次に発車するのは こだま414号東京行き　新大阪 12:00発　あと 1:00:00");
 }

@@ -2,7 +2,7 @@
 # Installs what is missing, builds and runs every test, builds the Debian package
 # and tests it; cross-builds the Windows programs and tests them under wine; then
 # runs the tests of the core and the simulator again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, and fuzzes the simulator's inputs for half a minute.
 set -eu
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -14,3 +14,4 @@ tools/windows/test-windows.sh build build-windows
 BUILD_DIR=build-sanitize tools/build.sh -DORVENNA_SANITIZE=ON -DORVENNA_DESKTOP=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+tools/fuzz.sh

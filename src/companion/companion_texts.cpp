@@ -1,7 +1,6 @@
 #include "companion/companion_texts.h"
 
-#include <array>
-#include <utility>
+#include "language/translator.h"
 
 namespace orvenna::companion {
 
@@ -44,18 +43,17 @@ constexpr Captions kEnglish = {
     .narrationLog = "What the board said (newest first)",
 };
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kStationNames = {{
-    {"東京", "Tokyo"},         {"新横浜", "Shin-Yokohama"}, {"小田原", "Odawara"},     {"熱海", "Atami"},
-    {"三島", "Mishima"},       {"新富士", "Shin-Fuji"},     {"静岡", "Shizuoka"},      {"掛川", "Kakegawa"},
-    {"浜松", "Hamamatsu"},     {"豊橋", "Toyohashi"},       {"三河安城", "Mikawa-Anjo"}, {"名古屋", "Nagoya"},
-    {"岐阜羽島", "Gifu-Hashima"}, {"米原", "Maibara"},      {"京都", "Kyoto"},         {"新大阪", "Shin-Osaka"},
-}};
-
-constexpr std::array<std::string_view, 5> kTrainNumbers = {"405", "413", "414", "425", "435"};
-
 std::string twoDigits(int n) { return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; }
 
 bool english(Language language) { return language == Language::English; }
+
+// The board's own catalogue, for the names the board shows too.
+const language::Translator& catalogueOf(Language language)
+{
+    static const language::Translator japanese(Language::Japanese);
+    static const language::Translator inEnglish(Language::English);
+    return english(language) ? inEnglish : japanese;
+}
 
 std::string station(const Timetable& stops, std::size_t i, Language language)
 {
@@ -65,22 +63,11 @@ std::string station(const Timetable& stops, std::size_t i, Language language)
 
 const Captions& captions(Language language) { return english(language) ? kEnglish : kJapanese; }
 
-std::string stationName(std::string_view station, Language language)
-{
-    if (english(language))
-        for (const auto& [japanese, roman] : kStationNames)
-            if (japanese == station)
-                return std::string(roman);
-    return std::string(station);
-}
+std::string stationName(std::string_view station, Language language) { return catalogueOf(language).shown(station); }
 
 std::string trainName(journey::TrainId train, Language language)
 {
-    if (!english(language))
-        return std::string(journey::train(train).name);
-    const Timetable& stops = timetable(train);
-    return "Kodama " + std::string(kTrainNumbers[static_cast<std::size_t>(train)]) + " to " +
-           stationName(stops.back().station, language);
+    return catalogueOf(language).shown(journey::train(train).name);
 }
 
 std::string shortTime(std::int16_t minute) { return std::to_string(minute / 60) + ":" + twoDigits(minute % 60); }

@@ -34,6 +34,7 @@ struct Captions {
 
 const Captions& captions(Language language);
 
+// A station's and a train's name as the board shows them in the language.
 std::string stationName(std::string_view station, Language language);
 std::string trainName(journey::TrainId train, Language language);
 // "7:10": the hour without a leading zero, as the board writes times.

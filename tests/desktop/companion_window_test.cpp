@@ -195,5 +195,32 @@ TEST_F(Companion, AlwaysOnTopSetsTheWindowsStateAndLeavesTheBoardAsItWas)
     EXPECT_EQ(window().winId(), before);
 }
 
+class CompanionInEnglish : public Companion {
+protected:
+    static Options english()
+    {
+        Options options = startingAt("07:00:00");
+        options.language = language::Language::English;
+        return options;
+    }
+    CompanionInEnglish() : Companion(english()) {}
+};
+
+TEST_F(CompanionInEnglish, SpeaksTheLanguageOfTheProgram)
+{
+    EXPECT_EQ(session().boardMenu().openCompanion().text(), QString("Open the ride companion"));
+    EXPECT_EQ(session().boardMenu().alwaysOnTop().text(), QString("Always on top"));
+    session().boardMenu().openCompanion().trigger();
+    EXPECT_EQ(companion().windowTitle(), QString("Ride companion"));
+    QTableWidget& trains = companion().choicePage().trainTable();
+    EXPECT_EQ(trains.item(2, 1)->text(), QString("Shin-Osaka → Tokyo"));
+    EXPECT_EQ(trains.item(0, 4)->text(), QString("can be chosen now"));
+    trains.selectRow(0);
+    QTest::mouseClick(&companion().choicePage().chooseButton(), Qt::LeftButton);
+    ASSERT_TRUE(companion().showsRide());
+    EXPECT_EQ(companion().ridePage().where().text(), QString("waiting at Tokyo, departs 7:10"));
+    EXPECT_EQ(companion().ridePage().timetable().item(15, 0)->text(), QString("Shin-Osaka"));
+}
+
 }  // namespace
 }  // namespace orvenna::desktop
