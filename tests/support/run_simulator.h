@@ -41,7 +41,8 @@ inline std::string scenarioFile(const std::string& name, const std::string& text
 {
     const auto path = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".scenario");
     std::ofstream(path, std::ios::binary) << text;
-    return path.string();
+    // With forward slashes, so that messages show the name as given on every system.
+    return path.generic_string();
 }
 
 inline std::vector<nlohmann::json> traceLines(const std::string& out)
