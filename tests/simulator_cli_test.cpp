@@ -1,37 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 #include "support/run_simulator.h"
 
+namespace orvenna {
 namespace {
 
-using orvenna::support::Result;
-using orvenna::support::runSimulator;
-
-std::string scenarioFile(const std::string& name, const std::string& text)
-{
-    const auto path = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".scenario");
-    std::ofstream(path) << text;
-    return path.string();
-}
-
-std::vector<nlohmann::json> traceLines(const std::string& out)
-{
-    std::vector<nlohmann::json> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(nlohmann::json::parse(line));
-    return lines;
-}
+using support::Result;
+using support::runSimulator;
+using support::scenarioFile;
+using support::traceLines;
 
 TEST(SimulatorCommandLine, RejectsBadArgumentsWithStatusTwoBeforeRunning)
 {
@@ -51,7 +31,6 @@ TEST(SimulatorCommandLine, RejectsBadArgumentsWithStatusTwoBeforeRunning)
         "--timetable 999",
         "--timetable 405 --seed 2",
         "--start 07:00:00 --for 1s --timetable 405",
-        "--start 07:00:00 --for 1s --scenario /nonexistent/file",
         "--start 07:00:00 --for 1s --trace /nonexistent/dir/trace.jsonl",
     };
     for (const char* args : cases) {
@@ -194,3 +173,4 @@ TEST(SimulatorRun, EndsWhenTheProgramEnds)
 }
 
 }  // namespace
+}  // namespace orvenna

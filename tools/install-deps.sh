@@ -3,13 +3,15 @@
 set -eu
 
 PACKAGES="build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libgl-dev
+  qt6-base-dev libpulse-dev libgl-dev
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev nlohmann-json3-dev
   xvfb xauth imagemagick xdotool strace python3 openbox x11-utils
   libxcb-damage0-dev
   qt6-translations-l10n librsvg2-bin dpkg-dev file devscripts lintian desktop-file-utils appstream
-  at-spi2-core python3-pyatspi python3-gi dbus-daemon"
+  at-spi2-core python3-pyatspi python3-gi dbus-daemon
+  clang libclang-rt-14-dev
+  pulseaudio pulseaudio-utils"
 
 missing=""
 for p in $PACKAGES; do

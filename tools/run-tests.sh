@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds and runs every test, builds the Debian package
 # and tests it; then runs the tests of the core and the simulator again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer,
+# and fuzzes the simulator's inputs for half a minute.
 set -eu
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -11,3 +12,4 @@ tests/install/package_test.sh
 BUILD_DIR=build-sanitize tools/build.sh -DORVENNA_SANITIZE=ON -DORVENNA_DESKTOP=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+tools/fuzz.sh

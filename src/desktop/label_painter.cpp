@@ -39,6 +39,25 @@ void layOutOneLine(QTextLayout& layout)
     layout.endLayout();
 }
 
+// The rectangle with its edges moved to the nearest device pixels, and a frame
+// one device pixel wide (more at two and above) along them: at a fractional
+// scale factor a one-pixel pen on logical pixels puts some sides between device
+// pixels, where they vanish.
+QRectF onDevicePixels(const QRect& rect, qreal ratio)
+{
+    const auto snap = [ratio](int logical) { return std::round(logical * ratio) / ratio; };
+    return QRectF(QPointF(snap(rect.left()), snap(rect.top())), QPointF(snap(rect.right() + 1), snap(rect.bottom() + 1)));
+}
+
+void paintFrame(QPainter& painter, const QRectF& rect, qreal ratio, const QColor& colour)
+{
+    const qreal w = std::max(1.0, std::floor(ratio)) / ratio;
+    painter.fillRect(QRectF(rect.left(), rect.top(), rect.width(), w), colour);
+    painter.fillRect(QRectF(rect.left(), rect.bottom() - w, rect.width(), w), colour);
+    painter.fillRect(QRectF(rect.left(), rect.top(), w, rect.height()), colour);
+    painter.fillRect(QRectF(rect.right() - w, rect.top(), w, rect.height()), colour);
+}
+
 // The pixels the glyphs of `runs` may touch, with one more all round for
 // anti-aliasing.
 QRect inkOf(const QList<QGlyphRun>& runs)
@@ -201,16 +220,16 @@ void LabelPainter::paint(QPainter& painter, const QPalette& palette) const
         painter.setClipRect(design_->autoSize ? inside_ : rect_, Qt::IntersectClip);
     }
     const QColor fore = toQColor(shown_.foreColor, palette);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QRectF onDevice = onDevicePixels(rect_, ratio);
     if (design_->backStyle == BackStyle::Opaque)
-        painter.fillRect(rect_, toQColor(shown_.backColor, palette));
+        painter.fillRect(onDevice, toQColor(shown_.backColor, palette));
 
     switch (design_->border) {
     case Border::None:
         break;
     case Border::Flat:
-        painter.setPen(QPen(fore, 0));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect_.adjusted(0, 0, -1, -1));
+        paintFrame(painter, onDevice, ratio, fore);
         break;
     case Border::ThreeD:
         paintSunkenBorder(painter, rect_, palette);

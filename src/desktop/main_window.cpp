@@ -44,6 +44,9 @@ void MainWindow::refresh(const std::vector<ControlRef>& changed)
 
 void MainWindow::giveInitialFocus()
 {
+    // Return already works on that button: its focus frame shows from the start,
+    // not only once the keyboard has moved the focus.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     board_->button(formDesign().initialFocus)->setFocus(Qt::OtherFocusReason);
 }
 

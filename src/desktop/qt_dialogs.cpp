@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 
 #include "desktop/qt_colour.h"
@@ -24,6 +25,19 @@ std::optional<Colour> QtColourDialog::choose(const std::array<Colour, 16>& custo
     return fromQColor(dialog.selectedColor());
 }
 
+namespace {
+// A window manager puts an icon and up to four buttons beside the title; a box
+// narrower than these and its title together gets its title cut short.
+void keepTitleWhole(QMessageBox& box)
+{
+    const QFontMetrics metrics(box.font());
+    const int square = metrics.height() + 8;
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 6 * square;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+}
+}  // namespace
+
 void QtMessageBox::show(std::string_view text)
 {
     QMessageBox box(owner_);
@@ -32,6 +46,7 @@ void QtMessageBox::show(std::string_view text)
     box.setTextFormat(Qt::PlainText);
     box.setText(toQString(text));
     box.setStandardButtons(QMessageBox::Ok);
+    keepTitleWhole(box);
     box.exec();
 }
 

@@ -2,63 +2,35 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 
 #include "desktop/install_paths.h"
 #include "desktop/qt_text.h"
 
 namespace orvenna::desktop {
 
-bool looksLikeWave(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header = file.read(12);
-    return header.size() == 12 && header.startsWith("RIFF") && header.mid(8, 4) == "WAVE";
-}
-
 QtSoundPlayer::Setup QtSoundPlayer::desktopSetup()
 {
-    return {waveDirectory(), [] { QApplication::beep(); },
-            [] {
-                const SoundBackend* backend = soundBackend();
-                return backend != nullptr && backend->hasAudioOutput();
-            },
-            std::chrono::seconds(1)};
+    return {waveDirectory(), [] { QApplication::beep(); }, soundBackend};
 }
 
-QtSoundPlayer::QtSoundPlayer(Setup setup) : setup_(std::move(setup))
-{
-    readyDeadline_.setSingleShot(true);
-    connect(&readyDeadline_, &QTimer::timeout, this, &QtSoundPlayer::giveUp);
-}
-
-QtSoundPlayer::~QtSoundPlayer() = default;
+QtSoundPlayer::QtSoundPlayer(Setup setup) : setup_(std::move(setup)) {}
 
 void QtSoundPlayer::playAsync(std::string_view fileName)
 {
-    dropSound();
-    const QString path = setup_.directory + QLatin1Char('/') + toQString(fileName);
-    SoundBackend* backend = looksLikeWave(path) && setup_.hasAudioOutput() ? soundBackend() : nullptr;
+    SoundBackend* backend = setup_.backend();
     if (backend == nullptr) {
-        setup_.alert();
+        setup_.bell();
         return;
     }
-    readyDeadline_.start(setup_.readyTimeout);
-    playing_ = backend->play(path, [this] { readyDeadline_.stop(); }, [this] { giveUp(); });
-}
-
-// A new request cuts off the sound still playing.
-void QtSoundPlayer::dropSound()
-{
-    readyDeadline_.stop();
-    playing_.reset();
-}
-
-void QtSoundPlayer::giveUp()
-{
-    dropSound();
-    setup_.alert();
+    const QString path = setup_.directory + QLatin1Char('/') + toQString(fileName);
+    // The backend reports from its own thread; the bell rings on the window's.
+    const QPointer<QtSoundPlayer> player(this);
+    backend->play(QFile::encodeName(path).toStdString(), [player] {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app, [player] { if (player) player->setup_.bell(); }, Qt::QueuedConnection);
+    });
 }
 
 }  // namespace orvenna::desktop

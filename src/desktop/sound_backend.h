@@ -1,27 +1,21 @@
 #pragma once
 
-#include <QString>
 #include <functional>
-#include <memory>
+#include <string>
 
 namespace orvenna::desktop {
 
-// A wave file being loaded, then played. Dropping it stops the sound.
-class WaveSound {
-public:
-    virtual ~WaveSound() = default;
-};
-
-// Qt Multimedia behind a plugin of our own, loaded at the first sound, so that
-// a window that plays nothing never loads the multimedia libraries.
+// Plays wave files on threads of its own, so that neither a slow file nor an
+// audio server that does not answer can hold up the window.
 class SoundBackend {
 public:
     virtual ~SoundBackend() = default;
-    virtual bool hasAudioOutput() const = 0;
-    // Starts loading the file and plays it as soon as it is ready, calling
-    // `ready` then; calls `failed` instead if it cannot be played.
-    virtual std::unique_ptr<WaveSound> play(const QString& path, std::function<void()> ready,
-                                            std::function<void()> failed) = 0;
+    // Returns at once. Cuts off the sound still playing, then plays the file, or,
+    // when it cannot be played, the built-in alert tone (a file refused for its
+    // size or kind says so on stderr). Each call connects to the audio server
+    // afresh, so that sound returns once a server is there; when none answers,
+    // `noOutput` is called, on the backend's thread.
+    virtual void play(const std::string& path, std::function<void()> noOutput) = 0;
 };
 
 // The name of the plugin's entry point: extern "C" SoundBackend* entry().

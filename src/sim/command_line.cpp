@@ -5,6 +5,7 @@
 #include "journey/train_command.h"
 #include "journey/trains.h"
 #include "sim/scenario.h"
+#include "sim/shown_input.h"
 
 namespace orvenna::sim {
 
@@ -25,14 +26,14 @@ const journey::Train& trainArgument(const std::string& option, const std::string
         for (const journey::Train& t : journey::trains())
             if (t.command == *command)
                 return t;
-    throw UsageError(option + " takes 405, 413, 414, 425 or 435, not '" + number + "'");
+    throw UsageError(option + " takes 405, 413, 414, 425 or 435, not " + shownInput(number));
 }
 
 TimeOfDay timeArgument(const std::string& option, const std::string& value)
 {
     auto time = parseTimeOfDay(value);
     if (!time)
-        throw UsageError(option + " takes a time HH:MM:SS, not '" + value + "'");
+        throw UsageError(option + " takes a time HH:MM:SS, not " + shownInput(value));
     return *time;
 }
 }  // namespace
@@ -68,7 +69,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             const std::string& v = value();
             duration = parseDuration(v);
             if (!duration)
-                throw UsageError("--for takes a duration such as 90s, 4h or 1d, not '" + v + "'");
+                throw UsageError("--for takes a duration such as 90s, 4h or 1d, not " + shownInput(v));
         } else if (a == "--train") {
             cl.run.train = trainArgument(a, value()).command;
         } else if (a == "--timetable") {
@@ -81,7 +82,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             std::uint32_t seed = 0;
             auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), seed);
             if (v.empty() || error != std::errc() || end != v.data() + v.size())
-                throw UsageError("--seed takes a whole number from 0 to 4294967295, not '" + v + "'");
+                throw UsageError("--seed takes a whole number from 0 to 4294967295, not " + shownInput(v));
             cl.run.seed = seed;
         } else if (a == "--lang") {
             const std::string& v = value();
@@ -93,7 +94,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         } else if (a == "--trace") {
             cl.run.traceFile = value();
         } else {
-            throw UsageError("unknown argument '" + a + "'");
+            throw UsageError("unknown argument " + shownInput(a));
         }
     }
     if (dump) {

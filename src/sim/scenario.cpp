@@ -5,10 +5,13 @@
 #include <sstream>
 
 #include "board/catalogue.h"
+#include "sim/shown_input.h"
 
 namespace orvenna::sim {
 
 namespace {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::optional<double> parseNumber(std::string_view text)
 {
     double value = 0;
@@ -32,14 +35,14 @@ ScenarioAction::Kind parseAction(const std::vector<std::string>& w, const std::s
     auto fail = [&](const std::string& what) -> ScenarioAction::Kind { throw ScenarioError(where + what); };
     auto expectArgs = [&](std::size_t n) {
         if (w.size() != n + 2)
-            fail("'" + w[1] + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
+            fail(shownInput(w[1]) + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
     };
     const std::string& verb = w[1];
     if (verb == "menu") {
         expectArgs(1);
         auto menu = findMenu(w[2]);
         if (!menu || design(*menu).isSeparator())
-            return fail("no menu command named '" + w[2] + "'");
+            return fail("no menu command named " + shownInput(w[2]));
         return ScenarioAction::Menu{*menu};
     }
     if (verb == "click") {
@@ -48,7 +51,7 @@ ScenarioAction::Kind parseAction(const std::vector<std::string>& w, const std::s
             return ScenarioAction::ClickButton{*button};
         if (auto label = findLabel(w[2]))
             return ScenarioAction::ClickLabel{*label};
-        return fail("no button or label named '" + w[2] + "'");
+        return fail("no button or label named " + shownInput(w[2]));
     }
     if (verb == "click-at") {
         expectArgs(2);
@@ -64,24 +67,24 @@ ScenarioAction::Kind parseAction(const std::vector<std::string>& w, const std::s
             return ScenarioAction::ColourAnswer{std::nullopt};
         auto colour = parseColour(w[2]);
         if (!colour || colour->isSystem())
-            return fail("colour takes 0xBBGGRR or cancel, not '" + w[2] + "'");
+            return fail("colour takes 0xBBGGRR or cancel, not " + shownInput(w[2]));
         return ScenarioAction::ColourAnswer{*colour};
     }
     if (verb == "msgbox-wait") {
         expectArgs(1);
         auto ms = parseDuration(w[2]);
         if (!ms)
-            return fail("msgbox-wait takes a duration such as 30s, not '" + w[2] + "'");
+            return fail("msgbox-wait takes a duration such as 30s, not " + shownInput(w[2]));
         return ScenarioAction::MessageWait{*ms};
     }
     if (verb == "clock") {
         expectArgs(1);
         auto time = parseTimeOfDay(w[2]);
         if (!time)
-            return fail("clock takes HH:MM:SS, not '" + w[2] + "'");
+            return fail("clock takes HH:MM:SS, not " + shownInput(w[2]));
         return ScenarioAction::SetClock{*time};
     }
-    return fail("unknown action '" + verb + "'");
+    return fail("unknown action " + shownInput(verb));
 }
 }  // namespace
 
@@ -108,12 +111,15 @@ std::vector<ScenarioAction> parseScenario(std::istream& in, const std::string& n
     std::vector<ScenarioAction> actions;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
+        // Editors that save UTF-8 with a byte-order mark put it before the first line.
+        if (number == 1 && line.starts_with(kByteOrderMark))
+            line.erase(0, kByteOrderMark.size());
         if (auto hash = line.find('#'); hash != std::string::npos)
             line.erase(hash);
         const auto w = words(line);
         if (w.empty())
             continue;
-        const std::string where = name + ":" + std::to_string(number) + ": ";
+        const std::string where = shownName(name) + ":" + std::to_string(number) + ": ";
         if (w.size() < 2)
             throw ScenarioError(where + "expected a time and an action");
         ScenarioAction action{};
@@ -121,12 +127,12 @@ std::vector<ScenarioAction> parseScenario(std::istream& in, const std::string& n
         if (w[0].starts_with('+')) {
             auto ms = parseDuration(std::string_view(w[0]).substr(1));
             if (!ms)
-                throw ScenarioError(where + "bad delay '" + w[0] + "' (use +30s, +5m, +1h, +1d)");
+                throw ScenarioError(where + "bad delay " + shownInput(w[0]) + " (use +30s, +5m, +1h, +1d)");
             action.afterMs = *ms;
         } else {
             action.atTime = parseTimeOfDay(w[0]);
             if (!action.atTime)
-                throw ScenarioError(where + "bad time '" + w[0] + "' (use HH:MM:SS[.mmm] or +DURATION)");
+                throw ScenarioError(where + "bad time " + shownInput(w[0]) + " (use HH:MM:SS[.mmm] or +DURATION)");
         }
         action.what = parseAction(w, where);
         actions.push_back(std::move(action));
@@ -156,6 +162,29 @@ void perform(Simulation& simulation, const ScenarioAction& action)
                 simulation.setClock(a.time);
         },
         action.what);
+}
+
+void runScenario(Simulation& simulation, const std::vector<ScenarioAction>& actions, std::int64_t durationMs)
+{
+    const std::int64_t end = simulation.nowMs() + durationMs;
+    simulation.endRunAt(end);
+    try {
+        std::int64_t previous = simulation.nowMs();
+        for (const ScenarioAction& action : actions) {
+            const std::int64_t when =
+                action.atTime ? simulation.nowMs() + simulation.msUntil(*action.atTime) : previous + action.afterMs;
+            if (when > end || simulation.ended())
+                break;
+            simulation.runFor(when - simulation.nowMs());
+            if (simulation.ended())
+                break;
+            perform(simulation, action);
+            previous = when;
+        }
+        if (!simulation.ended() && end > simulation.nowMs())
+            simulation.runFor(end - simulation.nowMs());
+    } catch (const RunTimeUp&) {
+    }
 }
 
 }  // namespace orvenna::sim

@@ -47,4 +47,9 @@ std::vector<ScenarioAction> parseScenario(std::istream& in, const std::string& n
 // Carries out one action on a running simulation.
 void perform(Simulation& simulation, const ScenarioAction& action);
 
+// Runs the simulation for that long, carrying out each action when it falls
+// due, until the time is up or the program ends. A message box still open when
+// the time is up stays open: its handler never ends.
+void runScenario(Simulation& simulation, const std::vector<ScenarioAction>& actions, std::int64_t durationMs);
+
 }  // namespace orvenna::sim

@@ -43,7 +43,7 @@ TimeOfDay at(std::string_view text)
 
 Simulation::Simulation(TimeOfDay start, std::uint32_t seed, RunObserver* observer, language::Language language)
     : random_(seed),
-      messageBox_([this](std::int64_t ms) { advanceTo(monotonic_.nowMs() + ms); }),
+      messageBox_([this](std::int64_t ms) { waitInMessageBox(ms); }),
       platform_{monotonic_, local_, random_, sound_, colourDialog_, messageBox_, shell_}
 {
     local_.setTimeOfDay(start.ms);
@@ -74,6 +74,15 @@ void Simulation::queueRandom(std::initializer_list<float> values)
 {
     for (float v : values)
         random_.queue(v);
+}
+
+void Simulation::waitInMessageBox(std::int64_t ms)
+{
+    if (ms > runEndMs_ - monotonic_.nowMs()) {
+        advanceTo(runEndMs_);
+        throw RunTimeUp{};
+    }
+    advanceTo(monotonic_.nowMs() + ms);
 }
 
 void Simulation::advanceTo(std::int64_t targetMs)

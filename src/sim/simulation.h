@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -22,6 +23,9 @@ std::optional<TimeOfDay> parseTimeOfDay(std::string_view text);
 // As parseTimeOfDay, for times written in tests; a malformed one throws.
 TimeOfDay at(std::string_view text);
 
+// Thrown out of a message box that would still be open at the end of the run.
+struct RunTimeUp {};
+
 // The program in virtual time: a window opened at a given local time, virtual
 // clocks, a seeded random source and scripted dialogs. Time passes only in
 // runFor and runUntil, as fast as the machine allows, with every timer firing
@@ -39,6 +43,9 @@ public:
     bool ended() const { return form_->ended(); }
 
     void runFor(std::int64_t ms);
+    // No message box stays open past this monotonic moment: one that would is
+    // left open, time stops there and RunTimeUp is thrown out of the handler.
+    void endRunAt(std::int64_t monotonicMs) { runEndMs_ = monotonicMs; }
     // Runs to the next moment the local clock reads that time (now, if it does).
     void runUntil(TimeOfDay time);
     std::int64_t msUntil(TimeOfDay time) const;
@@ -65,6 +72,7 @@ private:
 
     // Moves virtual time to the target, firing every timer due on the way.
     void advanceTo(std::int64_t targetMs);
+    void waitInMessageBox(std::int64_t ms);
 
     VirtualMonotonic monotonic_;
     VirtualLocalClock local_{monotonic_};
@@ -76,6 +84,7 @@ private:
     platform::Platform platform_;
     std::unique_ptr<Form> form_;
     Recorder recorder_;
+    std::int64_t runEndMs_ = std::numeric_limits<std::int64_t>::max();
 };
 
 }  // namespace orvenna::sim

@@ -146,5 +146,24 @@ TEST(MessageBox, ShowsTheTextWithOnlyAnOkButtonAndNoIcon)
     EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
+TEST(MessageBox, TheShortestTextStillLeavesRoomForTheWholeTitle)
+{
+    // Under openbox's default theme the title bar of a box 137 pixels wide shows
+    // "3…1"; its icon, three buttons and "3.41" need about 160.
+    constexpr int kWholeTitle = 160;
+    int width = 0;
+    ModalAnswerer answerer([&](QWidget& w) {
+        auto* box = qobject_cast<QMessageBox*>(&w);
+        if (box == nullptr || !box->isVisible())
+            return false;
+        width = box->width();
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    });
+    QtMessageBox messageBox;
+    messageBox.show("話し中");
+    EXPECT_GE(width, kWholeTitle);
+}
+
 }  // namespace
 }  // namespace orvenna::desktop

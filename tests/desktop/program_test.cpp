@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "pulse_server.h"
 #include "qstring_printer.h"
 
 // The built programs, run as child processes the way a user starts them.
@@ -120,6 +121,10 @@ TEST(Program, WritesNothingToDiskWhileEveryCommandIsUsed)
     // A desktop session's runtime directory lives in memory; sound servers use it.
     environment.insert("XDG_RUNTIME_DIR", root.filePath("runtime"));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    // A sound server of its own, so that the sounds reach one, as on a desktop.
+    orvenna::desktop::PulseServer sound;
+    ASSERT_TRUE(sound.start()) << "pulseaudio (package pulseaudio) did not start";
+    environment.insert("PULSE_SERVER", sound.address());
 
     const Finished finished = run(ORVENNA_DESKTOP_DRIVE, {}, environment, root.filePath("work"));
     EXPECT_EQ(finished.status, 0) << finished.err;

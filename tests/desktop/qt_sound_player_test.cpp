@@ -3,104 +3,103 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "desktop/desktop_session.h"
 #include "desktop/qt_sound_player.h"
+#include "pulse_server.h"
 
+// The window's sounds played through a real sound server: the wave files beside
+// the programs, and files that stand in their place.
 namespace orvenna::desktop {
 namespace {
 
-QByteArray waveHeader(quint32 dataBytes)
-{
-    QByteArray h;
-    auto u32 = [&h](quint32 v) { for (int i = 0; i < 4; ++i) h.append(char((v >> (8 * i)) & 0xFF)); };
-    auto u16 = [&h](quint16 v) { h.append(char(v & 0xFF)); h.append(char(v >> 8)); };
-    h.append("RIFF");
-    u32(36 + dataBytes);
-    h.append("WAVEfmt ");
-    u32(16);
-    u16(1);      // PCM
-    u16(1);      // mono
-    u32(8000);   // samples per second
-    u32(16000);  // bytes per second
-    u16(2);
-    u16(16);
-    h.append("data");
-    u32(dataBytes);
-    return h;
-}
+// Anything the sink plays stands well above its silence of 0.
+constexpr int kAudible = 1000;
+// The alert tone and the start of the program's own sounds fall within this.
+constexpr int kListenMs = 1200;
 
 class SoundPlayer : public ::testing::Test {
 protected:
-    void write(const QString& name, const QByteArray& bytes)
+    // The audio client library may keep files below the home directory: a scratch one.
+    void SetUp() override
     {
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        savedHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("PULSE_SERVER", server.address().toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        qputenv("HOME", savedHome);
+        qunsetenv("PULSE_SERVER");
     }
 
-    std::unique_ptr<QtSoundPlayer> player(bool audioOutput)
+    std::unique_ptr<QtSoundPlayer> player(const QString& directory)
     {
-        return std::make_unique<QtSoundPlayer>(QtSoundPlayer::Setup{
-            dir.path(), [this] { ++alerts; }, [audioOutput] { return audioOutput; }, std::chrono::milliseconds(200)});
+        return std::make_unique<QtSoundPlayer>(QtSoundPlayer::Setup{directory, [this] { ++bells; }, soundBackend});
     }
 
-    QTemporaryDir dir;
-    int alerts = 0;
+    int loudestOf(QtSoundPlayer& sound, const char* file)
+    {
+        return server.loudestWhile([&] { sound.playAsync(file); }, kListenMs);
+    }
+
+    QTemporaryDir home;
+    QByteArray savedHome;
+    PulseServer server;
+    int bells = 0;
 };
 
-TEST_F(SoundPlayer, RecognisesWaveFilesByTheirHeader)
+TEST_F(SoundPlayer, SoundComesBackOnceTheServerIsThere)
 {
-    write("good.wav", waveHeader(1600) + QByteArray(1600, '\0'));
-    write("text.wav", "just some text, no sound at all");
-    write("short.wav", "RIFF");
-    write("avi.wav", "RIFF\x10\0\0\0AVI LIST");
-    write("empty.wav", "");
-    struct Case {
-        const char* name;
-        bool wave;
-    };
-    for (const Case& c : {Case{"good.wav", true}, Case{"text.wav", false}, Case{"short.wav", false},
-                          Case{"avi.wav", false}, Case{"empty.wav", false}, Case{"missing.wav", false}})
-        EXPECT_EQ(looksLikeWave(dir.filePath(c.name)), c.wave) << c.name;
-}
-
-TEST_F(SoundPlayer, AMissingFileGivesTheAlertSound)
-{
-    const auto sound = player(true);
-    sound->playAsync("start.wav");
-    EXPECT_EQ(alerts, 1);
-}
-
-TEST_F(SoundPlayer, AFileThatIsNoWaveGivesTheAlertSound)
-{
-    write("tell.wav", "not a wave");
-    const auto sound = player(true);
+    const auto sound = player(QCoreApplication::applicationDirPath());
+    // No server yet: the bell stands in, without holding up the window.
     sound->playAsync("tell.wav");
-    EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(bells, 0) << "the answer must not be awaited in the call";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return bells == 1; }, 5000));
+
+    ASSERT_TRUE(server.start()) << "pulseaudio (package pulseaudio) did not start";
+    for (const char* file : {"tell.wav", "start.wav"})
+        EXPECT_GT(loudestOf(*sound, file), kAudible) << file;
+    EXPECT_EQ(bells, 1);
+
+    // A server that goes away and comes back: again the bell, then the sound.
+    server.stop();
+    sound->playAsync("tell.wav");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return bells == 2; }, 5000));
+    ASSERT_TRUE(server.start());
+    EXPECT_GT(loudestOf(*sound, "start.wav"), kAudible);
+    EXPECT_EQ(bells, 2);
 }
 
-TEST_F(SoundPlayer, NoAudioOutputGivesTheAlertSound)
+TEST_F(SoundPlayer, WhatCannotBePlayedGivesTheAlertToneThroughTheServer)
 {
-    write("start.wav", waveHeader(1600) + QByteArray(1600, '\0'));
-    const auto sound = player(false);
-    sound->playAsync("start.wav");
-    EXPECT_EQ(alerts, 1);
+    ASSERT_TRUE(server.start()) << "pulseaudio (package pulseaudio) did not start";
+    QTemporaryDir dir;
+    QFile text(dir.filePath("text.wav"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("just some text, no sound at all");
+    text.close();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("fifo.wav")).constData(), 0600), 0);
+    QFile huge(dir.filePath("huge.wav"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(64 * 1024 * 1024));
+    huge.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("directory.wav"));
+
+    const auto sound = player(dir.path());
+    // A FIFO nobody writes to would block whoever opens it for reading.
+    for (const char* file : {"missing.wav", "text.wav", "fifo.wav", "huge.wav", "directory.wav"})
+        EXPECT_GT(loudestOf(*sound, file), kAudible) << file;
+    EXPECT_EQ(bells, 0) << "the bell is only for a machine without audio output";
 }
 
-TEST_F(SoundPlayer, AWaveThatNeverBecomesReadyGivesTheAlertSound)
+TEST_F(SoundPlayer, WithoutThePluginTheBellRingsAtOnce)
 {
-    // A good header over a body that cannot be decoded: the effect either fails
-    // or never gets ready; either way the alert sounds, and only once.
-    write("start.wav", waveHeader(1'000'000) + QByteArray(7, '\x7f'));
-    const auto sound = player(true);
-    sound->playAsync("start.wav");
-    EXPECT_EQ(alerts, 0) << "the answer must not be awaited in the call";
-    EXPECT_TRUE(QTest::qWaitFor([this] { return alerts > 0; }, 5000));
-    QTest::qWait(300);
-    EXPECT_EQ(alerts, 1);
+    QtSoundPlayer sound({QCoreApplication::applicationDirPath(), [this] { ++bells; }, [] { return nullptr; }});
+    sound.playAsync("start.wav");
+    EXPECT_EQ(bells, 1);
 }
-
 
 bool mapped(const char* library)
 {
@@ -108,17 +107,17 @@ bool mapped(const char* library)
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
 }
 
-TEST(DesktopSound, QtMultimediaIsLoadedAtTheFirstSoundOnly)
+TEST(DesktopSound, TheAudioLibraryIsLoadedAtTheFirstSoundOnly)
 {
     if (mapped("liborvenna-sound"))
         GTEST_SKIP() << "an earlier test of this process played a sound";
     DesktopSession session(Options{});
     session.start();
     QApplication::processEvents();
-    EXPECT_FALSE(mapped("libQt6Multimedia")) << "a window that has played nothing";
+    EXPECT_FALSE(mapped("libpulse")) << "a window that has played nothing";
     // The wave files lie beside the programs.
     session.form().playSound("start.wav");
-    EXPECT_TRUE(mapped("libQt6Multimedia"));
+    EXPECT_TRUE(mapped("libpulse-simple"));
 }
 
 }  // namespace

@@ -7,11 +7,10 @@
 
 namespace orvenna::desktop {
 
-// Sound setup for tests: nothing is played and the alert sound only counted.
+// Sound setup for tests: no audio output, so nothing is played and the bell only counted.
 inline QtSoundPlayer::Setup silentSound(int& alerts)
 {
-    return {QCoreApplication::applicationDirPath(), [&alerts] { ++alerts; }, [] { return false; },
-            std::chrono::seconds(1)};
+    return {QCoreApplication::applicationDirPath(), [&alerts] { ++alerts; }, []() -> SoundBackend* { return nullptr; }};
 }
 
 // A started window whose sounds go nowhere.

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -116,6 +117,19 @@ TEST_F(Window, FocusStartsOnCommand1AndTabsInDesignOrder)
             w = w->nextInFocusChain();
     }
     EXPECT_EQ(order, QStringList({"Command1", "Command2", "Command4", "Command5", "Command6"}));
+}
+
+TEST_F(Window, TheFocusFrameOnCommand1ShowsFromTheStart)
+{
+    QPushButton* first = button("Command1");
+    const QImage atStart = first->grab().toImage();
+    QTest::keyClick(first, Qt::Key_Tab);
+    const QImage unfocused = first->grab().toImage();
+    QTest::keyClick(window().focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(window().focusWidget(), first);
+    const QImage afterTabs = first->grab().toImage();
+    EXPECT_NE(afterTabs, unfocused) << "the style shows no focus frame at all";
+    EXPECT_EQ(atStart, afterTabs);
 }
 
 class KeyOnFirstButton : public Window, public ::testing::WithParamInterface<Qt::Key> {};

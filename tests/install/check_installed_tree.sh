@@ -16,7 +16,9 @@ if [ "${3:-}" = "--window" ]; then
     # with the window's own end button.
     log=$4
     wave=$5
-    strace -qq -e trace=openat -o "$log" "$usr/bin/orvenna" --clock 07:09:00 --rate 10 &
+    # The sound is read on a thread of its own, hence -f; programs the window
+    # starts (a session bus) are left alone, hence -b execve.
+    strace -f -b execve -qq -e trace=openat -o "$log" "$usr/bin/orvenna" --clock 07:09:00 --rate 10 &
     running=$!
     timeout 10 xdotool search --sync --classname orvenna >/dev/null || fail "no window appeared"
     # With no window manager the window sits at the screen's top-left corner.

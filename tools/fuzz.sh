@@ -1,0 +1,23 @@
+#!/bin/sh
+# Builds the fuzz targets with clang into build-fuzz/ and runs each for a few
+# seconds from its seeds in tests/fuzz/. New inputs found go to a scratch
+# directory, not into the tree; a crash fails the run and keeps its input there.
+set -eu
+cd "$(dirname "$0")/.."
+SECONDS_EACH="${FUZZ_SECONDS:-15}"
+CC=clang CXX=clang++ BUILD_DIR=build-fuzz tools/build.sh \
+    -DORVENNA_FUZZ=ON -DORVENNA_DESKTOP=OFF -DBUILD_TESTING=OFF >/dev/null
+scratch=$(mktemp -d)
+for target in scenario command_line; do
+    mkdir -p "$scratch/$target"
+    if ! build-fuzz/${target}_fuzzer -max_total_time="$SECONDS_EACH" -max_len=4096 \
+            -artifact_prefix="$scratch/" -print_final_stats=1 "$scratch/$target" "tests/fuzz/${target}_seeds" \
+            >"$scratch/$target.log" 2>&1; then
+        tail -n 40 "$scratch/$target.log"
+        echo "fuzz: ${target}_fuzzer failed; its input is in $scratch" >&2
+        exit 1
+    fi
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$scratch/$target.log")
+    echo "fuzz: ${target}_fuzzer: $runs inputs, no fault"
+done
+rm -rf "$scratch"
