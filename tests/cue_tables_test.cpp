@@ -347,8 +347,9 @@ void expectStop(const support::Ride& ride, const Train& t, const std::vector<std
     EXPECT_EQ(ride.label(station).foreColor, arriving ? green : buttonText) << stop[1];
     EXPECT_EQ(ride.label(roles::platform[0]).visible, arriving);
     EXPECT_EQ(ride.enabled(t.scrollerTimer), !arriving);
-    if (stop[0] == "Arrive")
+    if (stop[0] == "Arrive") {
         EXPECT_EQ(ride.status(), stop[1] + "  " + stop[1] + "です");
+    }
     if (arriving) {
         EXPECT_EQ(ride.state().speedKmh, 0);
         EXPECT_EQ(ride.label(roles::windowView).backColor, platformView);
@@ -383,16 +384,18 @@ TEST_P(CueTable, TheRideShowsEachRowAtHalfPastItsMinutes)
         ride.runTo(clockText(minute));
         rowsAlone.form().state().nowMinute = static_cast<std::int16_t>(minute);
         playSteps(rowsAlone.form(), t, row->cue.steps);
-        if (row->text)
+        if (row->text) {
             EXPECT_EQ(ride.status(), *row->text);
+        }
         const int pos = rowsAlone.form().state().markerPos;
         EXPECT_EQ(ride.state().markerPos, pos);
         const int steps = c.eastbound ? pos - c.shinOsakaPos : c.shinOsakaPos - pos;
         EXPECT_FLOAT_EQ(ride.label(roles::trainMarker).left, support::markerLeftAt(steps));
         if (!row->stop.empty())
             expectStop(ride, t, row->stop);
-        if (row->stop.empty() || row->stop[0] != "Arrive")
+        if (row->stop.empty() || row->stop[0] != "Arrive") {
             EXPECT_EQ(ride.label(roles::windowView).backColor, rowsAlone.form().board().label(roles::windowView).backColor);
+        }
         // At the end of a stop the view is the day's sky again, or stays as it is in the evening.
         if (!row->stop.empty() && row->stop[0] == "Arrive" && !t.keepsEveningView)
             rowsAlone.form().board().setBackColor(roles::windowView, paleSkyBlue);
@@ -400,8 +403,9 @@ TEST_P(CueTable, TheRideShowsEachRowAtHalfPastItsMinutes)
             const auto id = static_cast<LabelId>(i);
             const LabelState& onRide = ride.label(id);
             const LabelState& byRows = rowsAlone.form().board().label(id);
-            if (isStation(id))
+            if (isStation(id)) {
                 EXPECT_EQ(onRide.foreColor, byRows.foreColor) << design(id).name;
+            }
         }
         EXPECT_EQ(ride.label(roles::statusBoard).backColor, rowsAlone.form().board().label(roles::statusBoard).backColor);
         EXPECT_EQ(ride.label(roles::statusBoard).foreColor, rowsAlone.form().board().label(roles::statusBoard).foreColor);

@@ -91,8 +91,9 @@ TEST(Placeholders, FillAndMatchAreInverse)
         auto found = match(c.pattern, c.text);
         ASSERT_TRUE(found) << c.text;
         EXPECT_EQ(*found, c.pieces) << c.text;
-        if (c.pieces.size() == 1)
+        if (c.pieces.size() == 1) {
             EXPECT_EQ(fill(c.pattern, {{c.pieces[0].first, c.pieces[0].second}}), c.text);
+        }
     }
     EXPECT_EQ(fill("{from}と{to}の間", {{"to", "熱海"}, {"from", "小田原"}}), "小田原と熱海の間");
     EXPECT_EQ(fill("{missing}です", {}), "{missing}です");
