@@ -20,11 +20,6 @@
 namespace orvenna::desktop {
 
 namespace {
-int stackOf(const std::variant<LabelId, LineId>& item)
-{
-    return std::visit([](auto id) { return design(id).stack; }, item);
-}
-
 // QRect::intersects, inline: the board asks it for every control at every change.
 bool overlap(const QRect& a, const QRect& b)
 {
@@ -43,12 +38,7 @@ QRect buttonRect(const ButtonDesign& b)
 
 BoardWidget::BoardWidget(const Board& board, QWidget* parent) : QWidget(parent), board_(board)
 {
-    for (int i = 0; i < kLabelCount; ++i)
-        bottomFirst_.emplace_back(static_cast<LabelId>(i));
-    for (int i = 0; i < kLineCount; ++i)
-        bottomFirst_.emplace_back(static_cast<LineId>(i));
-    std::sort(bottomFirst_.begin(), bottomFirst_.end(),
-              [](const Item& a, const Item& b) { return stackOf(a) > stackOf(b); });
+    bottomFirst_ = bottomFirst();
     for (std::size_t position = 0; position < bottomFirst_.size(); ++position) {
         if (const auto* label = std::get_if<LabelId>(&bottomFirst_[position])) {
             labelPositions_[index(*label)] = position;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "board/paint_order.h"
 #include "desktop/label_painter.h"
 
 class QPushButton;
@@ -41,7 +42,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    using Item = std::variant<LabelId, LineId>;
+    using Item = Drawable;
 
     // What of `area` the opaque labels above the item at `position` of
     // bottomFirst_ leave to be seen.

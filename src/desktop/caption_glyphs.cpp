@@ -3,6 +3,8 @@
 #include <QTextLayout>
 #include <cmath>
 
+#include "desktop/label_painter.h"
+
 namespace orvenna::desktop {
 
 namespace {
@@ -25,15 +27,7 @@ std::optional<CaptionGlyphs> CaptionGlyphs::shape(const QFont& font, const QPain
     // All the characters in one line, each next to the one before.
     const QString probe = QString::fromUtf16(kCharacters.data(), static_cast<qsizetype>(kCharacters.size()));
     QTextLayout layout(probe, font, device);
-    QTextOption option(Qt::AlignLeft);
-    option.setTextDirection(Qt::LeftToRight);
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(0x01000000);
-    line.setPosition(QPointF(0, 0));
-    layout.endLayout();
+    layOutOneLine(layout);
 
     const QList<QGlyphRun> runs = layout.glyphRuns();
     if (runs.size() != 1 || runs.front().glyphIndexes().size() != probe.size())

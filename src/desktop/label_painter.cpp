@@ -25,20 +25,6 @@ bool looksSame(const LabelState& a, const LabelState& b)
            a.backColor == b.backColor && a.foreColor == b.foreColor && a.caption == b.caption;
 }
 
-// One line from the top left, as QPainter::drawText lays out a single line.
-void layOutOneLine(QTextLayout& layout)
-{
-    QTextOption option(Qt::AlignLeft);
-    option.setTextDirection(Qt::LeftToRight);
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(0x01000000);
-    line.setPosition(QPointF(0, 0));
-    layout.endLayout();
-}
-
 // The rectangle with its edges moved to the nearest device pixels, and a frame
 // one device pixel wide (more at two and above) along them: at a fractional
 // scale factor a one-pixel pen on logical pixels puts some sides between device
@@ -251,6 +237,19 @@ void LabelPainter::paint(QPainter& painter, const QPalette& palette) const
     }
     if (clipped_)
         painter.restore();
+}
+
+void layOutOneLine(QTextLayout& layout)
+{
+    QTextOption option(Qt::AlignLeft);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(0x01000000);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
 }
 
 }  // namespace orvenna::desktop

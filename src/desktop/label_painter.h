@@ -24,6 +24,9 @@ QRect lineRect(const LineDesign& design);
 
 void paintLine(QPainter& painter, const LineDesign& design, const QPalette& palette);
 
+// Lays a caption out as one line from the top left, as QPainter::drawText lays out a single line.
+void layOutOneLine(QTextLayout& layout);
+
 // Lays a caption out line by line, `pitch` apart, breaking at word boundaries
 // or, where a line has none, between any two characters.
 void layOutWrapped(QTextLayout& layout, int width, Qt::Alignment alignment, int pitch);

@@ -8,11 +8,6 @@ namespace orvenna::win32 {
 
 namespace {
 
-int stackOf(const std::variant<LabelId, LineId>& item)
-{
-    return std::visit([](auto id) { return design(id).stack; }, item);
-}
-
 bool isEmpty(const RECT& r)
 {
     return r.right <= r.left || r.bottom <= r.top;
@@ -22,12 +17,7 @@ bool isEmpty(const RECT& r)
 
 BoardPainter::BoardPainter(const Board& board, int dpi) : board_(board)
 {
-    for (int i = 0; i < kLabelCount; ++i)
-        bottomFirst_.emplace_back(static_cast<LabelId>(i));
-    for (int i = 0; i < kLineCount; ++i)
-        bottomFirst_.emplace_back(static_cast<LineId>(i));
-    std::sort(bottomFirst_.begin(), bottomFirst_.end(),
-              [](const Item& a, const Item& b) { return stackOf(a) > stackOf(b); });
+    bottomFirst_ = bottomFirst();
     for (const LabelDesign& label : labelDesigns())
         labels_.emplace_back(label);
     HDC screen = GetDC(nullptr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "board/paint_order.h"
 #include "win32/board_scale.h"
 #include "win32/gdi_fonts.h"
 #include "win32/label_view.h"
@@ -37,7 +38,7 @@ public:
     void copyTo(HDC window, const RECT& area) const;
 
 private:
-    using Item = std::variant<LabelId, LineId>;
+    using Item = Drawable;
 
     void redraw(const RECT& area);
     void paintLine(LineId line) const;
