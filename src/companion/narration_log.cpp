@@ -1,17 +1,25 @@
 #include "companion/narration_log.h"
 
+#include <string_view>
+
 #include "board/catalogue.h"
+#include "board/control_roles.h"
 
 namespace orvenna::companion {
 
 namespace {
-constexpr PropertyKey kStatusBoard{{ControlKind::Label, static_cast<std::uint8_t>(index(LabelId::Label6))},
+constexpr PropertyKey kStatusBoard{{ControlKind::Label, static_cast<std::uint8_t>(index(roles::statusBoard))},
                                    Property::Caption};
 
-std::optional<journey::TrainId> trainChosenBy(const std::string& handler)
+// Runs on every handler run, so it compares in place instead of building names.
+std::optional<journey::TrainId> trainChosenBy(std::string_view handler)
 {
+    constexpr std::string_view kClick = "_Click";
+    if (!handler.ends_with(kClick))
+        return std::nullopt;
+    handler.remove_suffix(kClick.size());
     for (const journey::Train& t : journey::trains())
-        if (handler == std::string(design(t.command).name) + "_Click")
+        if (handler == design(t.command).name)
             return t.id;
     return std::nullopt;
 }

@@ -21,13 +21,13 @@ namespace {
 // Set when a later request cuts the sound off.
 using Cancel = std::shared_ptr<std::atomic<bool>>;
 
-pa_sample_spec sampleSpec(const PcmSound& sound)
+pa_sample_spec sampleFormat(const PcmSound& sound)
 {
-    pa_sample_spec spec{};
-    spec.format = sound.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-    spec.rate = static_cast<std::uint32_t>(sound.sampleRate);
-    spec.channels = static_cast<std::uint8_t>(sound.channels);
-    return spec;
+    pa_sample_spec format{};
+    format.format = sound.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    format.rate = static_cast<std::uint32_t>(sound.sampleRate);
+    format.channels = static_cast<std::uint8_t>(sound.channels);
+    return format;
 }
 
 // Writes in pieces of 50 ms into a server buffer of about 100 ms, so that a
@@ -55,14 +55,14 @@ void playRequest(const std::string& path, const Cancel& cancelled, const std::fu
     const PcmSound sound = wave.sound ? std::move(*wave.sound) : alertTone();
     if (*cancelled)
         return;
-    const pa_sample_spec spec = sampleSpec(sound);
+    const pa_sample_spec format = sampleFormat(sound);
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<std::uint32_t>(-1);
-    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(100'000, &spec));
+    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(100'000, &format));
     buffer.prebuf = static_cast<std::uint32_t>(-1);
     buffer.minreq = static_cast<std::uint32_t>(-1);
     buffer.fragsize = static_cast<std::uint32_t>(-1);
-    pa_simple* stream = pa_simple_new(nullptr, "Orvenna", PA_STREAM_PLAYBACK, nullptr, "sound", &spec, nullptr,
+    pa_simple* stream = pa_simple_new(nullptr, "Orvenna", PA_STREAM_PLAYBACK, nullptr, "sound", &format, nullptr,
                                       &buffer, nullptr);
     if (stream == nullptr) {
         noOutput();
