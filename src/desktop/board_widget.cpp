@@ -179,7 +179,7 @@ void BoardWidget::paintEvent(QPaintEvent* event)
         if (const auto* id = std::get_if<LabelId>(&item)) {
             const LabelPainter& label = labels_[index(*id)];
             if (needsPaint(label.shownRect()))
-                label.paint(painter, pal);
+                label.paint(painter, pal, dirty);
         } else {
             const int line = index(std::get<LineId>(item));
             if (linesShown_[line] && needsPaint(lineRects_[line]))

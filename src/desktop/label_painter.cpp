@@ -144,10 +144,14 @@ void LabelPainter::place()
     if (captionStale_ || (!design_->autoSize && inside_.width() != laidOutWidth_))
         layOutCaption();
     captionStale_ = false;
-    // A single line is cut off at the border, as QPainter::drawText does; any
-    // caption at the label's edge.
-    const QRect cut = design_->autoSize ? inside_ : rect_;
-    clipped_ = !caption_.isEmpty() && !cut.contains(ink_.translated(inside_.topLeft()));
+    clipped_ = !caption_.isEmpty() && !cut().contains(ink_.translated(inside_.topLeft()));
+}
+
+// A single line is cut off at the border, as QPainter::drawText does; any
+// caption at the label's edge.
+QRect LabelPainter::cut() const
+{
+    return design_->autoSize ? inside_ : rect_;
 }
 
 void LabelPainter::showSideways(const QString& text)
@@ -197,13 +201,19 @@ void LabelPainter::layOutCaption()
     ink_ = inkOf(caption_);
 }
 
-void LabelPainter::paint(QPainter& painter, const QPalette& palette) const
+void LabelPainter::paint(QPainter& painter, const QPalette& palette, const QRegion& dirty) const
 {
+    // A caption that the region misses draws nothing: in the narration box and
+    // the station names, only a row of the border is often repainted.
+    const QRect ink = ink_.translated(inside_.topLeft());
+    const bool captionShows = !caption_.isEmpty() && (sideways_ || dirty.intersects(ink));
     // Everything but a caption that reaches the edge lies inside the label, so
-    // only that needs the painter clipped; each part sets the pen it uses.
-    if (clipped_) {
+    // only that needs the painter clipped, and only where the region lets the
+    // ink past the edge be seen; each part sets the pen it uses.
+    const bool clip = clipped_ && captionShows && (sideways_ || !cut().contains(ink & dirty.boundingRect()));
+    if (clip) {
         painter.save();
-        painter.setClipRect(design_->autoSize ? inside_ : rect_, Qt::IntersectClip);
+        painter.setClipRect(cut(), Qt::IntersectClip);
     }
     const QColor fore = toQColor(shown_.foreColor, palette);
     const qreal ratio = painter.device()->devicePixelRatioF();
@@ -222,6 +232,8 @@ void LabelPainter::paint(QPainter& painter, const QPalette& palette) const
         break;
     }
 
+    if (!captionShows)
+        return;
     if (sideways_) {
         // Turned about the inside's top left, then centred across the label.
         painter.setPen(fore);
@@ -230,12 +242,12 @@ void LabelPainter::paint(QPainter& painter, const QPalette& palette) const
         painter.rotate(90);
         for (const QGlyphRun& run : caption_)
             painter.drawGlyphRun(QPointF(0, 0), run);
-    } else if (!caption_.isEmpty()) {
+    } else {
         painter.setPen(fore);
         for (const QGlyphRun& run : caption_)
             painter.drawGlyphRun(inside_.topLeft(), run);
     }
-    if (clipped_)
+    if (clip)
         painter.restore();
 }
 

@@ -55,12 +55,15 @@ public:
     // Whether it hides everything below it in its rectangle.
     bool opaque() const { return shown_.visible && design_->backStyle == BackStyle::Opaque; }
 
-    // Paints the visible label: background, border, then its caption.
-    void paint(QPainter& painter, const QPalette& palette) const;
+    // Paints the visible label where it meets `dirty`: background, border,
+    // then its caption. Parts that lie wholly outside `dirty` are left out, as
+    // the painter's clip would discard everything they draw.
+    void paint(QPainter& painter, const QPalette& palette, const QRegion& dirty) const;
 
 private:
     void place();
     void layOutCaption();
+    QRect cut() const;  // where the caption is cut off
 
     const LabelDesign* design_;
     QFont font_;

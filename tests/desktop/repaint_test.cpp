@@ -6,6 +6,7 @@
 
 #include "desktop/board_widget.h"
 #include "desktop/main_window.h"
+#include "journey/train_command.h"
 #include "quiet_session.h"
 
 namespace orvenna::desktop {
@@ -69,6 +70,38 @@ TEST(Repaint, ALineShownAndHiddenAgainIsErased)
     EXPECT_EQ(lineInk(onScreen(window)), 0);
 }
 
+// The board painted one thin strip at a time over a colour it never shows:
+// each pixel is painted only by the paint of the strip it lies in.
+QImage paintedInStrips(QWidget& board, Qt::Orientation strips)
+{
+    QImage image(board.size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    const int count = strips == Qt::Horizontal ? board.height() : board.width();
+    for (int i = 0; i < count; ++i) {
+        const QRect strip = strips == Qt::Horizontal ? QRect(0, i, board.width(), 1) : QRect(i, 0, 1, board.height());
+        board.render(&image, strip.topLeft(), QRegion(strip));
+    }
+    return image;
+}
+
+// A repaint leaves out what lies wholly outside its region, captions and clips
+// included; whatever strip is repainted, its pixels are those of the whole board.
+TEST(Repaint, EveryStripPaintedAloneShowsWhatTheWholeBoardShowsThere)
+{
+    for (const language::Language language : {language::Language::Japanese, language::Language::English}) {
+        Options riding;
+        riding.clockStart = QTime(7, 20);
+        riding.train = journey::trainCommand("405");
+        riding.language = language;
+        QuietSession quiet(riding);
+        BoardWidget& board = quiet.session->window().boardWidget();
+        QImage whole(board.size(), QImage::Format_RGB32);
+        board.render(&whole);
+        for (const Qt::Orientation strips : {Qt::Horizontal, Qt::Vertical})
+            EXPECT_EQ(paintedInStrips(board, strips), whole)
+                << (strips == Qt::Horizontal ? "rows" : "columns") << " in language " << static_cast<int>(language);
+    }
+}
 
 // The regions that the board is asked to paint while it is watched.
 class PaintLog final : public QObject {
