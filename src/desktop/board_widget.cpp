@@ -112,10 +112,9 @@ void BoardWidget::refresh(const std::vector<ControlRef>& changed)
     QRegion dirty;
     for (ControlRef control : changed) {
         if (control.kind == ControlKind::Label) {
-            LabelPainter& label = labels_[control.index];
-            const QRect before = label.shownRect();
-            if (label.follow(board_.label(static_cast<LabelId>(control.index))))
-                dirty += uncovered(labelPositions_[control.index], QRegion(before).united(label.shownRect()));
+            const QRegion changed = labels_[control.index].follow(board_.label(static_cast<LabelId>(control.index)));
+            if (!changed.isEmpty())
+                dirty += uncovered(labelPositions_[control.index], changed);
         } else if (control.kind == ControlKind::Line) {
             bool& shown = linesShown_[control.index];
             if (shown != board_.visible(static_cast<LineId>(control.index))) {

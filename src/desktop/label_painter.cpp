@@ -19,10 +19,10 @@ QRect twipsRect(float left, float top, float width, float height)
     return QRect(x, y, toPixels(left + width) - x, toPixels(top + height) - y);
 }
 
-bool looksSame(const LabelState& a, const LabelState& b)
+bool looksSameButCaption(const LabelState& a, const LabelState& b)
 {
     return a.visible == b.visible && a.left == b.left && a.top == b.top && a.width == b.width &&
-           a.backColor == b.backColor && a.foreColor == b.foreColor && a.caption == b.caption;
+           a.backColor == b.backColor && a.foreColor == b.foreColor;
 }
 
 // The rectangle with its edges moved to the nearest device pixels, and a frame
@@ -44,19 +44,45 @@ void paintFrame(QPainter& painter, const QRectF& rect, qreal ratio, const QColor
     painter.fillRect(QRectF(rect.right() - w, rect.top(), w, rect.height()), colour);
 }
 
-// The pixels the glyphs of `runs` may touch, with one more all round for
-// anti-aliasing.
+// The pixels a glyph may touch, with one more all round for anti-aliasing.
+QRect inkOf(const QRawFont& font, quint32 glyph, QPointF position)
+{
+    return font.boundingRect(glyph).translated(position).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
 QRect inkOf(const QList<QGlyphRun>& runs)
 {
-    QRectF ink;
+    QRect ink;
     for (const QGlyphRun& run : runs) {
         const QRawFont font = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size(); ++i)
-            ink |= font.boundingRect(glyphs[i]).translated(positions[i]);
+            ink |= inkOf(font, glyphs[i], positions[i]);
     }
-    return ink.toAlignedRect().adjusted(-1, -1, 1, 1);
+    return ink;
+}
+
+// Where two captions laid out alike differ: the ink of the glyphs that one
+// has and the other has not at the same place. Nothing when they are laid
+// out differently, as runs of other fonts or glyphs at other places.
+std::optional<QRegion> glyphsChanged(const QList<QGlyphRun>& before, const QList<QGlyphRun>& after)
+{
+    if (before.size() != after.size())
+        return std::nullopt;
+    QRegion changed;
+    for (qsizetype r = 0; r < before.size(); ++r) {
+        const QRawFont font = after[r].rawFont();
+        const QList<QPointF> positions = after[r].positions();
+        if (before[r].rawFont() != font || before[r].positions() != positions)
+            return std::nullopt;
+        const QList<quint32> was = before[r].glyphIndexes();
+        const QList<quint32> is = after[r].glyphIndexes();
+        for (qsizetype i = 0; i < is.size(); ++i)
+            if (was[i] != is[i])
+                changed += inkOf(font, was[i], positions[i]) | inkOf(font, is[i], positions[i]);
+    }
+    return changed;
 }
 
 // One pixel of sunken border, dark above and left, light below and right: the
@@ -119,16 +145,25 @@ LabelPainter::LabelPainter(const LabelDesign& design, const QFont& font, const Q
 {
 }
 
-bool LabelPainter::follow(const LabelState& state)
+QRegion LabelPainter::follow(const LabelState& state)
 {
-    if (looksSame(state, shown_))
-        return false;
+    const bool sameButCaption = looksSameButCaption(state, shown_);
+    if (sameButCaption && state.caption == shown_.caption)
+        return {};
+    const QRect before = shownRect();
+    const QPoint insideBefore = inside_.topLeft();
+    const QList<QGlyphRun> captionBefore = caption_;
     if (state.caption != shown_.caption)
         captionStale_ = true;
     shown_ = state;
     if (shown_.visible)
         place();
-    return true;
+    // A new caption in the same place, such as the clock's next second, shows
+    // only where its glyphs differ.
+    if (sameButCaption && shown_.visible && !sideways_ && rect_ == before && inside_.topLeft() == insideBefore)
+        if (const std::optional<QRegion> changed = glyphsChanged(captionBefore, caption_))
+            return changed->translated(inside_.topLeft()) & rect_;
+    return QRegion(before).united(shownRect());
 }
 
 void LabelPainter::place()

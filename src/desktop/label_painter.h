@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
+#include <QRegion>
 
 #include <optional>
 
@@ -44,8 +45,9 @@ public:
     // where its language is not written vertically.
     void showSideways(const QString& text);
 
-    // Takes the label's present state; false when it looks the same as before.
-    bool follow(const LabelState& state);
+    // Takes the label's present state; returns where it looks different now,
+    // in the widget's pixels, which is empty when it looks the same as before.
+    QRegion follow(const LabelState& state);
 
     // Where the label lies in logical pixels, while it is visible. An auto-size
     // label grows to hold its caption when that is larger than its design size.

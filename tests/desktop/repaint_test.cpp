@@ -4,6 +4,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "board/control_roles.h"
 #include "desktop/board_widget.h"
 #include "desktop/main_window.h"
 #include "journey/train_command.h"
@@ -177,6 +178,44 @@ TEST_F(RepaintedRegion, ChangesFarApartArePaintedTogetherWithoutWhatLiesBetween)
     EXPECT_TRUE(paints[0].contains(QPoint(3442 / 15, 1237 / 15)));
     EXPECT_TRUE(paints[0].contains(QPoint(1000 / 15, 675 / 15)));
     EXPECT_FALSE(paints[0].contains(QPoint(2400 / 15, 900 / 15))) << "between the two";
+}
+
+// Captions that follow one another in place, as the clock's seconds and the
+// speed gauge's number do: each shows as if the board were painted whole, and
+// the repaint keeps to the glyphs that changed when the others stay put.
+TEST_F(RepaintedRegion, ACaptionChangedInPlaceRepaintsOnlyTheGlyphsThatChanged)
+{
+    enum class Repaint { Any, Part, Whole };
+    struct Step {
+        LabelId label;
+        const char* caption;
+        Repaint repaint;  // of the label's rectangle
+    };
+    const Step steps[] = {
+        {roles::clock, "07:20:00", Repaint::Any},      {roles::clock, "07:20:01", Repaint::Part},
+        {roles::clock, "07:20:11", Repaint::Part},     {roles::clock, "07:59:59", Repaint::Part},
+        {roles::clock, "08:00:00", Repaint::Part},     {roles::clock, "8:00:00", Repaint::Whole},
+        {roles::speedNumber, "120", Repaint::Any},     {roles::speedNumber, "121", Repaint::Part},
+        {roles::speedNumber, "99", Repaint::Whole},    {roles::speedNumber, "", Repaint::Whole},
+        {roles::speedNumber, "100", Repaint::Whole},
+    };
+    MainWindow& window = quiet.session->window();
+    BoardWidget& widget = window.boardWidget();
+    for (const Step& step : steps) {
+        board().setCaption(step.label, step.caption);
+        const std::vector<QRegion> paints = paintsAfterRefresh();
+        ASSERT_EQ(paints.size(), 1u) << step.caption;
+        const QRect label = widget.labelRect(step.label);
+        EXPECT_TRUE(label.contains(paints[0].boundingRect())) << step.caption;
+        if (step.repaint != Repaint::Any) {
+            EXPECT_EQ(paints[0] == QRegion(label), step.repaint == Repaint::Whole) << step.caption;
+        }
+
+        QImage whole(widget.size(), QImage::Format_RGB32);
+        widget.render(&whole);
+        const QImage shown = onScreen(window).copy(QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size()));
+        EXPECT_EQ(shown, whole) << step.caption;
+    }
 }
 
 }  // namespace
