@@ -62,8 +62,9 @@ BoardWidget::BoardWidget(const Board& board, QWidget* parent) : QWidget(parent),
             labels_.back().showSideways(toQString(mapCaption(board_, static_cast<LabelId>(i))));
         labels_.back().follow(board_.label(static_cast<LabelId>(i)));
     }
+    lines_.reserve(kLineCount);
     for (int i = 0; i < kLineCount; ++i) {
-        lineRects_[i] = lineRect(design(static_cast<LineId>(i)));
+        lines_.emplace_back(lineDesigns()[i]);
         linesShown_[i] = board_.visible(static_cast<LineId>(i));
     }
 
@@ -119,7 +120,7 @@ void BoardWidget::refresh(const std::vector<ControlRef>& changed)
             bool& shown = linesShown_[control.index];
             if (shown != board_.visible(static_cast<LineId>(control.index))) {
                 shown = !shown;
-                dirty += uncovered(linePositions_[control.index], lineRects_[control.index]);
+                dirty += uncovered(linePositions_[control.index], lines_[control.index].rect());
             }
         }
     }
@@ -181,8 +182,8 @@ void BoardWidget::paintEvent(QPaintEvent* event)
                 label.paint(painter, pal, dirty);
         } else {
             const int line = index(std::get<LineId>(item));
-            if (linesShown_[line] && needsPaint(lineRects_[line]))
-                paintLine(painter, design(static_cast<LineId>(line)), pal);
+            if (linesShown_[line] && needsPaint(lines_[line].rect()))
+                lines_[line].paint(painter, pal);
         }
     }
 }

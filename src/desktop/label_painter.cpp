@@ -120,26 +120,6 @@ int toPixels(float twips)
     return static_cast<int>(std::lround(twips / static_cast<float>(kTwipsPerPixel)));
 }
 
-QRect lineRect(const LineDesign& design)
-{
-    const QPoint a(toPixels(static_cast<float>(design.x1)), toPixels(static_cast<float>(design.y1)));
-    const QPoint b(toPixels(static_cast<float>(design.x2)), toPixels(static_cast<float>(design.y2)));
-    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
-        .adjusted(-1, -1, 1, 1);
-}
-
-void paintLine(QPainter& painter, const LineDesign& design, const QPalette& palette)
-{
-    QPen pen(toQColor(design.color, palette));
-    pen.setCosmetic(true);
-    pen.setWidth(1);
-    pen.setStyle(design.style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
-    painter.setPen(pen);
-    painter.drawLine(QPoint(toPixels(static_cast<float>(design.x1)), toPixels(static_cast<float>(design.y1))),
-                     QPoint(toPixels(static_cast<float>(design.x2)), toPixels(static_cast<float>(design.y2))));
-}
-
 LabelPainter::LabelPainter(const LabelDesign& design, const QFont& font, const QPaintDevice* device)
     : design_(&design), font_(font), device_(device), shown_{}
 {

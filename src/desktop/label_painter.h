@@ -20,11 +20,6 @@ namespace orvenna::desktop {
 // Twips to logical pixels, rounded to the nearest pixel.
 int toPixels(float twips);
 
-// The pixels a line may touch.
-QRect lineRect(const LineDesign& design);
-
-void paintLine(QPainter& painter, const LineDesign& design, const QPalette& palette);
-
 // Lays a caption out as one line from the top left, as QPainter::drawText lays out a single line.
 void layOutOneLine(QTextLayout& layout);
 
