@@ -5,30 +5,20 @@
 
 namespace orvenna::sim {
 
-namespace {
-// Streams keep no error code: errno still holds the one of the write that failed.
-[[noreturn]] void fail(const std::string& name)
+OutputError lostOutput(const std::string& name, int error)
 {
-    const std::string reason = errno != 0 ? std::generic_category().message(errno) : "write failed";
-    throw OutputError("cannot write " + name + ": " + reason);
+    const std::string reason = error != 0 ? std::generic_category().message(error) : "write failed";
+    return OutputError("cannot write " + name + ": " + reason);
 }
-}  // namespace
 
+// Streams keep no error code: errno still holds the one of the write that failed.
 void checkWritten(std::ostream& out, const std::string& name)
 {
     if (!out)
-        fail(name);
+        throw lostOutput(name, errno);
     errno = 0;
     if (!out.flush())
-        fail(name);
-}
-
-void CheckedTrace::handlerRan(const HandlerRun& run)
-{
-    errno = 0;
-    writer_.handlerRan(run);
-    if (!out_)
-        fail(name_);
+        throw lostOutput(name, errno);
 }
 
 }  // namespace orvenna::sim

@@ -10,12 +10,12 @@
 #include "sim/board_dump.h"
 #include "sim/checked_output.h"
 #include "sim/command_line.h"
+#include "sim/pipelined_trace.h"
 #include "sim/scenario.h"
 #include "sim/scenario_file.h"
 #include "sim/shown_input.h"
 #include "sim/simulation.h"
 #include "sim/timetable_dump.h"
-#include "trace/trace_writer.h"
 #include "sim/virtual_platform.h"
 
 namespace {
@@ -61,15 +61,15 @@ int run(const RunOptions& options)
 
     // The window opens, on day 0, before the simulation can be asked for the day.
     const Simulation* running = nullptr;
-    TraceWriter writer(traceOut, [&running](std::int64_t monotonicMs) {
+    PipelinedTrace trace(traceOut, traceName, [&running](std::int64_t monotonicMs) {
         return running ? running->localClock().dayAt(monotonicMs) : 0;
     });
-    CheckedTrace trace(writer, traceOut, traceName);
     Simulation simulation(options.start, options.seed, &trace, options.language);
     running = &simulation;
     if (options.train)
         simulation.form().chooseMenu(*options.train);
     runScenario(simulation, actions, options.durationMs);
+    trace.finish();
     checkWritten(traceOut, traceName);
     return 0;
 }

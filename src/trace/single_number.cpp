@@ -15,10 +15,15 @@ std::string singleNumberText(float value)
 void appendSingleNumber(std::string& out, float value)
 {
     char digits[32];
-    const auto [end, error] = std::nearbyint(value) == value && std::fabs(value) < 1e9f
-                                  ? std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value))
-                                  : std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, end);
+    out.append(digits, writeSingleNumber(digits, value));
+}
+
+char* writeSingleNumber(char* out, float value)
+{
+    char* const end = out + 32;
+    return std::nearbyint(value) == value && std::fabs(value) < 1e9f
+               ? std::to_chars(out, end, static_cast<long long>(value)).ptr
+               : std::to_chars(out, end, value).ptr;
 }
 
 }  // namespace orvenna

@@ -9,5 +9,7 @@ namespace orvenna {
 std::string singleNumberText(float value);
 // The same text, added to the end of `out`.
 void appendSingleNumber(std::string& out, float value);
+// The same text written at `out`, which has room for 32 bytes; returns its end.
+char* writeSingleNumber(char* out, float value);
 
 }  // namespace orvenna

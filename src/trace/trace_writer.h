@@ -20,6 +20,7 @@ public:
 private:
     std::ostream& out_;
     std::function<int(std::int64_t)> dayOf_;
+    std::string record_;
     std::string line_;
 };
 

@@ -1,0 +1,319 @@
+#include "trace/trace_record.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "board/catalogue.h"
+#include "trace/single_number.h"
+
+namespace orvenna {
+
+// The trace is written by hand rather than through a JSON library: a simulated
+// day writes hundreds of thousands of lines, and building a document per line would
+// dominate the run.
+namespace {
+enum class Tag : std::uint8_t { Bool, Float, Colour, Text, Integer };
+
+constexpr std::array<int, 6> kControlsOfKind = {1, kLabelCount, kLineCount, kButtonCount, kMenuCount, kTimerCount};
+constexpr int kPropertyCount = 8;
+
+int firstOfKind(ControlKind kind)
+{
+    int first = 0;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kind); ++k)
+        first += kControlsOfKind[k];
+    return first;
+}
+
+int keyNumber(PropertyKey key)
+{
+    return (firstOfKind(key.control.kind) + key.control.index) * kPropertyCount +
+           static_cast<int>(key.property);
+}
+
+// "Label75.Left": for every control and property, made once: the names need no escapes.
+const std::vector<std::string>& keyTexts()
+{
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> all;
+        for (std::size_t k = 0; k < kControlsOfKind.size(); ++k)
+            for (int i = 0; i < kControlsOfKind[k]; ++i)
+                for (int p = 0; p < kPropertyCount; ++p)
+                    all.push_back('"' +
+                                  std::string(controlName({static_cast<ControlKind>(k), static_cast<std::uint8_t>(i)})) +
+                                  '.' + std::string(propertyName(static_cast<Property>(p))) + "\":");
+        return all;
+    }();
+    return texts;
+}
+
+// Room for anything but texts and the line's keys: a number, a colour, punctuation.
+constexpr std::size_t kValueRoom = 32;
+constexpr std::size_t kLineRoom = 96;
+
+constexpr std::size_t textRoom(std::size_t length)
+{
+    return 2 + 6 * length;  // quotes, and "\u0000" at worst for each byte
+}
+
+// Writing records.
+template <class T>
+void put(std::string& records, T value)
+{
+    char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    records.append(bytes, sizeof value);
+}
+
+std::size_t putText(std::string& records, std::string_view text)
+{
+    put(records, static_cast<std::uint32_t>(text.size()));
+    records.append(text);
+    return textRoom(text.size());
+}
+
+std::size_t putValue(std::string& records, const PropertyValue& value)
+{
+    return std::visit(
+        [&](const auto& v) -> std::size_t {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                put(records, Tag::Bool);
+                put(records, static_cast<std::uint8_t>(v));
+            } else if constexpr (std::is_same_v<T, float>) {
+                put(records, Tag::Float);
+                put(records, v);
+            } else if constexpr (std::is_same_v<T, Colour>) {
+                put(records, Tag::Colour);
+                put(records, v.raw());
+            } else {
+                put(records, Tag::Text);
+                return putText(records, v);
+            }
+            return kValueRoom;
+        },
+        value);
+}
+
+std::size_t putValue(std::string& records, const StateValue& value)
+{
+    return std::visit(
+        [&](const auto& v) -> std::size_t {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::int16_t>) {
+                put(records, Tag::Integer);
+                put(records, v);
+            } else if constexpr (std::is_same_v<T, Colour>) {
+                put(records, Tag::Colour);
+                put(records, v.raw());
+            } else {
+                put(records, Tag::Text);
+                return putText(records, v);
+            }
+            return kValueRoom;
+        },
+        value);
+}
+
+// Reading them back.
+template <class T>
+T take(const char*& record)
+{
+    T value;
+    std::memcpy(&value, record, sizeof value);
+    record += sizeof value;
+    return value;
+}
+
+std::string_view takeText(const char*& record)
+{
+    const auto length = take<std::uint32_t>(record);
+    const std::string_view text(record, length);
+    record += length;
+    return text;
+}
+
+Colour colourOf(std::uint32_t raw)
+{
+    return (raw & 0x80000000u) != 0 ? Colour::system(static_cast<SystemColour>(raw & 0xFFu)) : Colour::rgb(raw);
+}
+
+// The bytes a JSON string cannot hold as they are: control characters, quote
+// and backslash.
+constexpr std::array<bool, 256> kEscaped = [] {
+    std::array<bool, 256> escaped{};
+    for (int c = 0; c < 0x20; ++c)
+        escaped[static_cast<std::size_t>(c)] = true;
+    escaped['"'] = true;
+    escaped['\\'] = true;
+    return escaped;
+}();
+
+bool needsEscape(char c)
+{
+    return kEscaped[static_cast<unsigned char>(c)];
+}
+
+char* writeRaw(char* out, std::string_view text)
+{
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+char* writeString(char* out, std::string_view text)
+{
+    *out++ = '"';
+    // Names and most captions need no escapes: copy up to the first that does.
+    const auto plain = std::find_if(text.begin(), text.end(), needsEscape);
+    out = writeRaw(out, text.substr(0, static_cast<std::size_t>(plain - text.begin())));
+    for (char c : text.substr(static_cast<std::size_t>(plain - text.begin()))) {
+        switch (c) {
+        case '"': out = writeRaw(out, "\\\""); break;
+        case '\\': out = writeRaw(out, "\\\\"); break;
+        case '\n': out = writeRaw(out, "\\n"); break;
+        case '\t': out = writeRaw(out, "\\t"); break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                out = writeRaw(out, escaped);
+            } else {
+                *out++ = c;
+            }
+        }
+    }
+    *out++ = '"';
+    return out;
+}
+
+char* writeValue(char* out, const char*& record)
+{
+    switch (take<Tag>(record)) {
+    case Tag::Bool: return writeRaw(out, take<std::uint8_t>(record) != 0 ? "true" : "false");
+    case Tag::Float: return writeSingleNumber(out, take<float>(record));
+    case Tag::Colour: return writeString(out, toString(colourOf(take<std::uint32_t>(record))));
+    case Tag::Text: return writeString(out, takeText(record));
+    case Tag::Integer: return std::to_chars(out, out + kValueRoom, take<std::int16_t>(record)).ptr;
+    }
+    return out;
+}
+
+char* writeEffect(char* out, const char*& record)
+{
+    switch (take<Effect::Kind>(record)) {
+    case Effect::Kind::Sound:
+        out = writeRaw(out, "{\"sound\":");
+        out = writeString(out, takeText(record));
+        break;
+    case Effect::Kind::MessageBox:
+        out = writeRaw(out, "{\"msgbox\":");
+        out = writeString(out, takeText(record));
+        break;
+    case Effect::Kind::ColourAnswer:
+        out = writeRaw(out, "{\"colour\":");
+        out = take<std::uint8_t>(record) != 0 ? writeValue(out, record) : writeString(out, "cancel");
+        break;
+    case Effect::Kind::Quit: out = writeRaw(out, "{\"quit\":true"); break;
+    }
+    *out++ = '}';
+    return out;
+}
+
+// The "t" of a line: the local time as hh:mm:ss.mmm.
+void putTime(std::string& records, const platform::LocalTime& t)
+{
+    const auto digit = [](int n) { return static_cast<char>('0' + n); };
+    const char text[12] = {digit(t.hour / 10),         digit(t.hour % 10),   ':',
+                           digit(t.minute / 10),       digit(t.minute % 10), ':',
+                           digit(t.second / 10),       digit(t.second % 10), '.',
+                           digit(t.millisecond / 100), digit(t.millisecond / 10 % 10),
+                           digit(t.millisecond % 10)};
+    records.append(text, sizeof text);
+}
+}  // namespace
+
+void appendTraceRecord(std::string& records, const HandlerRun& run, int day)
+{
+    const std::size_t start = records.size();
+    put(records, std::uint32_t{0});  // the bound, known at the end
+    std::size_t bound = kLineRoom;
+    putTime(records, run.beganLocal);
+    put(records, static_cast<std::int32_t>(day));
+    bound += putText(records, run.handler);
+
+    const std::vector<std::string>& keys = keyTexts();
+    put(records, static_cast<std::uint32_t>(run.set.size()));
+    for (const PropertyChange& c : run.set) {
+        const int key = keyNumber(c.key);
+        put(records, static_cast<std::uint16_t>(key));
+        bound += 1 + keys[static_cast<std::size_t>(key)].size() + putValue(records, c.after);
+    }
+    put(records, static_cast<std::uint32_t>(run.state.size()));
+    for (const StateChange& c : run.state)
+        bound += 2 + putText(records, c.field) + putValue(records, c.value);
+    put(records, static_cast<std::uint32_t>(run.fx.size()));
+    for (const Effect& e : run.fx) {
+        put(records, e.kind);
+        bound += 16 + kValueRoom;
+        if (e.kind == Effect::Kind::Sound || e.kind == Effect::Kind::MessageBox)
+            bound += putText(records, e.text);
+        if (e.kind == Effect::Kind::ColourAnswer) {
+            put(records, static_cast<std::uint8_t>(e.colour.has_value()));
+            if (e.colour) {
+                put(records, Tag::Colour);
+                put(records, e.colour->raw());
+            }
+        }
+    }
+    const auto room = static_cast<std::uint32_t>(bound);
+    std::memcpy(records.data() + start, &room, sizeof room);
+}
+
+std::size_t traceLineBound(const char* record)
+{
+    return take<std::uint32_t>(record);
+}
+
+char* writeTraceLine(char* out, const char*& record)
+{
+    take<std::uint32_t>(record);
+    out = writeRaw(out, "{\"t\":\"");
+    out = writeRaw(out, {record, 12});
+    record += 12;
+    out = writeRaw(out, "\",\"d\":");
+    out = std::to_chars(out, out + kValueRoom, take<std::int32_t>(record)).ptr;
+    out = writeRaw(out, ",\"h\":");
+    out = writeString(out, takeText(record));
+
+    out = writeRaw(out, ",\"set\":{");
+    const std::vector<std::string>& keys = keyTexts();
+    for (auto n = take<std::uint32_t>(record), i = 0u; i < n; ++i) {
+        if (i > 0)
+            *out++ = ',';
+        out = writeRaw(out, keys[take<std::uint16_t>(record)]);
+        out = writeValue(out, record);
+    }
+    out = writeRaw(out, "},\"state\":{");
+    for (auto n = take<std::uint32_t>(record), i = 0u; i < n; ++i) {
+        if (i > 0)
+            *out++ = ',';
+        out = writeString(out, takeText(record));
+        *out++ = ':';
+        out = writeValue(out, record);
+    }
+    out = writeRaw(out, "},\"fx\":[");
+    for (auto n = take<std::uint32_t>(record), i = 0u; i < n; ++i) {
+        if (i > 0)
+            *out++ = ',';
+        out = writeEffect(out, record);
+    }
+    return writeRaw(out, "]}");
+}
+
+}  // namespace orvenna
