@@ -188,13 +188,9 @@ void BoardWidget::paintEvent(QPaintEvent* event)
     }
 }
 
-// A station shown by its short form names itself in full.
 std::string BoardWidget::tooltip(LabelId label) const
 {
-    const language::Translator& tr = board_.translator();
-    if (!tr.passesThrough() && isMapStation(label))
-        return board_.label(label).caption;
-    return tr.shown(design(label).tooltip);
+    return tooltipOf(board_, label);
 }
 
 bool BoardWidget::event(QEvent* event)
