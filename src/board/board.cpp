@@ -43,7 +43,7 @@ void Board::assign(T& field, T value, ControlRef control, Property property)
     if (field == value)
         return;
     if (recorder_.active())
-        recorder_.record({control, property}, PropertyValue(field), PropertyValue(value));
+        recorder_.record({control, property}, field, value);
     field = std::move(value);
     std::uint8_t& dirtyFlag = isDirty_[static_cast<std::size_t>(control.kind)][control.index];
     if (!dirtyFlag) {

@@ -72,7 +72,10 @@ private:
     Handlers handlers_;
     std::array<const Handler*, kTimerCount> timerHandlers_{};
     RunObserver* observer_ = nullptr;
+    // The handlers running, innermost last, are the first depth_; the frames
+    // after them keep their storage, so that recording a run seldom allocates.
     std::vector<Frame> frames_;
+    std::size_t depth_ = 0;
     bool ended_ = false;
 };
 
