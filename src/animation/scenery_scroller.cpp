@@ -59,11 +59,23 @@ std::int16_t nextStep(std::int16_t step)
     return step == std::numeric_limits<std::int16_t>::max() ? step : add16(step, 1);
 }
 
-double startOf(const Glyph& glyph, bool westbound)
+constexpr double startOf(const Glyph& glyph, bool westbound)
 {
     const GlyphGroup& g = kGroups[glyph.group];
     return westbound ? g.westboundStart : g.eastboundStart;
 }
+
+// Where each glyph stands while the train does, in the order of the glyphs.
+constexpr std::array<float, 11> standingLefts(bool westbound)
+{
+    std::array<float, 11> lefts{};
+    const auto& all = westbound ? kWestboundGlyphs : kEastboundGlyphs;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        lefts[i] = static_cast<float>(startOf(all[i], westbound));
+    return lefts;
+}
+constexpr std::array<float, 11> kWestboundStanding = standingLefts(true);
+constexpr std::array<float, 11> kEastboundStanding = standingLefts(false);
 
 bool restartsAt(float left, bool westbound)
 {
@@ -79,8 +91,10 @@ bool changesNothing(const Board& board, const JourneyState& s, bool westbound)
     for (std::int16_t step : s.scrollStep)
         if (step != std::numeric_limits<std::int16_t>::max())
             return false;
-    for (const Glyph& glyph : westbound ? kWestboundGlyphs : kEastboundGlyphs)
-        if (board.label(glyph.label).left != static_cast<float>(startOf(glyph, westbound)))
+    const auto& glyphs = westbound ? kWestboundGlyphs : kEastboundGlyphs;
+    const auto& standing = westbound ? kWestboundStanding : kEastboundStanding;
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        if (board.label(glyphs[i].label).left != standing[i])
             return false;
     for (const Glyph& glyph : westbound ? kWestboundRestarts : kEastboundRestarts)
         if (restartsAt(board.label(glyph.label).left, westbound))

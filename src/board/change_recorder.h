@@ -29,10 +29,20 @@ public:
         if (known != frame.end())
             known->after = after;
         else
-            frame.emplace_back(key, before, after);
+            add(frame, key, before, after);
     }
 
 private:
+    // Made in place: a temporary change would be moved and destroyed with its values.
+    template <class T>
+    static void add(std::vector<PropertyChange>& frame, PropertyKey key, const T& before, const T& after)
+    {
+        PropertyChange& c = frame.emplace_back();
+        c.key = key;
+        c.before.template emplace<T>(before);
+        c.after.template emplace<T>(after);
+    }
+
     // The open frames are the first depth_; the others keep their storage for
     // the frames to come, so that recording a run seldom allocates.
     std::vector<std::vector<PropertyChange>> frames_;

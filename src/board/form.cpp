@@ -118,13 +118,18 @@ void Form::runHandler(const Handler* handler)
     suspendTopFrame();
     if (depth_ == frames_.size())
         frames_.emplace_back();
-    HandlerRun& opened = frames_[depth_].run;
-    opened.handler = handler->name;
+    Frame& top = frames_[depth_];
+    HandlerRun& opened = top.run;
+    if (top.handler != handler) {  // the same timer's handler runs over and over
+        opened.handler = handler->name;
+        top.handler = handler;
+    }
     opened.beganMs = platform_.monotonic.nowMs();
     opened.beganLocal = platform_.clock.now();
     opened.state.clear();
     opened.fx.clear();
-    frames_[depth_++].baseline = state_;
+    top.baseline = state_;
+    ++depth_;
     board_.recorder().beginFrame();
     handler->run(*this);
     // Handlers that ran inside this one may have moved the frames.

@@ -58,6 +58,7 @@ private:
     struct Frame {
         HandlerRun run;
         JourneyState baseline;
+        const Handler* handler = nullptr;  // whose name run.handler holds
     };
 
     void runHandler(HandlerKey key) { runHandler(handlers_.find(key)); }

@@ -11,7 +11,8 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 
 std::int64_t VirtualLocalClock::msOfDay() const
 {
-    return localMs() - floorDiv(localMs(), kDayMs) * kDayMs;
+    const std::int64_t local = localMs();
+    return local - floorDiv(local, kDayMs) * kDayMs;
 }
 
 platform::LocalTime VirtualLocalClock::now() const
