@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "board/route_map.h"
+#include "companion/companion_texts.h"
 #include "language/translator.h"
 #include "support/japanese_text.h"
 
@@ -64,26 +66,31 @@ const std::set<std::string> kNeverShown = {
     "ＭＳ Ｐゴシック",  // the name of a font the design asks for
 };
 
-// Sources that hold their English beside their Japanese, in tables of their own.
-const std::set<fs::path> kOwnEnglish = {
-    "src/companion/companion_texts.cpp",
+// Sources whose texts have a catalogue context of their own; the texts of all
+// others have none.
+const std::map<fs::path, std::string_view> kContextOfSource = {
+    {"src/companion/companion_texts.cpp", companion::kCompanionContext},
 };
 
-std::set<std::string> japaneseTextsOfTheSources()
+// The Japanese texts of the sources, by their catalogue context.
+using TextsByContext = std::map<std::string, std::set<std::string>>;
+
+TextsByContext japaneseTextsOfTheSources()
 {
-    std::set<std::string> texts;
+    TextsByContext texts;
     const fs::path root(ORVENNA_SOURCE_DIR);
     for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
         const std::string ext = entry.path().extension().string();
-        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h") ||
-            kOwnEnglish.contains(fs::relative(entry.path(), root)))
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
             continue;
+        const auto context = kContextOfSource.find(fs::relative(entry.path(), root));
+        std::set<std::string>& found = texts[context == kContextOfSource.end() ? "" : std::string(context->second)];
         std::ifstream in(entry.path());
         std::stringstream code;
         code << in.rdbuf();
         for (std::string& literal : stringLiterals(code.str()))
             if (isJapanese(literal) && !kNeverShown.contains(literal))
-                texts.insert(std::move(literal));
+                found.insert(std::move(literal));
     }
     return texts;
 }
@@ -100,7 +107,9 @@ std::set<std::string> placeholders(const std::string& text)
 class EnglishCatalogue : public ::testing::Test {
 protected:
     const Translator& en = translator(Language::English);
-    const std::set<std::string> sources = japaneseTextsOfTheSources();
+    const TextsByContext byContext = japaneseTextsOfTheSources();
+    const std::set<std::string>& sources = byContext.at("");
+    const std::set<std::string>& companionTexts = byContext.at(std::string(companion::kCompanionContext));
 };
 
 TEST_F(EnglishCatalogue, TheSourcesHoldTheTextsOfEveryPart)
@@ -111,16 +120,19 @@ TEST_F(EnglishCatalogue, TheSourcesHoldTheTextsOfEveryPart)
                              "春の景色", "のぞみ69号　京都発車", "明日　東京に帰りましょう"})
         EXPECT_TRUE(sources.contains(text)) << text;
     EXPECT_FALSE(sources.contains("ＭＳ Ｐゴシック"));
+    for (const char* text : {"乗車案内", "{station}に停車中", "次の到着：{station} {time}着　あと {wait}", "発車チャイム：オフ"})
+        EXPECT_TRUE(companionTexts.contains(text)) << text;
 }
 
 TEST_F(EnglishCatalogue, EveryJapaneseTextHasAnEnglishOne)
 {
-    std::set<std::string> translated;
+    TextsByContext translated;
     for (const PoEntry& e : en.entries())
-        if (e.msgctxt.empty())
-            translated.insert(e.msgid);
-    for (const std::string& text : sources)
-        EXPECT_TRUE(translated.contains(text)) << "no English for \"" << text << '"';
+        translated[e.msgctxt].insert(e.msgid);
+    for (const auto& [context, texts] : byContext)
+        for (const std::string& text : texts)
+            EXPECT_TRUE(translated[context].contains(text))
+                << "no English for \"" << text << "\"" << (context.empty() ? "" : " in the context " + context);
 }
 
 TEST_F(EnglishCatalogue, EveryEntryBelongsToATextOfTheProgram)
@@ -132,6 +144,8 @@ TEST_F(EnglishCatalogue, EveryEntryBelongsToATextOfTheProgram)
     for (const PoEntry& e : en.entries()) {
         if (e.msgctxt.empty()) {
             EXPECT_TRUE(sources.contains(e.msgid)) << "stale entry \"" << e.msgid << '"';
+        } else if (e.msgctxt == companion::kCompanionContext) {
+            EXPECT_TRUE(companionTexts.contains(e.msgid)) << "stale entry \"" << e.msgid << "\" of the ride companion";
         } else {
             EXPECT_EQ(e.msgctxt, kRouteMapContext) << e.msgid;
             EXPECT_TRUE(stations.contains(e.msgid)) << "no station \"" << e.msgid << '"';

@@ -115,7 +115,8 @@ constexpr const char* kSmallCatalogue =
     "msgid \"{station}を発車しました\"\nmsgstr \"We have left {station}.\"\n\n"
     "msgid \"{station}  {station}です\"\nmsgstr \"{station}. This is {station}.\"\n\n"
     "msgid \"{from}と{to}の間\"\nmsgstr \"between {from} and {to}\"\n\n"
-    "msgctxt \"route map\"\nmsgid \"新横浜\"\nmsgstr \"SYK\"\n";
+    "msgctxt \"route map\"\nmsgid \"新横浜\"\nmsgstr \"SYK\"\n\n"
+    "msgctxt \"ride companion\"\nmsgid \"{station}に停車中\"\nmsgstr \"standing at {station}\"\n";
 
 TEST(Translator, EnglishComesFromTheCatalogueAndPiecesAreTranslatedToo)
 {
@@ -128,6 +129,13 @@ TEST(Translator, EnglishComesFromTheCatalogueAndPiecesAreTranslatedToo)
     EXPECT_EQ(en.shown("熱海を発車しました"), "We have left 熱海.");
     EXPECT_EQ(en.shown("新横浜", "route map"), "SYK");
     EXPECT_EQ(en.shown("終了", "route map"), "Quit");
+    // A pattern of a context of its own is found there and in no other place.
+    EXPECT_EQ(en.fill("{station}に停車中", {{"station", "新横浜"}}, "ride companion"), "standing at Shin-Yokohama");
+    EXPECT_EQ(en.shown("新横浜に停車中"), "新横浜に停車中");
+    EXPECT_EQ(en.fill("{from}と{to}の間", {{"from", "新横浜"}, {"to", "7:10"}}, "ride companion"),
+              "between Shin-Yokohama and 7:10");
+    // Pieces go in as given, even where the filled text could be cut into other ones.
+    EXPECT_EQ(en.fill("{from}と{to}の間", {{"from", "新横浜と終了"}, {"to", "終了"}}), "between 新横浜と終了 and Quit");
     // Numbers, glyphs and texts the catalogue misses pass unchanged.
     for (const char* same : {"12:00", "★", "未訳です"}) {
         EXPECT_EQ(en.shown(same), same);

@@ -69,8 +69,8 @@ TEST(RidePosition, SaysWhereTheTrainIsAndHowLongToItsNextArrival)
         {TrainId::Kodama414, true, at(16, 9, 59), Kind::Between, "between Shin-Yokohama and Tokyo", "新横浜と東京の間",
          "Next arrival: Tokyo 16:10, in 0:01"},
         // Chosen after its last minute: it does not run, whatever the time.
-        {TrainId::Kodama405, false, at(11, 23), Kind::Ended, "not running today", "本日の運転は終了しました", ""},
-        {TrainId::Kodama405, false, at(7, 30), Kind::Ended, "not running today", "本日の運転は終了しました", ""},
+        {TrainId::Kodama405, false, at(11, 23), Kind::Ended, "service over for today", "本日の運転は終了しました", ""},
+        {TrainId::Kodama405, false, at(7, 30), Kind::Ended, "service over for today", "本日の運転は終了しました", ""},
     };
     for (const WhereCase& c : cases) {
         const Timetable& stops = timetable(c.train);

@@ -30,6 +30,8 @@ TEST(SimulatorCommandLine, RejectsBadArgumentsWithStatusTwoBeforeRunning)
         "--timetable",
         "--timetable 999",
         "--timetable 405 --seed 2",
+        "--timetable 405 --lang fr",
+        "--timetable 405 --lang en --seed 2",
         "--start 07:00:00 --for 1s --timetable 405",
         "--start 07:00:00 --for 1s --trace /nonexistent/dir/trace.jsonl",
     };

@@ -209,4 +209,30 @@ TEST(Timetable, IsPrintedByTheSimulatorAsJson)
     }
 }
 
+TEST(Timetable, FollowsTheLanguageOfLang)
+{
+    // The stations as the line's own English signs write them.
+    const std::vector<std::string> westbound = {"Tokyo",    "Shin-Yokohama", "Odawara",     "Atami",
+                                                "Mishima",  "Shin-Fuji",     "Shizuoka",    "Kakegawa",
+                                                "Hamamatsu", "Toyohashi",    "Mikawa-Anjo", "Nagoya",
+                                                "Gifu-Hashima", "Maibara",   "Kyoto",       "Shin-Osaka"};
+    int status = -1;
+    const nlohmann::json english = nlohmann::json::parse(simulatorOutput("--timetable 405 --lang en", status));
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(english.size(), kKodama405.size());
+    const nlohmann::json japanese = nlohmann::json::parse(simulatorOutput("--lang ja --timetable 405", status));
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(japanese.size(), kKodama405.size());
+    for (std::size_t i = 0; i < kKodama405.size(); ++i) {
+        EXPECT_EQ(english[i]["station"], westbound[i]) << i;
+        EXPECT_EQ(japanese[i]["station"], kKodama405[i].station) << i;
+        EXPECT_EQ(english[i]["arrive"], japanese[i]["arrive"]) << i;
+        EXPECT_EQ(english[i]["depart"], japanese[i]["depart"]) << i;
+    }
+    const nlohmann::json eastbound = nlohmann::json::parse(simulatorOutput("--timetable 414 --lang en", status));
+    ASSERT_EQ(eastbound.size(), westbound.size());
+    EXPECT_EQ(eastbound.front()["station"], "Shin-Osaka");
+    EXPECT_EQ(eastbound.back()["station"], "Tokyo");
+}
+
 }  // namespace

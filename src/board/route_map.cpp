@@ -34,6 +34,14 @@ std::string mapCaption(const Board& board, LabelId station)
     return board.translator().shown(design(station).caption, kRouteMapContext);
 }
 
+std::string tooltipOf(const Board& board, LabelId label)
+{
+    const language::Translator& tr = board.translator();
+    if (!tr.passesThrough() && isMapStation(label))
+        return board.label(label).caption;
+    return tr.shown(design(label).tooltip);
+}
+
 // The map runs from Shin-Osaka in the west (left) to Tokyo in the east (right).
 std::string markerPlace(const Board& board)
 {

@@ -27,6 +27,10 @@ inline constexpr std::string_view kRouteMapContext = "route map";
 // What a station's label shows on the route map in the board's language.
 std::string mapCaption(const Board& board, LabelId station);
 
+// What a label's tooltip says in the board's language: a station shown by its
+// route-map form names itself in full.
+std::string tooltipOf(const Board& board, LabelId label);
+
 // Where the train marker stands, in the board's language: at a station or
 // between two neighbours; empty while the marker is hidden.
 std::string markerPlace(const Board& board);

@@ -7,61 +7,54 @@ namespace orvenna::companion {
 namespace {
 using Kind = RidePosition::Kind;
 
-constexpr Captions kJapanese = {
-    .windowTitle = "乗車案内",
-    .openCompanion = "乗車案内を開く",
-    .alwaysOnTop = "常に手前に表示",
-    .chooseTrain = "列車を選んでください",
-    .trainColumn = "列車",
-    .directionColumn = "区間",
-    .firstDepartureColumn = "発車",
-    .lastArrivalColumn = "終着",
-    .todayColumn = "本日",
-    .rideThisTrain = "この列車に乗る",
-    .timetable = "時刻表",
-    .stationColumn = "駅",
-    .arriveColumn = "着",
-    .departColumn = "発",
-    .narrationLog = "案内の記録（新しい順）",
-};
+const language::Translator& catalogueOf(Language language) { return language::translator(language); }
 
-constexpr Captions kEnglish = {
-    .windowTitle = "Ride companion",
-    .openCompanion = "Open the ride companion",
-    .alwaysOnTop = "Always on top",
-    .chooseTrain = "Choose a train",
-    .trainColumn = "Train",
-    .directionColumn = "From – to",
-    .firstDepartureColumn = "Departs",
-    .lastArrivalColumn = "Arrives",
-    .todayColumn = "Today",
-    .rideThisTrain = "Ride this train",
-    .timetable = "Timetable",
-    .stationColumn = "Station",
-    .arriveColumn = "Arrives",
-    .departColumn = "Departs",
-    .narrationLog = "What the board said (newest first)",
-};
+// One of the companion's own texts in the language.
+std::string shown(std::string_view japanese, Language language)
+{
+    return catalogueOf(language).shown(japanese, kCompanionContext);
+}
+
+std::string filled(std::string_view pattern, std::initializer_list<language::Piece> pieces, Language language)
+{
+    return catalogueOf(language).fill(pattern, pieces, kCompanionContext);
+}
+
+Captions captionsIn(Language language)
+{
+    const auto t = [language](std::string_view japanese) { return shown(japanese, language); };
+    return {
+        .windowTitle = t("乗車案内"),
+        .openCompanion = t("乗車案内を開く"),
+        .alwaysOnTop = t("常に手前に表示"),
+        .chooseTrain = t("列車を選んでください"),
+        .trainColumn = t("列車"),
+        .directionColumn = t("区間"),
+        .firstDepartureColumn = t("発車"),
+        .lastArrivalColumn = t("終着"),
+        .todayColumn = t("本日"),
+        .rideThisTrain = t("この列車に乗る"),
+        .timetable = t("時刻表"),
+        .stationColumn = t("駅"),
+        .arriveColumn = t("着"),
+        .departColumn = t("発"),
+        .narrationLog = t("案内の記録（新しい順）"),
+    };
+}
 
 std::string twoDigits(int n) { return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; }
 
-bool english(Language language) { return language == Language::English; }
-
-// The board's own catalogue, for the names the board shows too.
-const language::Translator& catalogueOf(Language language)
-{
-    static const language::Translator japanese(Language::Japanese);
-    static const language::Translator inEnglish(Language::English);
-    return english(language) ? inEnglish : japanese;
-}
-
-std::string station(const Timetable& stops, std::size_t i, Language language)
-{
-    return stationName(stops[i].station, language);
-}
+// Station names go into the patterns in Japanese: the catalogue translates
+// them with the pattern.
+const std::string& station(const Timetable& stops, std::size_t i) { return stops[i].station; }
 }  // namespace
 
-const Captions& captions(Language language) { return english(language) ? kEnglish : kJapanese; }
+const Captions& captions(Language language)
+{
+    static const Captions japanese = captionsIn(Language::Japanese);
+    static const Captions english = captionsIn(Language::English);
+    return language == Language::English ? english : japanese;
+}
 
 std::string stationName(std::string_view station, Language language) { return catalogueOf(language).shown(station); }
 
@@ -89,44 +82,33 @@ std::string directionText(const TrainSummary& summary, Language language)
 
 std::string todayText(const TrainSummary& summary, Language language)
 {
-    if (english(language))
-        return summary.choosable ? "can be chosen now" : "over for today";
-    return summary.choosable ? "乗車できます" : "本日は終了";
+    return shown(summary.choosable ? "乗車できます" : "本日は終了", language);
 }
 
 std::string nextDepartureText(const NextDeparture& next, Language language)
 {
     const StopTimes& origin = timetable(next.train).front();
-    const std::string time = shortTime(*origin.depart);
-    const std::string wait = countdownText(next.secondsToGo);
-    if (english(language))
-        return "Next to leave: " + trainName(next.train, language) + ", " + stationName(origin.station, language) +
-               " " + time + ", in " + wait;
-    return "次に発車するのは " + trainName(next.train, language) + "　" + origin.station + " " + time + "発　あと " +
-           wait;
+    return filled("次に発車するのは {train}　{station} {time}発　あと {wait}",
+                  {{"train", journey::train(next.train).name},
+                   {"station", origin.station},
+                   {"time", shortTime(*origin.depart)},
+                   {"wait", countdownText(next.secondsToGo)}},
+                  language);
 }
 
 std::string whereText(const RidePosition& position, const Timetable& stops, Language language)
 {
-    const bool en = english(language);
     switch (position.kind) {
-    case Kind::Waiting: {
-        const std::string departs = shortTime(*stops.front().depart);
-        return en ? "waiting at " + station(stops, 0, language) + ", departs " + departs
-                  : station(stops, 0, language) + "で発車待ち　" + departs + "発";
-    }
-    case Kind::Standing:
-        return en ? "standing at " + station(stops, position.stop, language)
-                  : station(stops, position.stop, language) + "に停車中";
-    case Kind::Between: {
-        const std::string from = station(stops, position.stop, language);
-        const std::string to = station(stops, position.stop + 1, language);
-        return en ? "between " + from + " and " + to : from + "と" + to + "の間";
-    }
+    case Kind::Waiting:
+        return filled("{station}で発車待ち　{time}発",
+                      {{"station", station(stops, 0)}, {"time", shortTime(*stops.front().depart)}}, language);
+    case Kind::Standing: return filled("{station}に停車中", {{"station", station(stops, position.stop)}}, language);
+    case Kind::Between:
+        return filled("{from}と{to}の間",
+                      {{"from", station(stops, position.stop)}, {"to", station(stops, position.stop + 1)}}, language);
     case Kind::Arrived:
-        return en ? "arrived at " + station(stops, position.stop, language)
-                  : "終点 " + station(stops, position.stop, language) + "に到着しました";
-    case Kind::Ended: return en ? "not running today" : "本日の運転は終了しました";
+        return filled("終点 {station}に到着しました", {{"station", station(stops, position.stop)}}, language);
+    case Kind::Ended: return shown("本日の運転は終了しました", language);
     }
     return {};
 }
@@ -135,19 +117,16 @@ std::string nextArrivalText(const RidePosition& position, const Timetable& stops
 {
     if (!position.nextArrival)
         return {};
-    const std::string name = station(stops, *position.nextArrival, language);
-    const std::string time = shortTime(*stops[*position.nextArrival].arrive);
-    const std::string wait = countdownText(*position.secondsToNextArrival);
-    if (english(language))
-        return "Next arrival: " + name + " " + time + ", in " + wait;
-    return "次の到着：" + name + " " + time + "着　あと " + wait;
+    return filled("次の到着：{station} {time}着　あと {wait}",
+                  {{"station", station(stops, *position.nextArrival)},
+                   {"time", shortTime(*stops[*position.nextArrival].arrive)},
+                   {"wait", countdownText(*position.secondsToNextArrival)}},
+                  language);
 }
 
 std::string chimeText(bool on, Language language)
 {
-    if (english(language))
-        return on ? "Departure chime: on" : "Departure chime: off";
-    return on ? "発車チャイム：オン" : "発車チャイム：オフ";
+    return shown(on ? "発車チャイム：オン" : "発車チャイム：オフ", language);
 }
 
 }  // namespace orvenna::companion

@@ -13,23 +13,28 @@ namespace orvenna::companion {
 // The program's languages, as --lang chooses them.
 using language::Language;
 
-// The fixed words of the companion window and of the board's context menu.
+// The catalogue context of the companion's own texts: they are shown in the
+// companion window and the board's context menu, not on the board.
+inline constexpr std::string_view kCompanionContext = "ride companion";
+
+// The fixed words of the companion window and of the board's context menu, in
+// one language.
 struct Captions {
-    std::string_view windowTitle;
-    std::string_view openCompanion;
-    std::string_view alwaysOnTop;
-    std::string_view chooseTrain;
-    std::string_view trainColumn;
-    std::string_view directionColumn;
-    std::string_view firstDepartureColumn;
-    std::string_view lastArrivalColumn;
-    std::string_view todayColumn;
-    std::string_view rideThisTrain;
-    std::string_view timetable;
-    std::string_view stationColumn;
-    std::string_view arriveColumn;
-    std::string_view departColumn;
-    std::string_view narrationLog;
+    std::string windowTitle;
+    std::string openCompanion;
+    std::string alwaysOnTop;
+    std::string chooseTrain;
+    std::string trainColumn;
+    std::string directionColumn;
+    std::string firstDepartureColumn;
+    std::string lastArrivalColumn;
+    std::string todayColumn;
+    std::string rideThisTrain;
+    std::string timetable;
+    std::string stationColumn;
+    std::string arriveColumn;
+    std::string departColumn;
+    std::string narrationLog;
 };
 
 const Captions& captions(Language language);

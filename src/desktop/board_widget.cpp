@@ -62,8 +62,9 @@ BoardWidget::BoardWidget(const Board& board, QWidget* parent) : QWidget(parent),
             labels_.back().showSideways(toQString(mapCaption(board_, static_cast<LabelId>(i))));
         labels_.back().follow(board_.label(static_cast<LabelId>(i)));
     }
+    lines_.reserve(kLineCount);
     for (int i = 0; i < kLineCount; ++i) {
-        lineRects_[i] = lineRect(design(static_cast<LineId>(i)));
+        lines_.emplace_back(lineDesigns()[i]);
         linesShown_[i] = board_.visible(static_cast<LineId>(i));
     }
 
@@ -112,15 +113,14 @@ void BoardWidget::refresh(const std::vector<ControlRef>& changed)
     QRegion dirty;
     for (ControlRef control : changed) {
         if (control.kind == ControlKind::Label) {
-            LabelPainter& label = labels_[control.index];
-            const QRect before = label.shownRect();
-            if (label.follow(board_.label(static_cast<LabelId>(control.index))))
-                dirty += uncovered(labelPositions_[control.index], QRegion(before).united(label.shownRect()));
+            const QRegion changed = labels_[control.index].follow(board_.label(static_cast<LabelId>(control.index)));
+            if (!changed.isEmpty())
+                dirty += uncovered(labelPositions_[control.index], changed);
         } else if (control.kind == ControlKind::Line) {
             bool& shown = linesShown_[control.index];
             if (shown != board_.visible(static_cast<LineId>(control.index))) {
                 shown = !shown;
-                dirty += uncovered(linePositions_[control.index], lineRects_[control.index]);
+                dirty += uncovered(linePositions_[control.index], lines_[control.index].rect());
             }
         }
     }
@@ -179,22 +179,18 @@ void BoardWidget::paintEvent(QPaintEvent* event)
         if (const auto* id = std::get_if<LabelId>(&item)) {
             const LabelPainter& label = labels_[index(*id)];
             if (needsPaint(label.shownRect()))
-                label.paint(painter, pal);
+                label.paint(painter, pal, dirty);
         } else {
             const int line = index(std::get<LineId>(item));
-            if (linesShown_[line] && needsPaint(lineRects_[line]))
-                paintLine(painter, design(static_cast<LineId>(line)), pal);
+            if (linesShown_[line] && needsPaint(lines_[line].rect()))
+                lines_[line].paint(painter, pal);
         }
     }
 }
 
-// A station shown by its short form names itself in full.
 std::string BoardWidget::tooltip(LabelId label) const
 {
-    const language::Translator& tr = board_.translator();
-    if (!tr.passesThrough() && isMapStation(label))
-        return board_.label(label).caption;
-    return tr.shown(design(label).tooltip);
+    return tooltipOf(board_, label);
 }
 
 bool BoardWidget::event(QEvent* event)

@@ -9,6 +9,7 @@
 #include "board/board.h"
 #include "board/paint_order.h"
 #include "desktop/label_painter.h"
+#include "desktop/line_painter.h"
 
 class QPushButton;
 
@@ -57,7 +58,7 @@ private:
     std::array<std::size_t, kLineCount> linePositions_{};
     std::vector<std::size_t> opaquePositions_;  // of the opaque labels, bottom first
     std::vector<LabelPainter> labels_;
-    std::array<QRect, kLineCount> lineRects_;
+    std::vector<LinePainter> lines_;
     std::array<bool, kLineCount> linesShown_{};
     std::array<QPushButton*, kButtonCount> buttons_{};
     bool pressed_ = false;

@@ -8,7 +8,6 @@
 #include "desktop/qt_text.h"
 #include "desktop/ride_page.h"
 #include "desktop/train_choice_page.h"
-#include "desktop/window_icon.h"
 
 namespace orvenna::desktop {
 
@@ -30,8 +29,7 @@ CompanionWindow::CompanionWindow(const Form& form, const companion::NarrationLog
       ride_(new RidePage(language, pages_))
 {
     setObjectName(QStringLiteral("companion"));
-    setWindowTitle(toQString(companion::captions(language).windowTitle));
-    setWindowIcon(trainIcon());
+    setWindowTitle(toQString(companion::captions(language).windowTitle));  // its icon is its parent's, the board's
     pages_->addWidget(choice_);
     pages_->addWidget(ride_);
     auto* layout = new QVBoxLayout(this);

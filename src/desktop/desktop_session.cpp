@@ -58,7 +58,7 @@ DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup soun
           window_->refresh(changed);
       })),
       boardMenu_(new BoardContextMenu(*window_, window_->boardWidget(), options.language)),
-      companion_(new CompanionWindow(form_, narrations_, options.language, window_.get())),
+      language_(options.language),
       train_(options.train)
 {
     if (trace != nullptr) {
@@ -76,11 +76,19 @@ DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup soun
     QObject::connect(&window_->menus(), &FormMenus::opened, driver, &FormDriver::chooseMenu);
     QObject::connect(&window_->menus(), &FormMenus::chosen, driver, &FormDriver::chooseMenu);
     QObject::connect(window_.get(), &MainWindow::closeRequested, driver, &FormDriver::closeWindow);
-    QObject::connect(boardMenu_, &BoardContextMenu::companionRequested, companion_,
-                     [this] { companion_->open(window_->boardWidget()); });
-    // A train chosen in the companion is the same menu command as on the board.
-    QObject::connect(companion_, &CompanionWindow::trainChosen, driver, &FormDriver::chooseMenu);
-    QObject::connect(companion_, &CompanionWindow::trainChosen, companion_, &CompanionWindow::refresh);
+    QObject::connect(boardMenu_, &BoardContextMenu::companionRequested, window_.get(),
+                     [this] { companion().open(window_->boardWidget()); });
+}
+
+CompanionWindow& DesktopSession::companion()
+{
+    if (companion_ == nullptr) {
+        companion_ = new CompanionWindow(form_, narrations_, language_, window_.get());
+        // A train chosen in the companion is the same menu command as on the board.
+        QObject::connect(companion_, &CompanionWindow::trainChosen, driver_.get(), &FormDriver::chooseMenu);
+        QObject::connect(companion_, &CompanionWindow::trainChosen, companion_, &CompanionWindow::refresh);
+    }
+    return *companion_;
 }
 
 DesktopSession::~DesktopSession() = default;

@@ -36,7 +36,8 @@ public:
     MainWindow& window() { return *window_; }
     FormDriver& driver() { return *driver_; }
     BoardContextMenu& boardMenu() { return *boardMenu_; }
-    CompanionWindow& companion() { return *companion_; }
+    // The companion window, made when it is first wanted: most rides never open it.
+    CompanionWindow& companion();
     const companion::NarrationLog& narrations() const { return narrations_; }
 
 private:
@@ -56,7 +57,8 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<FormDriver> driver_;
     BoardContextMenu* boardMenu_;     // owned by the window
-    CompanionWindow* companion_;      // owned by the window
+    CompanionWindow* companion_ = nullptr;  // owned by the window
+    language::Language language_;
     std::optional<MenuId> train_;
     std::unique_ptr<RunObserver> trace_;
 };

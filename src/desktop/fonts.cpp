@@ -1,5 +1,6 @@
 #include "desktop/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 #include <cmath>
 
@@ -20,10 +21,25 @@ const QStringList& gothicFamilies()
     return families;
 }
 
+// The first Gothic installed, named alone. Given more families, Qt asks the
+// system for every font sorted by likeness for each script a text uses, to
+// find fallbacks, at once; for one family only when a glyph is missing.
+const QStringList& chosenGothic()
+{
+    static const QStringList chosen = [] {
+        for (const QString& family : gothicFamilies()) {
+            if (QFontDatabase::hasFamily(family))
+                return QStringList{family};
+        }
+        return gothicFamilies();
+    }();
+    return chosen;
+}
+
 QFont gothic(int pixelSize, bool bold)
 {
     QFont font;
-    font.setFamilies(gothicFamilies());
+    font.setFamilies(chosenGothic());
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

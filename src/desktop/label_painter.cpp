@@ -19,10 +19,10 @@ QRect twipsRect(float left, float top, float width, float height)
     return QRect(x, y, toPixels(left + width) - x, toPixels(top + height) - y);
 }
 
-bool looksSame(const LabelState& a, const LabelState& b)
+bool looksSameButCaption(const LabelState& a, const LabelState& b)
 {
     return a.visible == b.visible && a.left == b.left && a.top == b.top && a.width == b.width &&
-           a.backColor == b.backColor && a.foreColor == b.foreColor && a.caption == b.caption;
+           a.backColor == b.backColor && a.foreColor == b.foreColor;
 }
 
 // The rectangle with its edges moved to the nearest device pixels, and a frame
@@ -44,19 +44,45 @@ void paintFrame(QPainter& painter, const QRectF& rect, qreal ratio, const QColor
     painter.fillRect(QRectF(rect.right() - w, rect.top(), w, rect.height()), colour);
 }
 
-// The pixels the glyphs of `runs` may touch, with one more all round for
-// anti-aliasing.
+// The pixels a glyph may touch, with one more all round for anti-aliasing.
+QRect inkOf(const QRawFont& font, quint32 glyph, QPointF position)
+{
+    return font.boundingRect(glyph).translated(position).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
 QRect inkOf(const QList<QGlyphRun>& runs)
 {
-    QRectF ink;
+    QRect ink;
     for (const QGlyphRun& run : runs) {
         const QRawFont font = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size(); ++i)
-            ink |= font.boundingRect(glyphs[i]).translated(positions[i]);
+            ink |= inkOf(font, glyphs[i], positions[i]);
     }
-    return ink.toAlignedRect().adjusted(-1, -1, 1, 1);
+    return ink;
+}
+
+// Where two captions laid out alike differ: the ink of the glyphs that one
+// has and the other has not at the same place. Nothing when they are laid
+// out differently, as runs of other fonts or glyphs at other places.
+std::optional<QRegion> glyphsChanged(const QList<QGlyphRun>& before, const QList<QGlyphRun>& after)
+{
+    if (before.size() != after.size())
+        return std::nullopt;
+    QRegion changed;
+    for (qsizetype r = 0; r < before.size(); ++r) {
+        const QRawFont font = after[r].rawFont();
+        const QList<QPointF> positions = after[r].positions();
+        if (before[r].rawFont() != font || before[r].positions() != positions)
+            return std::nullopt;
+        const QList<quint32> was = before[r].glyphIndexes();
+        const QList<quint32> is = after[r].glyphIndexes();
+        for (qsizetype i = 0; i < is.size(); ++i)
+            if (was[i] != is[i])
+                changed += inkOf(font, was[i], positions[i]) | inkOf(font, is[i], positions[i]);
+    }
+    return changed;
 }
 
 // One pixel of sunken border, dark above and left, light below and right: the
@@ -94,41 +120,30 @@ int toPixels(float twips)
     return static_cast<int>(std::lround(twips / static_cast<float>(kTwipsPerPixel)));
 }
 
-QRect lineRect(const LineDesign& design)
-{
-    const QPoint a(toPixels(static_cast<float>(design.x1)), toPixels(static_cast<float>(design.y1)));
-    const QPoint b(toPixels(static_cast<float>(design.x2)), toPixels(static_cast<float>(design.y2)));
-    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
-        .adjusted(-1, -1, 1, 1);
-}
-
-void paintLine(QPainter& painter, const LineDesign& design, const QPalette& palette)
-{
-    QPen pen(toQColor(design.color, palette));
-    pen.setCosmetic(true);
-    pen.setWidth(1);
-    pen.setStyle(design.style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
-    painter.setPen(pen);
-    painter.drawLine(QPoint(toPixels(static_cast<float>(design.x1)), toPixels(static_cast<float>(design.y1))),
-                     QPoint(toPixels(static_cast<float>(design.x2)), toPixels(static_cast<float>(design.y2))));
-}
-
 LabelPainter::LabelPainter(const LabelDesign& design, const QFont& font, const QPaintDevice* device)
     : design_(&design), font_(font), device_(device), shown_{}
 {
 }
 
-bool LabelPainter::follow(const LabelState& state)
+QRegion LabelPainter::follow(const LabelState& state)
 {
-    if (looksSame(state, shown_))
-        return false;
+    const bool sameButCaption = looksSameButCaption(state, shown_);
+    if (sameButCaption && state.caption == shown_.caption)
+        return {};
+    const QRect before = shownRect();
+    const QPoint insideBefore = inside_.topLeft();
+    const QList<QGlyphRun> captionBefore = caption_;
     if (state.caption != shown_.caption)
         captionStale_ = true;
     shown_ = state;
     if (shown_.visible)
         place();
-    return true;
+    // A new caption in the same place, such as the clock's next second, shows
+    // only where its glyphs differ.
+    if (sameButCaption && shown_.visible && !sideways_ && rect_ == before && inside_.topLeft() == insideBefore)
+        if (const std::optional<QRegion> changed = glyphsChanged(captionBefore, caption_))
+            return changed->translated(inside_.topLeft()) & rect_;
+    return QRegion(before).united(shownRect());
 }
 
 void LabelPainter::place()
@@ -144,10 +159,14 @@ void LabelPainter::place()
     if (captionStale_ || (!design_->autoSize && inside_.width() != laidOutWidth_))
         layOutCaption();
     captionStale_ = false;
-    // A single line is cut off at the border, as QPainter::drawText does; any
-    // caption at the label's edge.
-    const QRect cut = design_->autoSize ? inside_ : rect_;
-    clipped_ = !caption_.isEmpty() && !cut.contains(ink_.translated(inside_.topLeft()));
+    clipped_ = !caption_.isEmpty() && !cut().contains(ink_.translated(inside_.topLeft()));
+}
+
+// A single line is cut off at the border, as QPainter::drawText does; any
+// caption at the label's edge.
+QRect LabelPainter::cut() const
+{
+    return design_->autoSize ? inside_ : rect_;
 }
 
 void LabelPainter::showSideways(const QString& text)
@@ -197,13 +216,19 @@ void LabelPainter::layOutCaption()
     ink_ = inkOf(caption_);
 }
 
-void LabelPainter::paint(QPainter& painter, const QPalette& palette) const
+void LabelPainter::paint(QPainter& painter, const QPalette& palette, const QRegion& dirty) const
 {
+    // A caption that the region misses draws nothing: in the narration box and
+    // the station names, only a row of the border is often repainted.
+    const QRect ink = ink_.translated(inside_.topLeft());
+    const bool captionShows = !caption_.isEmpty() && (sideways_ || dirty.intersects(ink));
     // Everything but a caption that reaches the edge lies inside the label, so
-    // only that needs the painter clipped; each part sets the pen it uses.
-    if (clipped_) {
+    // only that needs the painter clipped, and only where the region lets the
+    // ink past the edge be seen; each part sets the pen it uses.
+    const bool clip = clipped_ && captionShows && (sideways_ || !cut().contains(ink & dirty.boundingRect()));
+    if (clip) {
         painter.save();
-        painter.setClipRect(design_->autoSize ? inside_ : rect_, Qt::IntersectClip);
+        painter.setClipRect(cut(), Qt::IntersectClip);
     }
     const QColor fore = toQColor(shown_.foreColor, palette);
     const qreal ratio = painter.device()->devicePixelRatioF();
@@ -222,6 +247,8 @@ void LabelPainter::paint(QPainter& painter, const QPalette& palette) const
         break;
     }
 
+    if (!captionShows)
+        return;
     if (sideways_) {
         // Turned about the inside's top left, then centred across the label.
         painter.setPen(fore);
@@ -230,12 +257,12 @@ void LabelPainter::paint(QPainter& painter, const QPalette& palette) const
         painter.rotate(90);
         for (const QGlyphRun& run : caption_)
             painter.drawGlyphRun(QPointF(0, 0), run);
-    } else if (!caption_.isEmpty()) {
+    } else {
         painter.setPen(fore);
         for (const QGlyphRun& run : caption_)
             painter.drawGlyphRun(inside_.topLeft(), run);
     }
-    if (clipped_)
+    if (clip)
         painter.restore();
 }
 

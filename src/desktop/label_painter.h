@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
+#include <QRegion>
 
 #include <optional>
 
@@ -18,11 +19,6 @@ namespace orvenna::desktop {
 
 // Twips to logical pixels, rounded to the nearest pixel.
 int toPixels(float twips);
-
-// The pixels a line may touch.
-QRect lineRect(const LineDesign& design);
-
-void paintLine(QPainter& painter, const LineDesign& design, const QPalette& palette);
 
 // Lays a caption out as one line from the top left, as QPainter::drawText lays out a single line.
 void layOutOneLine(QTextLayout& layout);
@@ -44,8 +40,9 @@ public:
     // where its language is not written vertically.
     void showSideways(const QString& text);
 
-    // Takes the label's present state; false when it looks the same as before.
-    bool follow(const LabelState& state);
+    // Takes the label's present state; returns where it looks different now,
+    // in the widget's pixels, which is empty when it looks the same as before.
+    QRegion follow(const LabelState& state);
 
     // Where the label lies in logical pixels, while it is visible. An auto-size
     // label grows to hold its caption when that is larger than its design size.
@@ -55,12 +52,15 @@ public:
     // Whether it hides everything below it in its rectangle.
     bool opaque() const { return shown_.visible && design_->backStyle == BackStyle::Opaque; }
 
-    // Paints the visible label: background, border, then its caption.
-    void paint(QPainter& painter, const QPalette& palette) const;
+    // Paints the visible label where it meets `dirty`: background, border,
+    // then its caption. Parts that lie wholly outside `dirty` are left out, as
+    // the painter's clip would discard everything they draw.
+    void paint(QPainter& painter, const QPalette& palette, const QRegion& dirty) const;
 
 private:
     void place();
     void layOutCaption();
+    QRect cut() const;  // where the caption is cut off
 
     const LabelDesign* design_;
     QFont font_;

@@ -2,6 +2,27 @@
 
 namespace orvenna::language {
 
+namespace {
+using Pieces = std::vector<std::pair<std::string, std::string>>;
+
+// The pattern with each {name} replaced by its piece, wherever it stands.
+std::string putIn(std::string pattern, const Pieces& pieces)
+{
+    for (const auto& [name, value] : pieces) {
+        const std::string placeholder = "{" + name + "}";
+        for (std::size_t at = pattern.find(placeholder); at != std::string::npos;
+             at = pattern.find(placeholder, at + value.size()))
+            pattern.replace(at, placeholder.size(), value);
+    }
+    return pattern;
+}
+
+std::string inContext(std::string_view context, std::string_view text)
+{
+    return std::string(context) + '\x04' + std::string(text);
+}
+}  // namespace
+
 Translator::Translator(Language language) : Translator(language, builtInCatalogue(language)) {}
 
 Translator::Translator(Language language, std::string_view poText) : language_(language)
@@ -11,7 +32,7 @@ Translator::Translator(Language language, std::string_view poText) : language_(l
     entries_ = parsePo(poText);
     for (const PoEntry& entry : entries_) {
         if (!entry.msgctxt.empty()) {
-            byText_.emplace(entry.msgctxt + '\x04' + entry.msgid, &entry.msgstr);
+            byText_.emplace(inContext(entry.msgctxt, entry.msgid), &entry.msgstr);
             continue;
         }
         byText_.emplace(entry.msgid, &entry.msgstr);
@@ -26,6 +47,18 @@ const std::string* Translator::exact(std::string_view text) const
     return found == byText_.end() ? nullptr : found->second;
 }
 
+const std::string* Translator::exact(std::string_view text, std::string_view context) const
+{
+    const std::string* own = context.empty() ? nullptr : exact(inContext(context, text));
+    return own ? own : exact(text);
+}
+
+const std::string& Translator::piece(const std::string& value) const
+{
+    const std::string* translated = exact(value);
+    return translated ? *translated : value;
+}
+
 std::optional<std::string> Translator::translation(std::string_view text) const
 {
     if (passesThrough())
@@ -33,19 +66,12 @@ std::optional<std::string> Translator::translation(std::string_view text) const
     if (const std::string* translated = exact(text))
         return *translated;
     for (const PoEntry* pattern : patterns_) {
-        auto pieces = match(pattern->msgid, text);
+        std::optional<Pieces> pieces = match(pattern->msgid, text);
         if (!pieces)
             continue;
-        std::string out = pattern->msgstr;
-        for (auto& [name, value] : *pieces) {
-            const std::string* translated = exact(value);
-            const std::string& piece = translated ? *translated : value;
-            const std::string placeholder = "{" + name + "}";
-            for (std::size_t at = out.find(placeholder); at != std::string::npos;
-                 at = out.find(placeholder, at + piece.size()))
-                out.replace(at, placeholder.size(), piece);
-        }
-        return out;
+        for (auto& value : *pieces)
+            value.second = piece(value.second);
+        return putIn(pattern->msgstr, *pieces);
     }
     return std::nullopt;
 }
@@ -61,14 +87,23 @@ std::string Translator::shown(std::string_view text) const
 std::string Translator::shown(std::string_view text, std::string_view context) const
 {
     if (!passesThrough())
-        if (const std::string* own = exact(std::string(context) + '\x04' + std::string(text)))
+        if (const std::string* own = exact(text, context))
             return *own;
     return shown(text);
 }
 
-std::string Translator::fill(std::string_view pattern, std::initializer_list<Piece> pieces) const
+std::string Translator::fill(std::string_view pattern, std::initializer_list<Piece> pieces,
+                             std::string_view context) const
 {
-    return shown(language::fill(pattern, pieces));
+    if (passesThrough())
+        return language::fill(pattern, pieces);
+    const std::string* translated = exact(pattern, context);
+    if (translated == nullptr)
+        return shown(language::fill(pattern, pieces));
+    Pieces shownPieces;
+    for (const auto& [name, value] : pieces)
+        shownPieces.emplace_back(std::string(name), piece(std::string(value)));
+    return putIn(*translated, shownPieces);
 }
 
 const Translator& translator(Language language)

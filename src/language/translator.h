@@ -37,14 +37,19 @@ public:
     // The translation of a text, or of a text built from a pattern of the
     // catalogue with its pieces translated; nothing when there is none.
     std::optional<std::string> translation(std::string_view text) const;
-    // The pattern, translated, with its pieces translated and put in.
-    std::string fill(std::string_view pattern, std::initializer_list<Piece> pieces) const;
+    // The pattern translated (in the context, where the catalogue has a form of
+    // its own there), with its pieces translated and put in.
+    std::string fill(std::string_view pattern, std::initializer_list<Piece> pieces,
+                     std::string_view context = {}) const;
 
     // The catalogue's entries in file order.
     const std::vector<PoEntry>& entries() const { return entries_; }
 
 private:
     const std::string* exact(std::string_view text) const;
+    const std::string* exact(std::string_view text, std::string_view context) const;
+    // A piece of a text: its own translation, else as it is (a number, a time).
+    const std::string& piece(const std::string& value) const;
 
     Language language_;
     std::vector<PoEntry> entries_;

@@ -15,7 +15,7 @@ const char* const kUsage =
     "       orvenna-sim --help | --version\n"
     "       orvenna-sim --start HH:MM:SS (--until HH:MM:SS | --for DURATION)\n"
     "                   [--train 405|413|414|425|435] [--scenario FILE] [--seed N] [--trace FILE]\n"
-    "--lang ja|en (with either form) shows the texts in Japanese (the default) or English.\n"
+    "--lang ja|en (with any of them) shows the texts in Japanese (the default) or English.\n"
     "DURATION is a number with s, m, h or d, e.g. 90s, 4h, 1d.\n";
 
 namespace {
@@ -104,8 +104,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         return cl;
     }
     if (timetable) {
-        if (args.size() != 2)
-            throw UsageError("--timetable takes no other argument");
+        if (args.size() != (languageGiven ? 4u : 2u))
+            throw UsageError("--timetable takes no other argument but --lang");
         cl.mode = CommandLine::Mode::Timetable;
         return cl;
     }

@@ -36,9 +36,9 @@ int dumpDesignBoard(language::Language language)
     return 0;
 }
 
-int printTimetable(journey::TrainId train)
+int printTimetable(journey::TrainId train, language::Language language)
 {
-    std::cout << dumpTimetable(companion::timetable(train)).dump() << '\n';
+    std::cout << dumpTimetable(companion::timetable(train), language).dump() << '\n';
     checkWritten(std::cout, kStandardOutput);
     return 0;
 }
@@ -91,7 +91,7 @@ int main(int argc, char** argv)
             checkWritten(std::cout, kStandardOutput);
             return 0;
         case CommandLine::Mode::DumpBoard: return dumpDesignBoard(cl.run.language);
-        case CommandLine::Mode::Timetable: return printTimetable(cl.timetableOf);
+        case CommandLine::Mode::Timetable: return printTimetable(cl.timetableOf, cl.run.language);
         case CommandLine::Mode::Run: return run(cl.run);
         }
     } catch (const UsageError& e) {

@@ -1,5 +1,7 @@
 #include "sim/timetable_dump.h"
 
+#include "companion/companion_texts.h"
+
 namespace orvenna::sim {
 
 namespace {
@@ -9,11 +11,12 @@ nlohmann::ordered_json timeOrNull(const std::optional<std::int16_t>& minute)
 }
 }  // namespace
 
-nlohmann::ordered_json dumpTimetable(const companion::Timetable& stops)
+nlohmann::ordered_json dumpTimetable(const companion::Timetable& stops, language::Language language)
 {
     nlohmann::ordered_json all = nlohmann::ordered_json::array();
     for (const companion::StopTimes& stop : stops)
-        all.push_back({{"station", stop.station}, {"arrive", timeOrNull(stop.arrive)}, {"depart", timeOrNull(stop.depart)}});
+        all.push_back({{"station", companion::stationName(stop.station, language)},
+                       {"arrive", timeOrNull(stop.arrive)}, {"depart", timeOrNull(stop.depart)}});
     return all;
 }
 

@@ -55,6 +55,11 @@ std::optional<MenuId> BoardMenus::commandOf(UINT identifier)
     return static_cast<MenuId>(identifier - kFirstCommand);
 }
 
+std::wstring BoardMenus::captionOf(const MenuDesign& menu) const
+{
+    return widen(board_.translator().shown(menu.caption));
+}
+
 std::optional<MenuId> BoardMenus::barMenuOf(HMENU menu) const
 {
     for (int i = 0; i < kMenuCount; ++i)
@@ -82,7 +87,7 @@ void BoardMenus::fillDropDown(HMENU menu, MenuId top) const
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         else
             AppendMenuW(menu, MF_STRING | (state.enabled ? MF_ENABLED : MF_GRAYED), identifierOf(static_cast<MenuId>(i)),
-                        widen(d.caption).c_str());
+                        captionOf(d).c_str());
     }
 }
 
@@ -112,9 +117,9 @@ bool BoardMenus::apply()
             const UINT enabled = states[i].enabled ? MF_ENABLED : MF_GRAYED;
             if (dropDowns_[i] != nullptr)
                 AppendMenuW(bar_, MF_POPUP | MF_STRING | enabled, reinterpret_cast<UINT_PTR>(dropDowns_[i]),
-                            widen(d.caption).c_str());
+                            captionOf(d).c_str());
             else
-                AppendMenuW(bar_, MF_STRING | enabled, identifierOf(static_cast<MenuId>(i)), widen(d.caption).c_str());
+                AppendMenuW(bar_, MF_STRING | enabled, identifierOf(static_cast<MenuId>(i)), captionOf(d).c_str());
         }
     }
     shown_ = states;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "board/board.h"
 
@@ -34,6 +35,7 @@ public:
 
 private:
     void fillDropDown(HMENU menu, MenuId top) const;
+    std::wstring captionOf(const MenuDesign& menu) const;
     std::array<MenuState, kMenuCount> shownStates() const;
 
     const Board& board_;

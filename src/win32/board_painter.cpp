@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/route_map.h"
+#include "win32/wide_text.h"
 #include "win32/win32_dialogs.h"
 
 namespace orvenna::win32 {
@@ -18,8 +20,11 @@ bool isEmpty(const RECT& r)
 BoardPainter::BoardPainter(const Board& board, int dpi) : board_(board)
 {
     bottomFirst_ = bottomFirst();
-    for (const LabelDesign& label : labelDesigns())
-        labels_.emplace_back(label);
+    for (int i = 0; i < kLabelCount; ++i) {
+        labels_.emplace_back(labelDesigns()[i]);
+        if (!board.translator().passesThrough() && isMapStation(static_cast<LabelId>(i)))
+            labels_.back().showSideways(widen(mapCaption(board, static_cast<LabelId>(i))));
+    }
     HDC screen = GetDC(nullptr);
     picture_ = CreateCompatibleDC(screen);
     ReleaseDC(nullptr, screen);

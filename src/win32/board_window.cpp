@@ -6,6 +6,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "board/button_help.h"
+#include "board/route_map.h"
 #include "win32/train_icon.h"
 #include "win32/wide_text.h"
 
@@ -39,7 +41,8 @@ BoardWindow::BoardWindow(const Options& options)
       localClock_(options.clockStart, options.rate, pace_.clock()),
       random_(std::random_device{}()),
       platform_{pace_.clock(), localClock_, random_, sound_, colourDialog_, messageBox_, *this},
-      form_(platform_, allHandlers())
+      form_(platform_, allHandlers(), options.language),
+      train_(options.train)
 {
     if (options.traceFile) {
         traceFile_.open(*options.traceFile, std::ios::binary);
@@ -106,7 +109,7 @@ void BoardWindow::createButtons()
     HINSTANCE instance = GetModuleHandleW(nullptr);
     for (int i = 0; i < kButtonCount; ++i) {
         const ButtonDesign& d = buttonDesigns()[i];
-        buttons_[i] = CreateWindowExW(0, WC_BUTTONW, widen(d.caption).c_str(),
+        buttons_[i] = CreateWindowExW(0, WC_BUTTONW, widen(form_.translator().shown(d.caption)).c_str(),
                                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0, 0, 0, 0,
                                       window_, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kFirstButton + i)),
                                       instance, nullptr);
@@ -129,6 +132,20 @@ void BoardWindow::createTooltip()
     tool.lpszText = LPSTR_TEXTCALLBACKW;
     GetClientRect(window_, &tool.rect);
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    // A button that says what it does, the scenery buttons without a caption among them.
+    for (int i = 0; i < kButtonCount; ++i) {
+        const std::string_view help = buttonHelp(static_cast<ButtonId>(i)).tooltip;
+        if (help.empty())
+            continue;
+        std::wstring text = widen(form_.translator().shown(help));
+        TTTOOLINFOW button{};
+        button.cbSize = sizeof button;
+        button.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        button.hwnd = window_;
+        button.uId = reinterpret_cast<UINT_PTR>(buttons_[i]);
+        button.lpszText = text.data();
+        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&button));
+    }
 }
 
 void BoardWindow::fitToDpi(int dpi, const RECT* suggested)
@@ -175,7 +192,11 @@ void BoardWindow::layOutButtons()
 
 void BoardWindow::open()
 {
-    show(pace_.start(form_, [this] { form_.open(); }));
+    show(pace_.start(form_, [this] {
+        form_.open();
+        if (train_)
+            form_.chooseMenu(*train_);
+    }));
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
     focused_ = buttons_[index(formDesign().initialFocus)];
@@ -265,7 +286,7 @@ std::optional<LabelId> BoardWindow::labelUnderCursor() const
 void BoardWindow::showTooltipText(NMTTDISPINFOW& request)
 {
     const std::optional<LabelId> label = labelUnderCursor();
-    tooltipText_ = label ? widen(design(*label).tooltip) : std::wstring();
+    tooltipText_ = label ? widen(tooltipOf(form_.board(), *label)) : std::wstring();
     request.lpszText = tooltipText_.data();
     request.hinst = nullptr;
 }

@@ -67,6 +67,7 @@ private:
     WindowsMessageBox messageBox_;
     platform::Platform platform_;
     Form form_;
+    std::optional<MenuId> train_;  // chosen as the window opens
     std::ofstream traceFile_;
     std::unique_ptr<TraceWriter> trace_;
 

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "journey/train_command.h"
+
 namespace orvenna::win32 {
 
 namespace {
@@ -63,7 +65,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
         }
         if ((name == "--version" || name == "--help" || name == "-h") && !value)
             return name == "--version" ? ParsedOptions{ShowVersion{}} : ParsedOptions{ShowHelp{}};
-        if (name != "--clock" && name != "--rate" && name != "--trace")
+        if (name != "--clock" && name != "--rate" && name != "--trace" && name != "--train" && name != "--lang")
             return OptionError{"unknown argument '" + arguments[i] + "'"};
         if (!value) {
             if (i + 1 == arguments.size())
@@ -72,6 +74,15 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
         }
         if (name == "--trace") {
             options.traceFile = std::string(*value);
+        } else if (name == "--train") {
+            options.train = journey::trainCommand(*value);
+            if (!options.train)
+                return OptionError{"--train wants 405, 413, 414, 425 or 435, not '" + std::string(*value) + "'"};
+        } else if (name == "--lang") {
+            const std::optional<language::Language> language = language::parseLanguage(*value);
+            if (!language)
+                return OptionError{"--lang wants ja or en, not '" + std::string(*value) + "'"};
+            options.language = *language;
         } else if (name == "--clock") {
             options.clockStart = parseClock(*value);
             if (!options.clockStart)

@@ -5,16 +5,21 @@
 #include <variant>
 #include <vector>
 
+#include "board/control_ids.h"
+#include "language/language.h"
 #include "platform/local_clock.h"
 
 namespace orvenna::win32 {
 
 // What the command line may change: where the local clock starts and how fast
-// both clocks run. Without options the program follows the real clocks.
+// both clocks run, a train chosen at the start, the language. Without options
+// the program follows the real clocks and speaks Japanese.
 struct Options {
     std::optional<platform::LocalTime> clockStart;
     int rate = 1;
+    std::optional<MenuId> train;           // the menu command of the train chosen at the start
     std::optional<std::string> traceFile;  // where each handler run is written as a JSON line
+    language::Language language = language::Language::Japanese;
 };
 
 struct ShowVersion {};
@@ -27,10 +32,13 @@ using ParsedOptions = std::variant<Options, ShowVersion, ShowHelp, OptionError>;
 
 inline constexpr int kMaxRate = 600;
 inline constexpr const char* kUsage =
-    "usage: orvenna [--clock HH:MM[:SS]] [--rate N] [--trace FILE] [--version]\n"
+    "usage: orvenna [--clock HH:MM[:SS]] [--rate N] [--train 405|413|414|425|435] [--trace FILE]\n"
+    "               [--lang ja|en] [--version]\n"
     "  --clock HH:MM[:SS]  start the local clock at that time (24-hour) instead of the system time\n"
     "  --rate N            run the clocks N times faster (1 to 600)\n"
+    "  --train N           choose that train at the start, as its menu command would\n"
     "  --trace FILE        write every handler run to FILE as a JSON line\n"
+    "  --lang ja|en        show every text in Japanese (the default) or English\n"
     "  --version           show the version and exit\n";
 
 // Parses the arguments that follow the program's name; "--clock=07:05" and

@@ -58,13 +58,15 @@ int GdiFonts::pixels(float points) const
     return static_cast<int>(std::lround(points * static_cast<float>(dpi_) / 72.0f));
 }
 
-HFONT GdiFonts::font(float points, bool bold)
+HFONT GdiFonts::font(float points, bool bold, bool sideways)
 {
-    const std::pair<int, bool> key{pixels(points), bold};
+    const std::tuple<int, bool, bool> key{pixels(points), bold, sideways};
     HFONT& font = fonts_[key];
     if (font == nullptr) {
         LOGFONTW wanted{};
-        wanted.lfHeight = -key.first;  // the em, not the cell
+        wanted.lfHeight = -std::get<0>(key);  // the em, not the cell
+        // Tenths of a degree counter-clockwise: 270 degrees is a quarter turn clockwise.
+        wanted.lfEscapement = wanted.lfOrientation = sideways ? 2700 : 0;
         wanted.lfWeight = bold ? FW_BOLD : FW_NORMAL;
         wanted.lfCharSet = SHIFTJIS_CHARSET;
         wanted.lfQuality = DEFAULT_QUALITY;
@@ -77,6 +79,11 @@ HFONT GdiFonts::font(float points, bool bold)
 HFONT GdiFonts::labelFont(const LabelDesign& label)
 {
     return label.font ? font(label.font->points, label.font->bold) : defaultFont();
+}
+
+HFONT GdiFonts::sidewaysFont(const LabelDesign& label)
+{
+    return label.font ? font(label.font->points, label.font->bold, true) : font(kDefaultPoints, false, true);
 }
 
 int GdiFonts::linePitch(const LabelDesign& label) const

@@ -3,7 +3,7 @@
 #include "win32/windows_api.h"
 
 #include <map>
-#include <utility>
+#include <tuple>
 
 #include "board/catalogue.h"
 
@@ -22,16 +22,18 @@ public:
 
     HFONT defaultFont() { return font(kDefaultPoints, false); }
     HFONT labelFont(const LabelDesign& label);
+    // The label's font turned a quarter clockwise, so that a line reads top to bottom.
+    HFONT sidewaysFont(const LabelDesign& label);
     // The em of a label's font in pixels.
     int linePitch(const LabelDesign& label) const;
 
 private:
     static constexpr float kDefaultPoints = 9.0f;
     int pixels(float points) const;
-    HFONT font(float points, bool bold);
+    HFONT font(float points, bool bold, bool sideways = false);
 
     int dpi_;
-    std::map<std::pair<int, bool>, HFONT> fonts_;
+    std::map<std::tuple<int, bool, bool>, HFONT> fonts_;  // pixels, bold, sideways
 };
 
 // The face the board is drawn in.

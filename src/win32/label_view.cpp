@@ -89,13 +89,40 @@ void LabelView::relayOut(HDC measuring, GdiFonts& fonts, const BoardScale& scale
     if (design_->border != Border::None)
         InflateRect(&inside_, -1, -1);
     lines_.clear();
-    if (!caption.empty()) {
+    if (sideways_) {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(measuring, &metrics);
+        thickness_ = metrics.tmHeight;
+        lines_.push_back(*sideways_);
+    } else if (!caption.empty()) {
         if (design_->autoSize)
             lines_.push_back(caption);
         else
-            lines_ = wrapCaption(measuring, caption, std::max<int>(inside_.right - inside_.left, 1));
+            layOutWrapped(measuring, caption);
     }
     SelectObject(measuring, previous);
+}
+
+// A bold face made by emboldening a regular one, as the Gothic faces' bold is, is
+// a pixel wider a character. A label with room for one line takes that pixel
+// back where its caption would otherwise break.
+void LabelView::layOutWrapped(HDC measuring, const std::wstring& caption)
+{
+    const int width = std::max<int>(inside_.right - inside_.left, 1);
+    characterExtra_ = 0;
+    lines_ = wrapCaption(measuring, caption, width);
+    if (lines_.size() == 1 || !design_->font || !design_->font->bold || caption.find(L'\n') != std::wstring::npos)
+        return;
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(measuring, &metrics);
+    if (inside_.bottom - inside_.top >= pitch_ + metrics.tmHeight)
+        return;
+    SetTextCharacterExtra(measuring, -1);
+    if (extentOf(measuring, caption).cx <= width) {
+        lines_ = {caption};
+        characterExtra_ = -1;
+    }
+    SetTextCharacterExtra(measuring, 0);
 }
 
 void LabelView::paint(HDC dc, GdiFonts& fonts) const
@@ -123,10 +150,19 @@ void LabelView::paint(HDC dc, GdiFonts& fonts) const
     }
     if (lines_.empty())
         return;
-    HGDIOBJ previous = SelectObject(dc, fonts.labelFont(*design_));
+    HGDIOBJ previous = SelectObject(dc, sideways_ ? fonts.sidewaysFont(*design_) : fonts.labelFont(*design_));
     SetTextColor(dc, fore);
     SetBkMode(dc, TRANSPARENT);
     SetTextAlign(dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
+    if (sideways_) {
+        // The line's top faces right: it starts at the inside's top, centred across the label.
+        const int x = inside_.left + (inside_.right - inside_.left + thickness_) / 2;
+        ExtTextOutW(dc, x, inside_.top, ETO_CLIPPED, &rect_, sideways_->c_str(), static_cast<UINT>(sideways_->size()),
+                    nullptr);
+        SelectObject(dc, previous);
+        return;
+    }
+    SetTextCharacterExtra(dc, characterExtra_);
     // A single line is cut off at the border, wrapped ones at the label's edge.
     const RECT clip = design_->autoSize ? inside_ : rect_;
     int y = inside_.top;
@@ -137,6 +173,7 @@ void LabelView::paint(HDC dc, GdiFonts& fonts) const
         ExtTextOutW(dc, x, y, ETO_CLIPPED, &clip, line.c_str(), static_cast<UINT>(line.size()), nullptr);
         y += pitch_;
     }
+    SetTextCharacterExtra(dc, 0);
     SelectObject(dc, previous);
 }
 

@@ -2,6 +2,7 @@
 
 #include "win32/windows_api.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ class LabelView {
 public:
     explicit LabelView(const LabelDesign& design) : design_(&design), shown_{} {}
 
+    // Shows this text in place of the caption, in one line turned a quarter
+    // clockwise so that it reads top to bottom: a station's name on the route map
+    // where its language is not written vertically.
+    void showSideways(std::wstring text) { sideways_ = std::move(text); }
+
     // Takes the label's present state; false when it looks the same as before.
     bool follow(const LabelState& state, HDC measuring, GdiFonts& fonts, const BoardScale& scale);
     // Places and lays out the shown state again, for a new dpi.
@@ -27,13 +33,22 @@ public:
     RECT shownRect() const { return shown_.visible ? rect_ : RECT{}; }
     void paint(HDC dc, GdiFonts& fonts) const;
 
+    // The caption's lines as they are drawn, and the pixels added between their characters.
+    const std::vector<std::wstring>& lines() const { return lines_; }
+    int characterExtra() const { return characterExtra_; }
+
 private:
+    void layOutWrapped(HDC measuring, const std::wstring& caption);
+
     const LabelDesign* design_;
     LabelState shown_;
     RECT rect_{};
     RECT inside_{};  // within the border
     std::vector<std::wstring> lines_;
     int pitch_ = 0;
+    int characterExtra_ = 0;
+    std::optional<std::wstring> sideways_;
+    int thickness_ = 0;  // of a sideways line: the font's height
 };
 
 // A caption broken into lines no wider than `width` pixels: at spaces where a

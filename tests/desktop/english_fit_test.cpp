@@ -6,10 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTextLayout>
-#include <map>
-#include <set>
 
-#include "board/button_help.h"
 #include "board/catalogue.h"
 #include "board/route_map.h"
 #include "desktop/board_widget.h"
@@ -17,9 +14,9 @@
 #include "desktop/label_painter.h"
 #include "desktop/main_window.h"
 #include "desktop/qt_text.h"
-#include "journey/trains.h"
 #include "language/translator.h"
 #include "quiet_session.h"
+#include "support/english_places.h"
 
 namespace orvenna::desktop {
 namespace {
@@ -59,86 +56,23 @@ std::optional<std::string> misfit(const QString& text, const LabelDesign& d)
     return std::nullopt;
 }
 
-// Room to the right of each auto-size label that has words, up to the next
-// thing on the board: the label grows with its caption.
-const std::map<LabelId, int> kAutoSizeRoom = {
-    {Label4, 31},   // up to the clock
-    {Label30, 28},  // up to the gauge
-    {Label32, 225}, // up to the window's edge
-    {Label67, 54},  // up to "200"
-    {Label68, 54},
-};
-
-// The texts of the catalogue that are not shown on the board's status line,
-// and where the others go.
-struct Places {
-    std::map<std::string, std::vector<LabelId>> labels;  // design captions and the headers
-    std::set<std::string> elsewhere;                     // menus, buttons, tooltips, screen readers
-};
-
-Places places()
-{
-    Places p;
-    for (int i = 0; i < kLabelCount; ++i) {
-        const LabelDesign& d = labelDesigns()[i];
-        if (!d.caption.empty())
-            p.labels[std::string(d.caption)].push_back(static_cast<LabelId>(i));
-        p.elsewhere.insert(std::string(d.tooltip));
-    }
-    for (const journey::Train& t : journey::trains()) {
-        p.labels[std::string(t.name)].push_back(Label20);
-        p.labels[std::string(t.times)].push_back(Label21);
-    }
-    for (const MenuDesign& d : menuDesigns())
-        p.elsewhere.insert(std::string(d.caption));
-    for (int i = 0; i < kButtonCount; ++i) {
-        p.elsewhere.insert(std::string(design(static_cast<ButtonId>(i)).caption));
-        p.elsewhere.insert(std::string(buttonHelp(static_cast<ButtonId>(i)).name));
-        p.elsewhere.insert(std::string(buttonHelp(static_cast<ButtonId>(i)).tooltip));
-    }
-    p.elsewhere.insert("{station}駅");
-    p.elsewhere.insert("{from}と{to}の間");
-    return p;
-}
-
-// A text as the board can show it: a pattern once with each station.
-std::vector<QString> instances(const std::string& msgid)
-{
-    if (!language::hasPlaceholder(msgid))
-        return {toQString(en().shown(msgid))};
-    std::vector<QString> all;
-    for (const MapStation& s : mapStations())
-        all.push_back(toQString(en().shown(language::fill(msgid, {{"station", s.name}, {"time", "23:59:59"}}))));
-    return all;
-}
-
 TEST(EnglishFit, EveryTextFitsItsLabel)
 {
-    const Places p = places();
-    int statusTexts = 0;
-    for (const language::PoEntry& e : en().entries()) {
-        if (!e.msgctxt.empty() || p.elsewhere.contains(e.msgid))
-            continue;
-        auto where = p.labels.find(e.msgid);
-        std::vector<LabelId> labels = where == p.labels.end() ? std::vector<LabelId>{Label6} : where->second;
-        if (where == p.labels.end())
-            ++statusTexts;
-        for (LabelId id : labels) {
-            if (isMapStation(id))
-                continue;  // drawn by their route-map forms
-            const LabelDesign& d = design(id);
-            for (const QString& text : instances(e.msgid)) {
-                if (d.autoSize) {
-                    ASSERT_TRUE(kAutoSizeRoom.contains(id)) << d.name;
-                    EXPECT_LE(QFontMetrics(labelFont(d)).horizontalAdvance(text), kAutoSizeRoom.at(id))
-                        << d.name << ": " << text.toStdString();
-                } else if (auto why = misfit(text, d)) {
-                    ADD_FAILURE() << d.name << ": \"" << text.toStdString() << "\": " << *why;
-                }
-            }
+    int narrations = 0;
+    for (const support::PlacedText& placed : support::englishBoardTexts()) {
+        const LabelDesign& d = design(placed.label);
+        const QString text = toQString(placed.text);
+        narrations += placed.narration ? 1 : 0;
+        if (d.autoSize) {
+            ASSERT_TRUE(support::autoSizeRoom().contains(placed.label)) << d.name;
+            EXPECT_LE(QFontMetrics(labelFont(d)).horizontalAdvance(text),
+                      toPixels(static_cast<float>(support::autoSizeRoom().at(placed.label))))
+                << d.name << ": " << placed.text;
+        } else if (auto why = misfit(text, d)) {
+            ADD_FAILURE() << d.name << ": \"" << placed.text << "\": " << *why;
         }
     }
-    EXPECT_GT(statusTexts, 250) << "the narrations were measured";
+    EXPECT_GT(narrations, 250) << "the narrations were measured";
 }
 
 TEST(EnglishFit, TheStatusBoardHasTwoLinesAndTheLongestNarrationsTakeThem)

@@ -4,8 +4,10 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "board/control_roles.h"
 #include "desktop/board_widget.h"
 #include "desktop/main_window.h"
+#include "journey/train_command.h"
 #include "quiet_session.h"
 
 namespace orvenna::desktop {
@@ -69,6 +71,38 @@ TEST(Repaint, ALineShownAndHiddenAgainIsErased)
     EXPECT_EQ(lineInk(onScreen(window)), 0);
 }
 
+// The board painted one thin strip at a time over a colour it never shows:
+// each pixel is painted only by the paint of the strip it lies in.
+QImage paintedInStrips(QWidget& board, Qt::Orientation strips)
+{
+    QImage image(board.size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    const int count = strips == Qt::Horizontal ? board.height() : board.width();
+    for (int i = 0; i < count; ++i) {
+        const QRect strip = strips == Qt::Horizontal ? QRect(0, i, board.width(), 1) : QRect(i, 0, 1, board.height());
+        board.render(&image, strip.topLeft(), QRegion(strip));
+    }
+    return image;
+}
+
+// A repaint leaves out what lies wholly outside its region, captions and clips
+// included; whatever strip is repainted, its pixels are those of the whole board.
+TEST(Repaint, EveryStripPaintedAloneShowsWhatTheWholeBoardShowsThere)
+{
+    for (const language::Language language : {language::Language::Japanese, language::Language::English}) {
+        Options riding;
+        riding.clockStart = QTime(7, 20);
+        riding.train = journey::trainCommand("405");
+        riding.language = language;
+        QuietSession quiet(riding);
+        BoardWidget& board = quiet.session->window().boardWidget();
+        QImage whole(board.size(), QImage::Format_RGB32);
+        board.render(&whole);
+        for (const Qt::Orientation strips : {Qt::Horizontal, Qt::Vertical})
+            EXPECT_EQ(paintedInStrips(board, strips), whole)
+                << (strips == Qt::Horizontal ? "rows" : "columns") << " in language " << static_cast<int>(language);
+    }
+}
 
 // The regions that the board is asked to paint while it is watched.
 class PaintLog final : public QObject {
@@ -144,6 +178,44 @@ TEST_F(RepaintedRegion, ChangesFarApartArePaintedTogetherWithoutWhatLiesBetween)
     EXPECT_TRUE(paints[0].contains(QPoint(3442 / 15, 1237 / 15)));
     EXPECT_TRUE(paints[0].contains(QPoint(1000 / 15, 675 / 15)));
     EXPECT_FALSE(paints[0].contains(QPoint(2400 / 15, 900 / 15))) << "between the two";
+}
+
+// Captions that follow one another in place, as the clock's seconds and the
+// speed gauge's number do: each shows as if the board were painted whole, and
+// the repaint keeps to the glyphs that changed when the others stay put.
+TEST_F(RepaintedRegion, ACaptionChangedInPlaceRepaintsOnlyTheGlyphsThatChanged)
+{
+    enum class Repaint { Any, Part, Whole };
+    struct Step {
+        LabelId label;
+        const char* caption;
+        Repaint repaint;  // of the label's rectangle
+    };
+    const Step steps[] = {
+        {roles::clock, "07:20:00", Repaint::Any},      {roles::clock, "07:20:01", Repaint::Part},
+        {roles::clock, "07:20:11", Repaint::Part},     {roles::clock, "07:59:59", Repaint::Part},
+        {roles::clock, "08:00:00", Repaint::Part},     {roles::clock, "8:00:00", Repaint::Whole},
+        {roles::speedNumber, "120", Repaint::Any},     {roles::speedNumber, "121", Repaint::Part},
+        {roles::speedNumber, "99", Repaint::Whole},    {roles::speedNumber, "", Repaint::Whole},
+        {roles::speedNumber, "100", Repaint::Whole},
+    };
+    MainWindow& window = quiet.session->window();
+    BoardWidget& widget = window.boardWidget();
+    for (const Step& step : steps) {
+        board().setCaption(step.label, step.caption);
+        const std::vector<QRegion> paints = paintsAfterRefresh();
+        ASSERT_EQ(paints.size(), 1u) << step.caption;
+        const QRect label = widget.labelRect(step.label);
+        EXPECT_TRUE(label.contains(paints[0].boundingRect())) << step.caption;
+        if (step.repaint != Repaint::Any) {
+            EXPECT_EQ(paints[0] == QRegion(label), step.repaint == Repaint::Whole) << step.caption;
+        }
+
+        QImage whole(widget.size(), QImage::Format_RGB32);
+        widget.render(&whole);
+        const QImage shown = onScreen(window).copy(QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size()));
+        EXPECT_EQ(shown, whole) << step.caption;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Runs the Windows window in this process at 07:05 and checks it through the
-// Win32 API: its menu bar read back item by item against the catalogue and the
-// menus' state after the window opens, a train chosen through its menu item,
-// and the telephone errand's message box. Exit status 0 when all hold.
+// Win32 API, in the language given as `--lang ja|en` (Japanese without it): its
+// menu bar read back item by item against the catalogue and the menus' state
+// after the window opens, in one row, a train chosen through its menu item, and
+// the telephone errand's message box. Exit status 0 when all hold.
 
 #include "win32/windows_api.h"
+
+#include <commctrl.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -25,7 +28,33 @@ using test::fail;
 using win32::narrow;
 using win32::widen;
 
+using language::Language;
+
 constexpr int kOpeningMinute = 7 * 60 + 5;
+
+// What the board shows in each language, written out by hand.
+struct Expected {
+    Language language;
+    std::string header;                  // the train's name once the Kodama 405 is chosen
+    std::vector<std::string> telephone;  // the errand's two answers
+    std::vector<std::string> buttons;    // each button's caption and tooltip, in tab order
+};
+const Expected kExpected[] = {
+    {Language::Japanese,
+     "こだま405号新大阪行き",
+     {"もしもし　あなた　気をつけてね　じゃー", "話し中"},
+     {"終了", "", "クリックして選択", "", "", "窓の景色を春の色にして、秋の星を隠します", "",
+      "窓の景色をいつもの色に戻します", "", "窓の景色を秋の色にして、秋の星を出します"}},
+    {Language::English,
+     "Kodama 405 Shin-Osaka",
+     {"Hello, dear? Take care now. Bye!", "The line is busy."},
+     {"Quit", "", "Choose a train", "", "", "Spring colours for the window view; hides the autumn stars", "",
+      "Back to the usual colours of the window view", "", "Autumn colours for the window view, with the autumn stars"}},
+};
+
+const language::Translator* shownIn = nullptr;  // the language of the run
+
+std::string shown(std::string_view caption) { return shownIn->shown(caption); }
 
 struct MenuEntry {
     std::string caption;  // "-" for a separator
@@ -55,7 +84,7 @@ std::vector<MenuEntry> readMenu(HMENU menu)
 // The menus as the catalogue has them, shown and enabled as after the window opens.
 std::vector<MenuEntry> expectedMenus()
 {
-    sim::Simulation simulation(sim::TimeOfDay{kOpeningMinute * 60 * 1000});
+    sim::Simulation simulation(sim::TimeOfDay{kOpeningMinute * 60 * 1000}, 1, nullptr, shownIn->language());
     const Board& board = simulation.form().board();
     std::vector<MenuEntry> bar;
     for (int i = 0; i < kMenuCount; ++i) {
@@ -63,7 +92,7 @@ std::vector<MenuEntry> expectedMenus()
         const MenuState& state = board.menu(static_cast<MenuId>(i));
         if (!state.visible)
             continue;
-        const MenuEntry entry{std::string(d.caption), state.enabled, {}};
+        const MenuEntry entry{shown(d.caption), state.enabled, {}};
         if (!d.parent)
             bar.push_back(entry);
         else if (board.menu(*d.parent).visible)
@@ -89,6 +118,65 @@ int checkMenus(HWND board)
     if (got != expected)
         return fail("the menu bar differs from the catalogue:\n" + got + "expected:\n" + expected);
     std::printf("ok    menu bar as the catalogue has it\n");
+    MENUBARINFO bar{};
+    bar.cbSize = sizeof bar;
+    GetMenuBarInfo(board, OBJID_MENU, 0, &bar);
+    const int row = GetSystemMetricsForDpi(SM_CYMENU, GetDpiForWindow(board));
+    if (bar.rcBar.bottom - bar.rcBar.top > row)
+        return fail("the menu bar takes more than one row: " + std::to_string(bar.rcBar.bottom - bar.rcBar.top) +
+                    " pixels high");
+    std::printf("ok    menu bar in one row\n");
+    return 0;
+}
+
+HWND tooltipOf(HWND board)
+{
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetWindowThreadProcessId(board, nullptr),
+        [](HWND window, LPARAM result) {
+            wchar_t cls[64] = {};
+            GetClassNameW(window, cls, 63);
+            if (std::wstring(cls) != TOOLTIPS_CLASSW)
+                return TRUE;
+            *reinterpret_cast<HWND*>(result) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// The tooltip of a button, empty when it has none.
+std::string buttonTooltip(HWND tooltip, HWND board, HWND button)
+{
+    wchar_t text[512] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = board;
+    tool.uId = reinterpret_cast<UINT_PTR>(button);
+    tool.lpszText = text;
+    if (!SendMessageW(tooltip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)))
+        return {};
+    SendMessageW(tooltip, TTM_GETTEXTW, 511, reinterpret_cast<LPARAM>(&tool));
+    return narrow(text);
+}
+
+int checkButtons(HWND board, const Expected& expected)
+{
+    HWND tooltip = tooltipOf(board);
+    std::vector<std::string> got;
+    for (int i = 0; i < kButtonCount; ++i) {
+        HWND button = GetDlgItem(board, 100 + i);
+        got.push_back(test::windowText(button));
+        got.push_back(buttonTooltip(tooltip, board, button));
+    }
+    if (got != expected.buttons) {
+        std::string all;
+        for (const std::string& text : got)
+            all += "  \"" + text + "\"\n";
+        return fail("the buttons' captions and tooltips:\n" + all);
+    }
+    std::printf("ok    the buttons' captions and tooltips\n");
     return 0;
 }
 
@@ -98,7 +186,7 @@ int checkMenus(HWND board)
 bool choose(HWND board, MenuId id, bool post)
 {
     HMENU bar = GetMenu(board);
-    const std::wstring top = widen(design(*design(id).parent).caption), caption = widen(design(id).caption);
+    const std::wstring top = widen(shown(design(*design(id).parent).caption)), caption = widen(shown(design(id).caption));
     for (int i = 0; i < GetMenuItemCount(bar); ++i) {
         wchar_t text[256] = {};
         GetMenuStringW(bar, static_cast<UINT>(i), text, 255, MF_BYPOSITION);
@@ -178,7 +266,7 @@ void pumpMessagesFor(DWORD ms)
     }
 }
 
-int checkTelephone(HWND board)
+int checkTelephone(HWND board, const Expected& expected)
 {
     SetTimer(nullptr, 0, 100, lookForMessageBox);
     if (!choose(board, MenuId::mntell, true))
@@ -186,7 +274,7 @@ int checkTelephone(HWND board)
     pumpMessagesFor(3000);
     std::printf("message box \"%s\": \"%s\", %d button(s), %d icon(s)\n", seenBox.caption.c_str(), seenBox.text.c_str(),
                 seenBox.buttons, seenBox.icons);
-    const bool knownText = seenBox.text == "もしもし　あなた　気をつけてね　じゃー" || seenBox.text == "話し中";
+    const bool knownText = seenBox.text == expected.telephone[0] || seenBox.text == expected.telephone[1];
     if (!seenBox.seen || seenBox.caption != "3.41" || !knownText || seenBox.buttons != 1 || !seenBox.hasOk ||
         seenBox.icons != 0)
         return fail("the telephone's message box");
@@ -206,8 +294,16 @@ std::string runOf(const std::filesystem::path& trace, const std::string& handler
 
 }  // namespace
 
-int wmain()
+int wmain(int argc, wchar_t** argv)
 {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.push_back(narrow(argv[i]));
+    if (!(args.empty() || (args.size() == 2 && args[0] == "--lang" && language::parseLanguage(args[1]))))
+        return fail("usage: orvenna-window-check [--lang ja|en]");
+    const Language language = args.empty() ? Language::Japanese : *language::parseLanguage(args[1]);
+    shownIn = &language::translator(language);
+    const Expected& expected = kExpected[language == Language::English ? 1 : 0];
     const std::filesystem::path trace =
         std::filesystem::temp_directory_path() / ("orvenna-window-check-" + std::to_string(GetCurrentProcessId()));
     int failures = 0;
@@ -215,18 +311,20 @@ int wmain()
         win32::Options options;
         options.clockStart = platform::LocalTime{kOpeningMinute / 60, kOpeningMinute % 60, 0, 0};
         options.traceFile = trace.string();
+        options.language = language;
         win32::BoardWindow window(options);
         window.open();
         HWND board = window.handle();
         failures += checkMenus(board);
+        failures += checkButtons(board, expected);
         if (!choose(board, MenuId::mnu405, false))
             failures += fail("no menu item for the Kodama 405");
-        failures += checkTelephone(board);
+        failures += checkTelephone(board, expected);
     }
     const std::string choice = runOf(trace, "mnu405_Click");
     std::filesystem::remove(trace);
     std::printf("%s\n", choice.c_str());
-    if (choice.find("\"Label20.Caption\":\"こだま405号新大阪行き\"") == std::string::npos ||
+    if (choice.find("\"Label20.Caption\":\"" + expected.header + "\"") == std::string::npos ||
         choice.find("\"Label5.Caption\":\"07:05:0") == std::string::npos)
         failures += fail("choosing the Kodama 405 through its menu item shows the train and the clock");
     else

@@ -170,13 +170,14 @@ HWND focusOf(HWND board)
     return info.hwndFocus;
 }
 
-// Waits a little for the window to give the focus to the button, as it does once it has opened.
-int checkFocus(HWND board, const std::string& button)
+// Waits a little for the window to give the focus to the button, as it does
+// once it has opened; the button shows its design caption, or the one given.
+int checkFocus(HWND board, const std::string& button, const std::optional<std::string>& shown)
 {
     const std::optional<ButtonId> id = findButton(button);
     if (!id)
         return fail("no button " + button);
-    const std::string caption(design(*id).caption);
+    const std::string caption = shown ? *shown : std::string(design(*id).caption);
     HWND focus = waitFor([board, &caption] {
         HWND now = focusOf(board);
         return now != nullptr && windowText(now) == caption ? now : nullptr;
@@ -203,7 +204,7 @@ int wmain(int argc, wchar_t** argv)
     for (int i = 1; i < argc; ++i)
         args.push_back(narrow(argv[i]));
     if (args.empty()) {
-        std::printf("usage: orvenna-window-probe client-size|pixels|focus BUTTON|key enter|space|title\n");
+        std::printf("usage: orvenna-window-probe client-size|pixels|focus BUTTON [CAPTION]|key enter|space|title\n");
         return 2;
     }
     HWND board = boardWindow();
@@ -218,8 +219,8 @@ int wmain(int argc, wchar_t** argv)
         std::printf("%s\n", windowText(board).c_str());
         return 0;
     }
-    if (command == "focus" && args.size() == 2)
-        return checkFocus(board, args[1]);
+    if (command == "focus" && (args.size() == 2 || args.size() == 3))
+        return checkFocus(board, args[1], args.size() == 3 ? std::optional(args[2]) : std::nullopt);
     if (command == "key" && args.size() == 2)
         return pressKey(board, args[1] == "enter" ? VK_RETURN : VK_SPACE);
     return fail("unknown command " + command);

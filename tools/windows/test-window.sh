@@ -28,7 +28,8 @@ status_is() {
 screenshot() { import -window root "$shots/$1.png"; }
 
 echo "Command line"
-for args in "--rate 0" "--rate 601" "--rate x" "--clock 24:00" "--clock 7:5" "--frobnicate" "--clock"; do
+for args in "--rate 0" "--rate 601" "--rate x" "--clock 24:00" "--clock 7:5" "--frobnicate" "--clock" \
+    "--lang fr" "--lang" "--train 999"; do
     # shellcheck disable=SC2086
     check "bad value gives status 2: $args" status_is 2 $args
     check "bad value is reported: $args" grep -q "orvenna: " "$work/err.txt"
@@ -49,8 +50,23 @@ probe key enter >/dev/null
 wait $board
 check "Enter on Command1 ends the program with status 0" [ $? -eq 0 ]
 
-echo "Menus, a train and the telephone, in the window's own process"
-check "window check" sh -c 'wine "$1/orvenna-window-check.exe" 2>/dev/null' - "$windows"
+echo "Menus, buttons, a train and the telephone, in the window's own process"
+for lang in ja en; do
+    check "window check, --lang $lang" sh -c 'wine "$1/orvenna-window-check.exe" --lang "$2" 2>/dev/null' - "$windows" "$lang"
+done
+
+echo "In English at 07:40 with the Kodama 405"
+wine "$windows/orvenna.exe" --lang en --clock 07:40 --train 405 --trace "$work/english.jsonl" 2>/dev/null &
+board=$!
+check "focus on Command1" probe focus Command1 Quit
+sleep 2
+screenshot board-0740-en
+probe key enter >/dev/null
+wait $board
+check "the header names the train in English" grep -q '"Label20.Caption":"Kodama 405 Shin-Osaka"' "$work/english.jsonl"
+check "the status board speaks English" grep -q '"Label6.Caption":"[A-Z][a-z]' "$work/english.jsonl"
+# Kana and kanji in UTF-8 all start with one of the bytes E3 to E9.
+check "no Japanese text in the trace" sh -c '! LC_ALL=C grep -q "$(printf "[\343-\351]")" "$1"' - "$work/english.jsonl"
 
 echo "Space ends it too"
 wine "$windows/orvenna.exe" --clock 12:00 2>/dev/null &

@@ -1,7 +1,8 @@
 #!/bin/sh
 # usage: test-windows.sh [LINUX_BUILD_DIR [WINDOWS_BUILD_DIR]]
 # Runs the Windows build's tests under wine, in a wine prefix made for this run
-# in a temporary directory: the core tests; the simulator's whole-day traces of
+# in a temporary directory: the core tests; every English text of the board
+# measured with the window's own fonts; the simulator's whole-day traces of
 # every train and its board dump, which must equal the Linux build's byte for
 # byte; and the window under Xvfb (test-window.sh).
 set -eu
@@ -28,6 +29,9 @@ done
 
 echo "Core tests under wine"
 wine "$windows/orvenna-tests.exe" --gtest_brief=1
+
+echo "English texts in their places, measured with the window's fonts"
+wine "$windows/orvenna-english-fit-check.exe" || failed=1
 
 echo "Simulator under wine against the Linux simulator"
 for args in "--dump-board" \
