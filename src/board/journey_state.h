@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -95,7 +96,8 @@ void visitChange(const T& a, const T& b, Visit& visit)
 template <FieldName name, ElementNames elements, std::size_t N, class Visit>
 void visitChange(const std::array<std::int16_t, N>& a, const std::array<std::int16_t, N>& b, Visit& visit)
 {
-    if (a == b)
+    // Of known size, the comparison is a few loads rather than a call.
+    if (std::memcmp(a.data(), b.data(), sizeof a) == 0)
         return;
     static const std::array<std::string, N> names = [] {
         std::array<std::string, N> all;
