@@ -34,6 +34,8 @@ public:
     // Takes the changed controls' present state and redraws the picture where
     // they were and where they are now; returns those rectangles.
     std::vector<RECT> follow(const std::vector<ControlRef>& changed);
+    // Where a label lies in client pixels while it is visible, else an empty rectangle.
+    RECT labelRect(LabelId label) const { return labels_[index(label)].shownRect(); }
     // Copies the picture's `area` to the window's device context.
     void copyTo(HDC window, const RECT& area) const;
 

@@ -100,6 +100,8 @@ void BoardWindow::createWindow()
     messageBox_.setOwner(window_);
     createButtons();
     createTooltip();
+    buttonNames_ = std::make_unique<ButtonNames>(buttons_, form_.translator());
+    announcer_ = std::make_unique<NameAnnouncer>(window_, form_.board());
     fitToDpi(static_cast<int>(GetDpiForWindow(window_)), nullptr);
 }
 
@@ -258,6 +260,7 @@ void BoardWindow::show(const Settled& settled)
         InvalidateRect(window_, &area, FALSE);
     if (!dirty.empty())
         UpdateWindow(window_);
+    announcer_->follow(settled.changed);
     if (settled.wakeInMs)
         SetTimer(window_, kWakeTimer,
                  static_cast<UINT>(std::clamp<std::int64_t>(*settled.wakeInMs, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM)),
@@ -289,6 +292,30 @@ void BoardWindow::showTooltipText(NMTTDISPINFOW& request)
     tooltipText_ = label ? widen(tooltipOf(form_.board(), *label)) : std::wstring();
     request.lpszText = tooltipText_.data();
     request.hinst = nullptr;
+}
+
+// The board's own object for screen readers in place of the standard one of
+// its client area; the window keeps one reference while it lives.
+LRESULT BoardWindow::accessibleObject(WPARAM wParam, LPARAM lParam)
+{
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT || ending_)
+        return DefWindowProcW(window_, WM_GETOBJECT, wParam, lParam);
+    if (accessible_ == nullptr)
+        accessible_ = BoardAccessible::create(
+            window_, form_.board(), [this](LabelId label) { return painter_->labelRect(label); }, buttons_);
+    if (accessible_ == nullptr)
+        return DefWindowProcW(window_, WM_GETOBJECT, wParam, lParam);
+    return LresultFromObject(IID_IAccessible, wParam, accessible_);
+}
+
+void BoardWindow::leaveScreenReaders()
+{
+    if (accessible_ != nullptr) {
+        accessible_->disconnect();
+        accessible_->Release();
+        accessible_ = nullptr;
+    }
+    buttonNames_.reset();
 }
 
 void BoardWindow::popUpMenu(MenuId menu)
@@ -394,6 +421,11 @@ LRESULT BoardWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         } else if (focused_ != nullptr) {
             SetFocus(focused_);
         }
+        return 0;
+    case WM_GETOBJECT:
+        return accessibleObject(wParam, lParam);
+    case WM_DESTROY:
+        leaveScreenReaders();
         return 0;
     case WM_DPICHANGED:
         fitToDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));

@@ -13,9 +13,13 @@
 #include "board/form.h"
 #include "trace/trace_writer.h"
 #include "wall_clock/wall_clock_driver.h"
+#include "win32/board_accessible.h"
 #include "win32/board_menus.h"
 #include "win32/board_painter.h"
+#include "win32/button_names.h"
+#include "win32/com_apartment.h"
 #include "win32/command_options.h"
+#include "win32/name_announcer.h"
 #include "win32/win32_clocks.h"
 #include "win32/win32_dialogs.h"
 #include "win32/win32_sound.h"
@@ -53,11 +57,14 @@ private:
     void show(const Settled& settled);
     void paint();
     void showTooltipText(NMTTDISPINFOW& request);
+    LRESULT accessibleObject(WPARAM wParam, LPARAM lParam);
+    void leaveScreenReaders();
     std::optional<LabelId> labelUnderCursor() const;
 
     void popUpMenu(MenuId menu) override;
     void endProgram() override;
 
+    ComApartment apartment_;
     PerformanceCounter counter_;
     WallClockDriver pace_;
     WindowsLocalClock localClock_;
@@ -79,6 +86,9 @@ private:
     std::wstring tooltipText_;
     std::unique_ptr<BoardPainter> painter_;
     std::unique_ptr<BoardMenus> menus_;
+    std::unique_ptr<ButtonNames> buttonNames_;
+    std::unique_ptr<NameAnnouncer> announcer_;
+    BoardAccessible* accessible_ = nullptr;  // made when a screen reader first asks
     std::array<HICON, 2> icons_{};
     bool pressed_ = false;
     bool ending_ = false;

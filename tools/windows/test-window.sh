@@ -2,7 +2,8 @@
 # usage: test-window.sh WINDOWS_BUILD_DIR WORK_DIR
 # Tests orvenna.exe under wine on the X display of the caller (test-windows.sh
 # runs it inside xvfb-run, with the wine prefix of the run), looking at it through
-# the Win32 API: orvenna-window-probe.exe from outside the running program, and
+# the Win32 API: orvenna-window-probe.exe from outside the running program,
+# orvenna-accessibility-probe.exe as a screen reader does through MSAA, and
 # orvenna-window-check.exe at the window in its own process for what wine shows
 # no other process (the menus). Screenshots of the board go to
 # $ORVENNA_SCREENSHOTS (default WINDOWS_BUILD_DIR/screenshots) to be looked at.
@@ -67,6 +68,22 @@ check "the header names the train in English" grep -q '"Label20.Caption":"Kodama
 check "the status board speaks English" grep -q '"Label6.Caption":"[A-Z][a-z]' "$work/english.jsonl"
 # Kana and kanji in UTF-8 all start with one of the bytes E3 to E9.
 check "no Japanese text in the trace" sh -c '! LC_ALL=C grep -q "$(printf "[\343-\351]")" "$1"' - "$work/english.jsonl"
+
+echo "A screen reader's view through MSAA, with the Kodama 405"
+for lang in ja en; do
+    wine "$windows/orvenna.exe" --lang "$lang" --clock 07:40 --train 405 2>/dev/null &
+    board=$!
+    check "board texts in reading order and the buttons' names, --lang $lang" \
+        sh -c 'wine "$1/orvenna-accessibility-probe.exe" read "$2" 2>/dev/null' - "$windows" "$lang"
+    probe key enter >/dev/null
+    wait $board
+done
+wine "$windows/orvenna.exe" --clock 07:45 --train 405 --rate 30 2>/dev/null &
+board=$!
+check "each new narration of the status board is announced" \
+    sh -c 'wine "$1/orvenna-accessibility-probe.exe" events 2>/dev/null' - "$windows"
+probe key enter >/dev/null
+wait $board
 
 echo "Space ends it too"
 wine "$windows/orvenna.exe" --clock 12:00 2>/dev/null &

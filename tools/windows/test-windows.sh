@@ -22,6 +22,7 @@ for exe in "$windows"/*.exe; do
         # Only libraries that every Windows has: no compiler runtime DLLs.
         case $(echo "$dll" | tr '[:upper:]' '[:lower:]') in
         kernel32.dll | msvcrt.dll | user32.dll | gdi32.dll | comdlg32.dll | comctl32.dll | winmm.dll | shell32.dll | advapi32.dll | shcore.dll) ;;
+        ole32.dll | oleaut32.dll | oleacc.dll) ;;
         *) echo "$exe imports $dll"; failed=1 ;;
         esac
     done
