@@ -153,7 +153,28 @@ int checkText(IAccessible* board, long id, const std::string& expected, const ch
     return failures;
 }
 
-int readBoard(IAccessible* board, const Expected& e, const Platform& can)
+// Where a screen reader's pointer finds a text: its place lies in the board's
+// client area, and its middle hit-tests to it, in screen coordinates.
+int checkPlace(IAccessible* board, HWND window, long id)
+{
+    long left = 0, top = 0, width = 0, height = 0;
+    if (board->accLocation(&left, &top, &width, &height, child(id)) != S_OK || width <= 0 || height <= 0)
+        return fail("child " + std::to_string(id) + " has no place");
+    RECT client;
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    if (left < client.left || top < client.top || left + width > client.right || top + height > client.bottom)
+        return fail("child " + std::to_string(id) + " lies outside the board");
+    VARIANT hit;
+    VariantInit(&hit);
+    if (board->accHitTest(left + width / 2, top + height / 2, &hit) != S_OK || hit.vt != VT_I4 || hit.lVal != id) {
+        VariantClear(&hit);
+        return fail("the middle of child " + std::to_string(id) + " hit-tests elsewhere");
+    }
+    return 0;
+}
+
+int readBoard(IAccessible* board, HWND window, const Expected& e, const Platform& can)
 {
     // The marker takes its place on the route map within the first seconds.
     for (int i = 0; i < 100 && nameOf(board, 4) < "07:40:03"; ++i)
@@ -175,6 +196,9 @@ int readBoard(IAccessible* board, const Expected& e, const Platform& can)
     for (std::size_t i = 0; i < e.stations.size(); ++i)
         failures += checkText(board, kFirstStation + static_cast<long>(i), e.stations[i], "station");
     failures += checkText(board, kMarker, e.marker, "marker");
+
+    for (long id : {1L, 4L, kStatusBoard, kFirstStation, kMarker})
+        failures += checkPlace(board, window, id);
 
     for (std::size_t i = 0; i < e.buttons.size(); ++i) {
         const long id = kFirstButton + static_cast<long>(i);
@@ -274,7 +298,7 @@ int wmain(int argc, wchar_t** argv)
         for (const Expected& e : kExpected)
             if (e.language == language)
                 expected = &e;
-        failures += expected != nullptr ? readBoard(board, *expected, can) : fail("no language " + language);
+        failures += expected != nullptr ? readBoard(board, window, *expected, can) : fail("no language " + language);
         board->Release();
     } else if (command == "events") {
         failures += awaitAnnouncements(window);
