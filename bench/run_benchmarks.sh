@@ -61,7 +61,10 @@ sim_command() { # train trace(yes|no)
 time_with_hyperfine() {
     local out=$1
     shift
+    # Each run writes a new trace file, as a user's run would: rewriting the
+    # same one makes ext4 flush it at close (auto_da_alloc), which no user pays.
     hyperfine --shell=none --style none --warmup 1 --min-runs "$sim_runs" \
+        --prepare "rm -f $(printf '%q' "$scratch/day.trace")" \
         --export-csv "$scratch/hyperfine.csv" "$@"
     # Columns: command,mean,stddev,...; the commands hold no commas.
     tail -n +2 "$scratch/hyperfine.csv" | awk -F, '{ print $2, $3 }' >"$out"
@@ -73,6 +76,7 @@ time_with_date() {
     : >"$out"
     for command in "$@"; do
         for _ in $(seq "$sim_runs"); do
+            rm -f "$scratch/day.trace"
             start=$(date +%s%N)
             eval "$command" >/dev/null
             end=$(date +%s%N)

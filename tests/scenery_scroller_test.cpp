@@ -169,6 +169,26 @@ TEST(SceneryScroller, ACounterAtItsLimitStaysThereAndTheGlyphsAtTheirStarts)
     }
 }
 
+TEST(SceneryScroller, AStandingTrainWithFullCountersPutsAMovedGlyphBackAtItsStart)
+{
+    // Moved short of the line, and far past it: the tick sets the glyph back
+    // before it looks for restarts, so the counters stay full.
+    for (float movedTo : {5000.0f, 20000.0f}) {
+        for (Way way : {Way::West, Way::East}) {
+            sim::Simulation s(at("12:00:00"));
+            Form& f = s.form();
+            f.state().scrollStep = {32767, 32767, 32767, 32767, 32767};
+            step(f, way);
+            f.board().setLeft(Label82, movedTo);
+            f.board().setLeft(Label75, movedTo);
+            step(f, way);
+            expectPlaces(f.board(), way, kStarts, "moved while standing");
+            for (std::int16_t counter : f.state().scrollStep)
+                EXPECT_EQ(counter, 32767) << movedTo;
+        }
+    }
+}
+
 TEST(SceneryScroller, AWestboundTrainChosenLongBeforeDepartureStandsForHours)
 {
     sim::Simulation s(at("04:30:00"));

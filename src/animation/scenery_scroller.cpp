@@ -38,6 +38,8 @@ constexpr std::array<Glyph, 11> glyphs(bool westbound)
     return {{{Label75, 0}, {Label76, 0}, {Label77, 2}, {Label78, 2}, {Label79, 1}, {Label92, 0},
              {Label82, 3}, {Label83, 3}, {Label90, 4}, {Label91, 4}, {Label102, westbound ? 1 : 2}}};
 }
+constexpr std::array<Glyph, 11> kWestboundGlyphs = glyphs(true);
+constexpr std::array<Glyph, 11> kEastboundGlyphs = glyphs(false);
 
 // The glyph that decides each group's restart, in the order they are tested.
 constexpr std::array<Glyph, 5> kWestboundRestarts = {
@@ -57,26 +59,67 @@ std::int16_t nextStep(std::int16_t step)
     return step == std::numeric_limits<std::int16_t>::max() ? step : add16(step, 1);
 }
 
+constexpr double startOf(const Glyph& glyph, bool westbound)
+{
+    const GlyphGroup& g = kGroups[glyph.group];
+    return westbound ? g.westboundStart : g.eastboundStart;
+}
+
+// Where each glyph stands while the train does, in the order of the glyphs.
+constexpr std::array<float, 11> standingLefts(bool westbound)
+{
+    std::array<float, 11> lefts{};
+    const auto& all = westbound ? kWestboundGlyphs : kEastboundGlyphs;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        lefts[i] = static_cast<float>(startOf(all[i], westbound));
+    return lefts;
+}
+constexpr std::array<float, 11> kWestboundStanding = standingLefts(true);
+constexpr std::array<float, 11> kEastboundStanding = standingLefts(false);
+
+bool restartsAt(float left, bool westbound)
+{
+    return westbound ? left > kWestboundRestartLine : left < kEastboundRestartLine;
+}
+
+// A standing train with full counters sets every glyph to its start: once they
+// all stand there, a tick changes nothing, as on most ticks of a day.
+bool changesNothing(const Board& board, const JourneyState& s, bool westbound)
+{
+    if (s.speedKmh != 0)
+        return false;
+    for (std::int16_t step : s.scrollStep)
+        if (step != std::numeric_limits<std::int16_t>::max())
+            return false;
+    const auto& glyphs = westbound ? kWestboundGlyphs : kEastboundGlyphs;
+    const auto& standing = westbound ? kWestboundStanding : kEastboundStanding;
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        if (board.label(glyphs[i].label).left != standing[i])
+            return false;
+    for (const Glyph& glyph : westbound ? kWestboundRestarts : kEastboundRestarts)
+        if (restartsAt(board.label(glyph.label).left, westbound))
+            return false;
+    return true;
+}
+
 void scroll(Form& form, bool westbound)
 {
     Board& board = form.board();
     JourneyState& s = form.state();
+    if (changesNothing(board, s, westbound))
+        return;
     for (std::int16_t& step : s.scrollStep)
         step = nextStep(step);
 
     const double direction = westbound ? 1.0 : -1.0;
-    for (const Glyph& glyph : glyphs(westbound)) {
-        const GlyphGroup& g = kGroups[glyph.group];
-        const double start = westbound ? g.westboundStart : g.eastboundStart;
-        const double travelled = s.speedKmh * g.factor * s.scrollStep[glyph.group];
-        board.setLeft(glyph.label, static_cast<float>(start + direction * travelled));
+    for (const Glyph& glyph : westbound ? kWestboundGlyphs : kEastboundGlyphs) {
+        const double travelled = s.speedKmh * kGroups[glyph.group].factor * s.scrollStep[glyph.group];
+        board.setLeft(glyph.label, static_cast<float>(startOf(glyph, westbound) + direction * travelled));
     }
 
-    for (const Glyph& glyph : westbound ? kWestboundRestarts : kEastboundRestarts) {
-        const float left = board.label(glyph.label).left;
-        if (westbound ? left > kWestboundRestartLine : left < kEastboundRestartLine)
+    for (const Glyph& glyph : westbound ? kWestboundRestarts : kEastboundRestarts)
+        if (restartsAt(board.label(glyph.label).left, westbound))
             s.scrollStep[glyph.group] = 0;
-    }
 }
 }  // namespace
 

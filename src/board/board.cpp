@@ -1,6 +1,7 @@
 #include "board/board.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace orvenna {
@@ -28,6 +29,7 @@ Board::Board(const platform::MonotonicClock& clock, const language::Translator& 
     for (int i = 0; i < kTimerCount; ++i) {
         const TimerDesign& d = timerDesigns()[i];
         timers_[i] = {d.intervalMs, d.enabled, now + d.intervalMs};
+        running_ |= static_cast<std::uint32_t>(d.enabled) << i;
     }
     for (int i = 0; i < kLabelCount; ++i)
         topmostFirst_[i] = static_cast<LabelId>(i);
@@ -43,7 +45,7 @@ void Board::assign(T& field, T value, ControlRef control, Property property)
     if (field == value)
         return;
     if (recorder_.active())
-        recorder_.record({control, property}, PropertyValue(field), PropertyValue(value));
+        recorder_.record({control, property}, field, value);
     field = std::move(value);
     std::uint8_t& dirtyFlag = isDirty_[static_cast<std::size_t>(control.kind)][control.index];
     if (!dirtyFlag) {
@@ -118,29 +120,40 @@ void Board::setEnabled(TimerId id, bool enabled)
         return;
     if (enabled)
         t.dueMs = clock_.nowMs() + t.intervalMs;
+    earliest_ = kEarliestUnknown;
+    running_ ^= 1u << index(id);
     assign(t.enabled, enabled, {ControlKind::Timer, static_cast<std::uint8_t>(id)}, Property::Enabled);
+}
+
+int Board::earliestTimer() const
+{
+    if (earliest_ == kEarliestUnknown) {
+        int best = -1;
+        for (std::uint32_t left = running_; left != 0; left &= left - 1) {
+            const int i = std::countr_zero(left);
+            if (best < 0 || timers_[i].dueMs < timers_[best].dueMs)
+                best = i;
+        }
+        earliest_ = best;
+    }
+    return earliest_;
 }
 
 std::optional<std::int64_t> Board::nextTimerDue() const
 {
-    std::optional<std::int64_t> next;
-    for (const TimerState& t : timers_)
-        if (t.enabled && (!next || t.dueMs < *next))
-            next = t.dueMs;
-    return next;
+    const int best = earliestTimer();
+    if (best < 0)
+        return std::nullopt;
+    return timers_[best].dueMs;
 }
 
 std::optional<TimerId> Board::takeDueTimer(std::int64_t nowMs)
 {
-    int best = -1;
-    for (int i = 0; i < kTimerCount; ++i) {
-        const TimerState& t = timers_[i];
-        if (t.enabled && t.dueMs <= nowMs && (best < 0 || t.dueMs < timers_[best].dueMs))
-            best = i;
-    }
-    if (best < 0)
+    const int best = earliestTimer();
+    if (best < 0 || timers_[best].dueMs > nowMs)
         return std::nullopt;
     TimerState& t = timers_[best];
+    earliest_ = kEarliestUnknown;
     t.dueMs += t.intervalMs;
     if (t.dueMs <= nowMs)
         t.dueMs += (nowMs - t.dueMs) / t.intervalMs * t.intervalMs + t.intervalMs;

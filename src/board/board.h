@@ -81,6 +81,10 @@ public:
     std::vector<ControlRef> takeDirty();
 
 private:
+    // The running timer whose expiry is earliest, the lower number first; -1 if
+    // none runs. Kept until a timer changes: the simulation asks several times
+    // for each expiry.
+    int earliestTimer() const;
     template <class T>
     void assign(T& field, T value, ControlRef control, Property property);
 
@@ -91,6 +95,9 @@ private:
     std::array<bool, kLineCount> lines_;
     std::array<MenuState, kMenuCount> menus_;
     std::array<TimerState, kTimerCount> timers_;
+    std::uint32_t running_ = 0;  // bit i: timer i is enabled
+    static constexpr int kEarliestUnknown = -2;
+    mutable int earliest_ = kEarliestUnknown;
     std::array<LabelId, kLabelCount> topmostFirst_;
     ChangeRecorder recorder_;
     std::vector<ControlRef> dirty_;

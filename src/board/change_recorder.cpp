@@ -1,6 +1,5 @@
 #include "board/change_recorder.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace orvenna {
@@ -14,25 +13,17 @@ void ChangeRecorder::beginFrame()
 
 std::vector<PropertyChange> ChangeRecorder::endFrame()
 {
-    std::vector<PropertyChange>& frame = frames_[--depth_];
-    const auto changed = [](const PropertyChange& c) { return !(c.before == c.after); };
     std::vector<PropertyChange> changes;
-    changes.reserve(static_cast<std::size_t>(std::count_if(frame.begin(), frame.end(), changed)));
-    for (PropertyChange& c : frame)
-        if (changed(c))
-            changes.push_back(std::move(c));
+    endFrame(changes);
     return changes;
 }
 
-void ChangeRecorder::record(PropertyKey key, PropertyValue before, PropertyValue after)
+void ChangeRecorder::endFrame(std::vector<PropertyChange>& changes)
 {
-    auto& frame = frames_[depth_ - 1];
-    auto known = std::find_if(frame.begin(), frame.end(),
-                              [key](const PropertyChange& c) { return c.key == key; });
-    if (known != frame.end())
-        known->after = std::move(after);
-    else
-        frame.push_back({key, std::move(before), std::move(after)});
+    std::vector<PropertyChange>& frame = frames_[--depth_];
+    std::erase_if(frame, [](const PropertyChange& c) { return c.before == c.after; });
+    // The frame takes the storage given, to be cleared when it opens again.
+    std::swap(frame, changes);
 }
 
 }  // namespace orvenna

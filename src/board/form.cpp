@@ -4,24 +4,6 @@
 
 namespace orvenna {
 
-namespace {
-void mergeStateChanges(std::vector<StateChange>& into, std::vector<StateChange> more)
-{
-    if (into.empty()) {  // the usual case: a handler that did not wait in a dialog
-        into = std::move(more);
-        return;
-    }
-    for (StateChange& change : more) {
-        auto known = std::find_if(into.begin(), into.end(),
-                                  [&](const StateChange& c) { return c.field == change.field; });
-        if (known != into.end())
-            known->value = std::move(change.value);
-        else
-            into.push_back(std::move(change));
-    }
-}
-}  // namespace
-
 Form::Form(platform::Platform& platform, Handlers handlers, language::Language language)
     : platform_(platform), board_(platform.monotonic, language::translator(language)), handlers_(std::move(handlers))
 {
@@ -134,14 +116,26 @@ void Form::runHandler(const Handler* handler)
         return;
     }
     suspendTopFrame();
-    frames_.push_back({HandlerRun{handler->name, platform_.monotonic.nowMs(), platform_.clock.now(), {}, {}, {}},
-                       state_});
+    if (depth_ == frames_.size())
+        frames_.emplace_back();
+    Frame& top = frames_[depth_];
+    HandlerRun& opened = top.run;
+    if (top.handler != handler) {  // the same timer's handler runs over and over
+        opened.handler = handler->name;
+        top.handler = handler;
+    }
+    opened.beganMs = platform_.monotonic.nowMs();
+    opened.beganLocal = platform_.clock.now();
+    opened.state.clear();
+    opened.fx.clear();
+    top.baseline = state_;
+    ++depth_;
     board_.recorder().beginFrame();
     handler->run(*this);
-    Frame frame = std::move(frames_.back());
-    frames_.pop_back();
-    frame.run.set = board_.recorder().endFrame();
-    mergeStateChanges(frame.run.state, stateChanges(frame.baseline, state_));
+    // Handlers that ran inside this one may have moved the frames.
+    Frame& frame = frames_[--depth_];
+    board_.recorder().endFrame(frame.run.set);
+    addStateChanges(frame.run.state, frame.baseline, state_);
     std::erase_if(frame.run.state, [](const StateChange& c) { return c.before == c.value; });
     resumeTopFrame();
     if (!frame.run.set.empty() || !frame.run.state.empty() || !frame.run.fx.empty())
@@ -152,22 +146,22 @@ void Form::runHandler(const Handler* handler)
 // changed so far is put aside so that their changes are not counted as its own.
 void Form::suspendTopFrame()
 {
-    if (frames_.empty())
-        return;
-    Frame& top = frames_.back();
-    mergeStateChanges(top.run.state, stateChanges(top.baseline, state_));
+    if (depth_ > 0) {
+        Frame& top = frames_[depth_ - 1];
+        addStateChanges(top.run.state, top.baseline, state_);
+    }
 }
 
 void Form::resumeTopFrame()
 {
-    if (!frames_.empty())
-        frames_.back().baseline = state_;
+    if (depth_ > 0)
+        frames_[depth_ - 1].baseline = state_;
 }
 
 void Form::addEffect(Effect effect)
 {
-    if (!frames_.empty())
-        frames_.back().run.fx.push_back(std::move(effect));
+    if (depth_ > 0)
+        frames_[depth_ - 1].run.fx.push_back(std::move(effect));
 }
 
 }  // namespace orvenna

@@ -58,6 +58,7 @@ private:
     struct Frame {
         HandlerRun run;
         JourneyState baseline;
+        const Handler* handler = nullptr;  // whose name run.handler holds
     };
 
     void runHandler(HandlerKey key) { runHandler(handlers_.find(key)); }
@@ -72,7 +73,10 @@ private:
     Handlers handlers_;
     std::array<const Handler*, kTimerCount> timerHandlers_{};
     RunObserver* observer_ = nullptr;
+    // The handlers running, innermost last, are the first depth_; the frames
+    // after them keep their storage, so that recording a run seldom allocates.
     std::vector<Frame> frames_;
+    std::size_t depth_ = 0;
     bool ended_ = false;
 };
 

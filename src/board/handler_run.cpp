@@ -1,19 +1,33 @@
 #include "board/handler_run.h"
 
+#include <algorithm>
+#include <type_traits>
+
 namespace orvenna {
 
 std::vector<StateChange> stateChanges(const JourneyState& before, const JourneyState& after)
 {
     std::vector<StateChange> changes;
-    forEachFieldPair(before, after, [&](std::string_view name, const auto& a, const auto& b) {
-        if (!(a == b)) {
-            // Room for the few a handler changes at once (the scroller: five).
-            if (changes.empty())
-                changes.reserve(8);
-            changes.push_back({name, StateValue(a), StateValue(b)});
+    addStateChanges(changes, before, after);
+    return changes;
+}
+
+void addStateChanges(std::vector<StateChange>& into, const JourneyState& before, const JourneyState& after)
+{
+    const std::size_t earlier = into.size();
+    forEachChangedField(before, after, [&](std::string_view name, const auto& a, const auto& b) {
+        const auto end = into.begin() + static_cast<std::ptrdiff_t>(earlier);
+        const auto known = std::find_if(into.begin(), end, [name](const StateChange& c) { return c.field == name; });
+        if (known != end)
+            known->value = b;
+        else {  // made in place: a temporary change would be moved and destroyed
+            using T = std::decay_t<decltype(a)>;
+            StateChange& c = into.emplace_back();
+            c.field = name;
+            c.before.template emplace<T>(a);
+            c.value.template emplace<T>(b);
         }
     });
-    return changes;
 }
 
 }  // namespace orvenna

@@ -47,5 +47,8 @@ public:
 };
 
 std::vector<StateChange> stateChanges(const JourneyState& before, const JourneyState& after);
+// Adds those changes to the ones in `into`, in which a field appears once: a
+// field already there keeps its value from before and takes the new one.
+void addStateChanges(std::vector<StateChange>& into, const JourneyState& before, const JourneyState& after);
 
 }  // namespace orvenna

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -86,14 +87,18 @@ struct FieldName {
 };
 
 template <FieldName name, ElementNames elements, class T, class Visit>
-void visitField(const T& a, const T& b, Visit& visit)
+void visitChange(const T& a, const T& b, Visit& visit)
 {
-    visit(name.view(), a, b);
+    if (!(a == b))
+        visit(name.view(), a, b);
 }
 
 template <FieldName name, ElementNames elements, std::size_t N, class Visit>
-void visitField(const std::array<std::int16_t, N>& a, const std::array<std::int16_t, N>& b, Visit& visit)
+void visitChange(const std::array<std::int16_t, N>& a, const std::array<std::int16_t, N>& b, Visit& visit)
 {
+    // Of known size, the comparison is a few loads rather than a call.
+    if (std::memcmp(a.data(), b.data(), sizeof a) == 0)
+        return;
     static const std::array<std::string, N> names = [] {
         std::array<std::string, N> all;
         for (std::size_t i = 0; i < N; ++i)
@@ -103,17 +108,19 @@ void visitField(const std::array<std::int16_t, N>& a, const std::array<std::int1
         return all;
     }();
     for (std::size_t i = 0; i < N; ++i)
-        visit(std::string_view(names[i]), a[i], b[i]);
+        if (a[i] != b[i])
+            visit(std::string_view(names[i]), a[i], b[i]);
 }
 }  // namespace detail
 
-// Calls visit(name, a, b) with the same field of two states, for every field in
-// declaration order, and with each element of an array field under its own name.
+// Calls visit(name, a, b) with the same field of two states where they differ,
+// in declaration order, and with each element of an array field under its own
+// name. The names are the program's own, valid to its end.
 template <class Visit>
-void forEachFieldPair(const JourneyState& a, const JourneyState& b, Visit&& visit)
+void forEachChangedField(const JourneyState& a, const JourneyState& b, Visit&& visit)
 {
 #define ORVENNA_VISIT_FIELD(type, name, life, elements) \
-    detail::visitField<#name, ElementNames::elements>(a.name, b.name, visit);
+    detail::visitChange<#name, ElementNames::elements>(a.name, b.name, visit);
     ORVENNA_JOURNEY_FIELDS(ORVENNA_VISIT_FIELD)
 #undef ORVENNA_VISIT_FIELD
 }

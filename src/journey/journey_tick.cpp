@@ -1,5 +1,10 @@
 #include "journey/journey_tick.h"
 
+#include <array>
+#include <mutex>
+#include <tuple>
+#include <type_traits>
+
 #include "board/control_roles.h"
 #include "board/form.h"
 #include "journey/clock_reading.h"
@@ -45,9 +50,33 @@ void switchExpressTimer(Form& form)
         form.board().setEnabled(TimerId::Timer16, false);
 }
 
+constexpr int kMinutesOfDay = 24 * 60;
+
+// The cue of each minute of the day, looked up in a train's script at its first
+// tick: a script is searched from its top, and the journey asks once a second.
+const Cue* cueAt(const Train& train, std::int16_t minute)
+{
+    struct ByMinute {
+        std::once_flag built;
+        std::array<const Cue*, kMinutesOfDay> cues;
+    };
+    static std::array<ByMinute, std::tuple_size_v<std::decay_t<decltype(trains())>>> tables;
+    std::size_t t = 0;
+    while (t < tables.size() && &trains()[t] != &train)
+        ++t;
+    if (t == tables.size() || minute < 0 || minute >= kMinutesOfDay)
+        return findCue(train.script(), minute);
+    ByMinute& table = tables[t];
+    std::call_once(table.built, [&] {
+        for (int m = 0; m < kMinutesOfDay; ++m)
+            table.cues[static_cast<std::size_t>(m)] = findCue(train.script(), static_cast<std::int16_t>(m));
+    });
+    return table.cues[static_cast<std::size_t>(minute)];
+}
+
 void playScript(Form& form, const Train& train)
 {
-    if (const Cue* cue = findCue(train.script(), form.state().nowMinute))
+    if (const Cue* cue = cueAt(train, form.state().nowMinute))
         playSteps(form, train, cue->steps);
     runSpeedModel(form, train);
     updateGauge(form);

@@ -4,7 +4,6 @@
 #include <cerrno>
 
 #include "sim/checked_output.h"
-#include "trace/trace_record.h"
 
 namespace orvenna::sim {
 
@@ -16,7 +15,6 @@ constexpr std::size_t kBlockBytes = 512 * 1024;
 PipelinedTrace::PipelinedTrace(std::ostream& out, std::string name, std::function<int(std::int64_t)> dayOf)
     : out_(out), name_(std::move(name)), dayOf_(std::move(dayOf))
 {
-    filling_.reserve(kBlockBytes + kBlockBytes / 4);
     writer_ = std::thread([this] { writeBlocks(); });
 }
 
@@ -34,7 +32,7 @@ PipelinedTrace::~PipelinedTrace()
 
 void PipelinedTrace::handlerRan(const HandlerRun& run)
 {
-    appendTraceRecord(filling_, run, dayOf_(run.beganMs));
+    filling_.append(run, dayOf_(run.beganMs));
     if (filling_.size() >= kBlockBytes)
         handOver();
 }
@@ -74,7 +72,7 @@ void PipelinedTrace::throwIfFailed() const
 
 void PipelinedTrace::writeBlocks()
 {
-    std::string records;
+    TraceRecords records;
     std::string lines;
     for (;;) {
         {
@@ -88,7 +86,7 @@ void PipelinedTrace::writeBlocks()
         changed_.notify_all();
 
         std::size_t used = 0;
-        for (const char* next = records.data(); next != records.data() + records.size();) {
+        for (const char* next = records.begin(); next != records.end();) {
             const std::size_t room = traceLineBound(next) + 1;
             if (lines.size() < used + room)
                 lines.resize(std::max(2 * lines.size(), used + room));

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "board/handler_run.h"
+#include "trace/trace_record.h"
 
 namespace orvenna::sim {
 
@@ -39,11 +40,11 @@ private:
     std::ostream& out_;
     std::string name_;
     std::function<int(std::int64_t)> dayOf_;
-    std::string filling_;  // the simulation's records, until the block is full
+    TraceRecords filling_;  // the simulation's records, until the block is full
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::string handedOver_;  // the block waiting for the writer; empty when it took it
+    TraceRecords handedOver_;  // the block waiting for the writer; empty when it took it
     bool stopping_ = false;
     bool failed_ = false;
     int error_ = 0;  // errno of the write that failed

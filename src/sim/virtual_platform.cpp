@@ -11,12 +11,14 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 
 std::int64_t VirtualLocalClock::msOfDay() const
 {
-    return localMs() - floorDiv(localMs(), kDayMs) * kDayMs;
+    const std::int64_t local = localMs();
+    return local - floorDiv(local, kDayMs) * kDayMs;
 }
 
 platform::LocalTime VirtualLocalClock::now() const
 {
-    const std::int64_t ms = msOfDay();
+    // Less than a day: 32-bit arithmetic is enough, and cheaper.
+    const auto ms = static_cast<std::uint32_t>(msOfDay());
     return {static_cast<int>(ms / 3'600'000), static_cast<int>(ms / 60'000 % 60),
             static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
 }

@@ -23,17 +23,17 @@ enum class Tag : std::uint8_t { Bool, Float, Colour, Text, Integer };
 constexpr std::array<int, 6> kControlsOfKind = {1, kLabelCount, kLineCount, kButtonCount, kMenuCount, kTimerCount};
 constexpr int kPropertyCount = 8;
 
-int firstOfKind(ControlKind kind)
-{
-    int first = 0;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(kind); ++k)
-        first += kControlsOfKind[k];
+// The number of each kind's first control, counting all controls in kind order.
+constexpr std::array<int, 6> kFirstOfKind = [] {
+    std::array<int, 6> first{};
+    for (std::size_t k = 1; k < first.size(); ++k)
+        first[k] = first[k - 1] + kControlsOfKind[k - 1];
     return first;
-}
+}();
 
 int keyNumber(PropertyKey key)
 {
-    return (firstOfKind(key.control.kind) + key.control.index) * kPropertyCount +
+    return (kFirstOfKind[static_cast<std::size_t>(key.control.kind)] + key.control.index) * kPropertyCount +
            static_cast<int>(key.property);
 }
 
@@ -60,65 +60,6 @@ constexpr std::size_t kLineRoom = 96;
 constexpr std::size_t textRoom(std::size_t length)
 {
     return 2 + 6 * length;  // quotes, and "\u0000" at worst for each byte
-}
-
-// Writing records.
-template <class T>
-void put(std::string& records, T value)
-{
-    char bytes[sizeof value];
-    std::memcpy(bytes, &value, sizeof value);
-    records.append(bytes, sizeof value);
-}
-
-std::size_t putText(std::string& records, std::string_view text)
-{
-    put(records, static_cast<std::uint32_t>(text.size()));
-    records.append(text);
-    return textRoom(text.size());
-}
-
-std::size_t putValue(std::string& records, const PropertyValue& value)
-{
-    return std::visit(
-        [&](const auto& v) -> std::size_t {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, bool>) {
-                put(records, Tag::Bool);
-                put(records, static_cast<std::uint8_t>(v));
-            } else if constexpr (std::is_same_v<T, float>) {
-                put(records, Tag::Float);
-                put(records, v);
-            } else if constexpr (std::is_same_v<T, Colour>) {
-                put(records, Tag::Colour);
-                put(records, v.raw());
-            } else {
-                put(records, Tag::Text);
-                return putText(records, v);
-            }
-            return kValueRoom;
-        },
-        value);
-}
-
-std::size_t putValue(std::string& records, const StateValue& value)
-{
-    return std::visit(
-        [&](const auto& v) -> std::size_t {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::int16_t>) {
-                put(records, Tag::Integer);
-                put(records, v);
-            } else if constexpr (std::is_same_v<T, Colour>) {
-                put(records, Tag::Colour);
-                put(records, v.raw());
-            } else {
-                put(records, Tag::Text);
-                return putText(records, v);
-            }
-            return kValueRoom;
-        },
-        value);
 }
 
 // Reading them back.
@@ -225,54 +166,136 @@ char* writeEffect(char* out, const char*& record)
     return out;
 }
 
-// The "t" of a line: the local time as hh:mm:ss.mmm.
-void putTime(std::string& records, const platform::LocalTime& t)
+}  // namespace
+
+void TraceRecords::grow(std::size_t n)
 {
+    const std::size_t capacity = std::max(2 * capacity_, size_ + n + 4096);
+    auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ > 0)
+        std::memcpy(bytes.get(), bytes_.get(), size_);
+    bytes_ = std::move(bytes);
+    capacity_ = capacity;
+}
+
+namespace {
+// Writes a record into room made for it.
+struct Cursor {
+    char* at;
+
+    template <class T>
+    void put(T value)
+    {
+        std::memcpy(at, &value, sizeof value);
+        at += sizeof value;
+    }
+
+    void put(std::string_view bytes)
+    {
+        std::memcpy(at, bytes.data(), bytes.size());
+        at += bytes.size();
+    }
+
+    std::size_t putText(std::string_view text)
+    {
+        put(static_cast<std::uint32_t>(text.size()));
+        put(text);
+        return textRoom(text.size());
+    }
+
+    template <class Value>
+    std::size_t putValue(const Value& value)
+    {
+        return std::visit(
+            [&](const auto& v) -> std::size_t {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, bool>) {
+                    put(Tag::Bool);
+                    put(static_cast<std::uint8_t>(v));
+                } else if constexpr (std::is_same_v<T, float>) {
+                    put(Tag::Float);
+                    put(v);
+                } else if constexpr (std::is_same_v<T, std::int16_t>) {
+                    put(Tag::Integer);
+                    put(v);
+                } else if constexpr (std::is_same_v<T, Colour>) {
+                    put(Tag::Colour);
+                    put(v.raw());
+                } else {
+                    put(Tag::Text);
+                    return putText(v);
+                }
+                return kValueRoom;
+            },
+            value);
+    }
+};
+
+// The most bytes a value takes in a record: its tag, a number or a text.
+template <class Value>
+std::size_t recordedSize(const Value& value)
+{
+    const auto* text = std::get_if<std::string>(&value);
+    return 1 + 4 + (text != nullptr ? text->size() : 0);
+}
+}  // namespace
+
+void TraceRecords::append(const HandlerRun& run, int day)
+{
+    std::size_t most = 4 + 12 + 4 + 4 + run.handler.size() + 3 * 4;
+    for (const PropertyChange& c : run.set)
+        most += 2 + recordedSize(c.after);
+    for (const StateChange& c : run.state)
+        most += sizeof(const char*) + sizeof(std::size_t) + recordedSize(c.value);
+    for (const Effect& e : run.fx)
+        most += 1 + 4 + e.text.size() + 1 + 1 + 4;
+
+    char* const start = room(most);
+    Cursor w{start + 4};  // the bound goes first, known at the end
+    std::size_t bound = kLineRoom;
+    // The "t" of the line: the local time as hh:mm:ss.mmm.
+    const platform::LocalTime& t = run.beganLocal;
     const auto digit = [](int n) { return static_cast<char>('0' + n); };
-    const char text[12] = {digit(t.hour / 10),         digit(t.hour % 10),   ':',
+    const char time[12] = {digit(t.hour / 10),         digit(t.hour % 10),   ':',
                            digit(t.minute / 10),       digit(t.minute % 10), ':',
                            digit(t.second / 10),       digit(t.second % 10), '.',
                            digit(t.millisecond / 100), digit(t.millisecond / 10 % 10),
                            digit(t.millisecond % 10)};
-    records.append(text, sizeof text);
-}
-}  // namespace
-
-void appendTraceRecord(std::string& records, const HandlerRun& run, int day)
-{
-    const std::size_t start = records.size();
-    put(records, std::uint32_t{0});  // the bound, known at the end
-    std::size_t bound = kLineRoom;
-    putTime(records, run.beganLocal);
-    put(records, static_cast<std::int32_t>(day));
-    bound += putText(records, run.handler);
+    w.put(std::string_view(time, sizeof time));
+    w.put(static_cast<std::int32_t>(day));
+    bound += w.putText(run.handler);
 
     const std::vector<std::string>& keys = keyTexts();
-    put(records, static_cast<std::uint32_t>(run.set.size()));
+    w.put(static_cast<std::uint32_t>(run.set.size()));
     for (const PropertyChange& c : run.set) {
         const int key = keyNumber(c.key);
-        put(records, static_cast<std::uint16_t>(key));
-        bound += 1 + keys[static_cast<std::size_t>(key)].size() + putValue(records, c.after);
+        w.put(static_cast<std::uint16_t>(key));
+        bound += 1 + keys[static_cast<std::size_t>(key)].size() + w.putValue(c.after);
     }
-    put(records, static_cast<std::uint32_t>(run.state.size()));
-    for (const StateChange& c : run.state)
-        bound += 2 + putText(records, c.field) + putValue(records, c.value);
-    put(records, static_cast<std::uint32_t>(run.fx.size()));
+    w.put(static_cast<std::uint32_t>(run.state.size()));
+    for (const StateChange& c : run.state) {
+        // Field names are the program's own, valid to its end: kept, not copied.
+        w.put(c.field.data());
+        w.put(c.field.size());
+        bound += 2 + textRoom(c.field.size()) + w.putValue(c.value);
+    }
+    w.put(static_cast<std::uint32_t>(run.fx.size()));
     for (const Effect& e : run.fx) {
-        put(records, e.kind);
+        w.put(e.kind);
         bound += 16 + kValueRoom;
         if (e.kind == Effect::Kind::Sound || e.kind == Effect::Kind::MessageBox)
-            bound += putText(records, e.text);
+            bound += w.putText(e.text);
         if (e.kind == Effect::Kind::ColourAnswer) {
-            put(records, static_cast<std::uint8_t>(e.colour.has_value()));
+            w.put(static_cast<std::uint8_t>(e.colour.has_value()));
             if (e.colour) {
-                put(records, Tag::Colour);
-                put(records, e.colour->raw());
+                w.put(Tag::Colour);
+                w.put(e.colour->raw());
             }
         }
     }
-    const auto room = static_cast<std::uint32_t>(bound);
-    std::memcpy(records.data() + start, &room, sizeof room);
+    const auto lineRoom = static_cast<std::uint32_t>(bound);
+    std::memcpy(start, &lineRoom, sizeof lineRoom);
+    size_ = static_cast<std::size_t>(w.at - bytes_.get());
 }
 
 std::size_t traceLineBound(const char* record)
@@ -303,7 +326,8 @@ char* writeTraceLine(char* out, const char*& record)
     for (auto n = take<std::uint32_t>(record), i = 0u; i < n; ++i) {
         if (i > 0)
             *out++ = ',';
-        out = writeString(out, takeText(record));
+        const auto* name = take<const char*>(record);
+        out = writeString(out, {name, take<std::size_t>(record)});
         *out++ = ':';
         out = writeValue(out, record);
     }

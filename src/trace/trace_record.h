@@ -1,16 +1,41 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <memory>
+#include <string_view>
 
 #include "board/handler_run.h"
 
 namespace orvenna {
 
-// A handler run packed into the bytes its trace line is made from: numbers as
-// they are, texts copied. A record outlives its run, so its line can be written
-// later and on another thread. Records follow each other in one string.
-void appendTraceRecord(std::string& records, const HandlerRun& run, int day);
+// Handler runs packed into the bytes their trace lines are made from: numbers
+// as they are, texts copied. A record outlives its run, so its line can be
+// written later and on another thread. Records follow each other. The names of
+// state fields are kept as references: they are the program's own text.
+class TraceRecords {
+public:
+    void append(const HandlerRun& run, int day);
+    const char* begin() const { return bytes_.get(); }
+    const char* end() const { return bytes_.get() + size_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    // Keeps the storage for the records to come.
+    void clear() { size_ = 0; }
+
+private:
+    // Room for n more bytes after the records, where the next one is written.
+    char* room(std::size_t n)
+    {
+        if (size_ + n > capacity_)
+            grow(n);
+        return bytes_.get() + size_;
+    }
+    void grow(std::size_t n);
+
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
 
 // The most bytes the line of the record at `record` can take.
 std::size_t traceLineBound(const char* record);

@@ -13,9 +13,9 @@ std::string traceLine(const HandlerRun& run, int day)
 
 void appendTraceLine(std::string& out, const HandlerRun& run, int day)
 {
-    std::string record;
-    appendTraceRecord(record, run, day);
-    const char* next = record.data();
+    TraceRecords record;
+    record.append(run, day);
+    const char* next = record.begin();
     const std::size_t start = out.size();
     out.resize(start + traceLineBound(next));
     out.resize(static_cast<std::size_t>(writeTraceLine(out.data() + start, next) - out.data()));
@@ -25,8 +25,8 @@ void TraceWriter::handlerRan(const HandlerRun& run)
 {
     // One buffer for each, so that a day of lines allocates them once.
     record_.clear();
-    appendTraceRecord(record_, run, dayOf_(run.beganMs));
-    const char* next = record_.data();
+    record_.append(run, dayOf_(run.beganMs));
+    const char* next = record_.begin();
     line_.resize(traceLineBound(next) + 1);
     char* end = writeTraceLine(line_.data(), next);
     *end++ = '\n';

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/handler_run.h"
+#include "trace/trace_record.h"
 
 namespace orvenna {
 
@@ -20,7 +21,7 @@ public:
 private:
     std::ostream& out_;
     std::function<int(std::int64_t)> dayOf_;
-    std::string record_;
+    TraceRecords record_;
     std::string line_;
 };
 
