@@ -3,20 +3,12 @@
 #include <utility>
 
 #include "win32/board_texts.h"
+#include "win32/long_variant.h"
 #include "win32/wide_text.h"
 
 namespace orvenna::win32 {
 
 namespace {
-
-VARIANT childId(long id)
-{
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = id;
-    return v;
-}
 
 // MSAA's way to say that an element has no such text.
 HRESULT toBstr(const std::string& text, BSTR* out)
@@ -135,7 +127,7 @@ HRESULT BoardAccessible::route(const VARIANT& child, Forward forward, Text text)
                                                     reinterpret_cast<void**>(&button));
         if (FAILED(result))
             return result;
-        result = forward(button, childId(CHILDID_SELF));
+        result = forward(button, longVariant(CHILDID_SELF));
         button->Release();
         return result;
     }
@@ -151,11 +143,11 @@ HRESULT BoardAccessible::childVariant(long id, VARIANT* out)
     if (id < 1 || id > childCount())
         return S_FALSE;
     IDispatch* object = nullptr;
-    if (get_accChild(childId(id), &object) == S_OK) {
+    if (get_accChild(longVariant(id), &object) == S_OK) {
         out->vt = VT_DISPATCH;
         out->pdispVal = object;
     } else {
-        *out = childId(id);
+        *out = longVariant(id);
     }
     return S_OK;
 }
@@ -236,7 +228,7 @@ HRESULT BoardAccessible::get_accRole(VARIANT child, VARIANT* role)
     return route(
         child, [&](IAccessible* a, VARIANT c) { return a->get_accRole(c, role); },
         [&](long) {
-            *role = childId(ROLE_SYSTEM_STATICTEXT);
+            *role = longVariant(ROLE_SYSTEM_STATICTEXT);
             return S_OK;
         });
 }
@@ -250,7 +242,7 @@ HRESULT BoardAccessible::get_accState(VARIANT child, VARIANT* state)
         child, [&](IAccessible* a, VARIANT c) { return a->get_accState(c, state); },
         [&](long id) {
             const bool shown = boardTextShown(*board_, id) && IsWindowVisible(window_);
-            *state = childId(STATE_SYSTEM_READONLY | (shown ? 0 : STATE_SYSTEM_INVISIBLE));
+            *state = longVariant(STATE_SYSTEM_READONLY | (shown ? 0 : STATE_SYSTEM_INVISIBLE));
             return S_OK;
         });
 }
@@ -380,7 +372,7 @@ HRESULT BoardAccessible::accHitTest(long x, long y, VARIANT* child)
     for (long id = boardTextCount(); id >= 1; --id) {
         const RECT r = labelRect_(labelOfBoardText(id));
         if (boardTextShown(*board_, id) && PtInRect(&r, at)) {
-            *child = childId(id);
+            *child = longVariant(id);
             break;
         }
     }

@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "win32/button_names.h"
+#include "win32/long_variant.h"
 #include "win32/wide_text.h"
 #include "win32_testing.h"
 
 namespace {
 
 using orvenna::test::fail;
+using orvenna::win32::longVariant;
 using orvenna::win32::narrow;
 
 // Written out by hand: what the board says in each language.
@@ -64,42 +66,28 @@ HWND boardWindow()
     }, 30);
 }
 
-VARIANT child(long id)
-{
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = id;
-    return v;
-}
-
 std::string nameOf(IAccessible* object, long id)
 {
     BSTR name = nullptr;
-    if (object->get_accName(child(id), &name) != S_OK || name == nullptr)
+    if (object->get_accName(longVariant(id), &name) != S_OK || name == nullptr)
         return {};
     std::string text = narrow(std::wstring(name, SysStringLen(name)));
     SysFreeString(name);
     return text;
 }
 
-long roleOf(IAccessible* object, long id)
+// A child's role or state, or -1 where the object gives none.
+long numberOf(IAccessible* object, long id, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*))
 {
-    VARIANT role;
-    VariantInit(&role);
-    if (object->get_accRole(child(id), &role) != S_OK || role.vt != VT_I4)
+    VARIANT number;
+    VariantInit(&number);
+    if ((object->*get)(longVariant(id), &number) != S_OK || number.vt != VT_I4)
         return -1;
-    return role.lVal;
+    return number.lVal;
 }
 
-long stateOf(IAccessible* object, long id)
-{
-    VARIANT state;
-    VariantInit(&state);
-    if (object->get_accState(child(id), &state) != S_OK || state.vt != VT_I4)
-        return -1;
-    return state.lVal;
-}
+long roleOf(IAccessible* object, long id) { return numberOf(object, id, &IAccessible::get_accRole); }
+long stateOf(IAccessible* object, long id) { return numberOf(object, id, &IAccessible::get_accState); }
 
 // --- what this system's oleacc can do -----------------------------------------
 
@@ -158,7 +146,7 @@ int checkText(IAccessible* board, long id, const std::string& expected, const ch
 int checkPlace(IAccessible* board, HWND window, long id)
 {
     long left = 0, top = 0, width = 0, height = 0;
-    if (board->accLocation(&left, &top, &width, &height, child(id)) != S_OK || width <= 0 || height <= 0)
+    if (board->accLocation(&left, &top, &width, &height, longVariant(id)) != S_OK || width <= 0 || height <= 0)
         return fail("child " + std::to_string(id) + " has no place");
     RECT client;
     GetClientRect(window, &client);
@@ -204,7 +192,7 @@ int readBoard(IAccessible* board, HWND window, const Expected& e, const Platform
         const long id = kFirstButton + static_cast<long>(i);
         IDispatch* dispatch = nullptr;
         IAccessible* button = nullptr;
-        if (board->get_accChild(child(id), &dispatch) != S_OK || dispatch == nullptr ||
+        if (board->get_accChild(longVariant(id), &dispatch) != S_OK || dispatch == nullptr ||
             FAILED(dispatch->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&button)))) {
             failures += fail("button child " + std::to_string(id) + " is no object");
         } else {
