@@ -79,6 +79,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (!QTest::qWaitFor(windowManagerRuns, 20'000))
         return fail(2, "openbox never took over the display");
+    // openbox announces itself before it has finished starting; a window mapped
+    // in that spell was now and then never exposed (1 run in 8 with several at once).
+    QTest::qWait(1000);
     configureApplication(app);
     int status = 1;
     {
