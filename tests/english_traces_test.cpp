@@ -77,25 +77,23 @@ TEST(EnglishSimulator, WholeDaysOfEveryTrainShowNoJapanese)
 {
     const std::string scenario = errandScenario();
     for (const char* train : {"405", "413", "414", "425", "435"}) {
-        for (const char* seed : {"1"}) {
-            const auto r = runSimulator(std::string("--start 00:00:00 --for 1d --lang en --train ") + train +
-                                        " --seed " + seed + " --scenario " + scenario);
-            ASSERT_EQ(r.status, 0) << r.err;
-            const auto texts = shownTexts(traceLines(r.out));
-            bool anyMessage = false;
-            for (const auto& [t, text] : texts) {
-                EXPECT_FALSE(isJapanese(text)) << train << " at " << t << ": " << text;
-                anyMessage = anyMessage || text.starts_with("msgbox=");
-            }
-            EXPECT_TRUE(anyMessage) << "the errands ran";
-            for (const Moment& m : kMoments) {
-                if (std::string(m.train) != train || std::string(seed) != "1")
-                    continue;
-                const bool seen = std::any_of(texts.begin(), texts.end(), [&](const auto& shown) {
-                    return shown.first.starts_with(m.minute) && shown.second == m.text;
-                });
-                EXPECT_TRUE(seen) << train << " " << m.minute << " " << m.text;
-            }
+        const auto r = runSimulator(std::string("--start 00:00:00 --for 1d --lang en --seed 1 --train ") + train +
+                                    " --scenario " + scenario);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto texts = shownTexts(traceLines(r.out));
+        bool anyMessage = false;
+        for (const auto& [t, text] : texts) {
+            EXPECT_FALSE(isJapanese(text)) << train << " at " << t << ": " << text;
+            anyMessage = anyMessage || text.starts_with("msgbox=");
+        }
+        EXPECT_TRUE(anyMessage) << "the errands ran";
+        for (const Moment& m : kMoments) {
+            if (std::string(m.train) != train)
+                continue;
+            const bool seen = std::any_of(texts.begin(), texts.end(), [&](const auto& shown) {
+                return shown.first.starts_with(m.minute) && shown.second == m.text;
+            });
+            EXPECT_TRUE(seen) << train << " " << m.minute << " " << m.text;
         }
     }
     std::filesystem::remove(scenario);
