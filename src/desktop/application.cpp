@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "desktop/desktop_session.h"
+#include "desktop/extension_icon_style.h"
 #include "desktop/fonts.h"
 #include "desktop/qt_translations.h"
 #include "desktop/window_system_start.h"
@@ -56,6 +57,7 @@ void configureApplication(QApplication& app, language::Language language)
 {
     keepSettingsOffDisk();
     QApplication::setApplicationName(QStringLiteral("orvenna"));
+    QApplication::setStyle(new ExtensionIconStyle);
     app.setFont(defaultFont());
     if (language == language::Language::Japanese)
         loadQtTranslations(app, QStringLiteral("ja"));
