@@ -79,10 +79,12 @@ int runDesktop(int argc, char** argv)
         return kUsageError;
     }
     const Options& options = std::get<Options>(parsed);
-    std::ofstream trace;
+    // Made only for a trace: a stream sets up the C++ locale's facets, pages
+    // of the C++ library that a window without a trace never needs.
+    std::optional<std::ofstream> trace;
     if (options.traceFile) {
-        trace.open(options.traceFile->toStdString());
-        if (!trace) {
+        trace.emplace(options.traceFile->toStdString());
+        if (!*trace) {
             print(stderr, QStringLiteral("orvenna: cannot write trace file '%1'").arg(*options.traceFile));
             return kUsageError;
         }
@@ -94,7 +96,7 @@ int runDesktop(int argc, char** argv)
         app.emplace(argc, argv);
     }
     configureApplication(*app, options.language);
-    DesktopSession session(options, QtSoundPlayer::desktopSetup(), options.traceFile ? &trace : nullptr);
+    DesktopSession session(options, QtSoundPlayer::desktopSetup(), trace ? &*trace : nullptr);
     session.start();
     return QApplication::exec();
 }
