@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "board/form.h"
 
@@ -105,9 +106,10 @@ bool changesNothing(const Board& board, const JourneyState& s, bool westbound)
 void scroll(Form& form, bool westbound)
 {
     Board& board = form.board();
-    JourneyState& s = form.state();
-    if (changesNothing(board, s, westbound))
+    // Read without asking to write, so that a tick that changes nothing costs little.
+    if (changesNothing(board, std::as_const(form).state(), westbound))
         return;
+    JourneyState& s = form.state();
     for (std::int16_t& step : s.scrollStep)
         step = nextStep(step);
 
