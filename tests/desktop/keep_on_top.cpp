@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
@@ -72,16 +74,19 @@ int check(DesktopSession& session)
 
 int main(int argc, char** argv)
 {
+    QTemporaryDir scratch;
+    const QString ready = scratch.filePath(QStringLiteral("ready"));
+    // openbox announces itself on the root window before it has finished starting,
+    // and a window mapped in that spell was now and then never exposed (7 runs in 24
+    // with eight at once). It runs its --startup command once it is ready.
     QProcess openbox;
-    openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    openbox.start(QStringLiteral("openbox"),
+                  {QStringLiteral("--sm-disable"), QStringLiteral("--startup"), "touch '" + ready + "'"});
     if (!openbox.waitForStarted(10'000))
         return fail(2, "openbox (package openbox) did not start");
     QApplication app(argc, argv);
-    if (!QTest::qWaitFor(windowManagerRuns, 20'000))
+    if (!QTest::qWaitFor([&] { return QFile::exists(ready); }, 20'000) || !windowManagerRuns())
         return fail(2, "openbox never took over the display");
-    // openbox announces itself before it has finished starting; a window mapped
-    // in that spell was now and then never exposed (1 run in 8 with several at once).
-    QTest::qWait(1000);
     configureApplication(app);
     int status = 1;
     {
