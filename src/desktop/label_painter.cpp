@@ -44,12 +44,6 @@ void paintFrame(QPainter& painter, const QRectF& rect, qreal ratio, const QColor
     painter.fillRect(QRectF(rect.right() - w, rect.top(), w, rect.height()), colour);
 }
 
-// The pixels a glyph may touch, with one more all round for anti-aliasing.
-QRect inkOf(const QRawFont& font, quint32 glyph, QPointF position)
-{
-    return font.boundingRect(glyph).translated(position).toAlignedRect().adjusted(-1, -1, 1, 1);
-}
-
 QRect inkOf(const QList<QGlyphRun>& runs)
 {
     QRect ink;
@@ -58,7 +52,7 @@ QRect inkOf(const QList<QGlyphRun>& runs)
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size(); ++i)
-            ink |= inkOf(font, glyphs[i], positions[i]);
+            ink |= glyphInk(font, glyphs[i], positions[i]);
     }
     return ink;
 }
@@ -80,7 +74,7 @@ std::optional<QRegion> glyphsChanged(const QList<QGlyphRun>& before, const QList
         const QList<quint32> is = after[r].glyphIndexes();
         for (qsizetype i = 0; i < is.size(); ++i)
             if (was[i] != is[i])
-                changed += inkOf(font, was[i], positions[i]) | inkOf(font, is[i], positions[i]);
+                changed += glyphInk(font, was[i], positions[i]) | glyphInk(font, is[i], positions[i]);
     }
     return changed;
 }
@@ -178,6 +172,7 @@ void LabelPainter::showSideways(const QString& text)
 void LabelPainter::layOutCaption()
 {
     caption_.clear();
+    picture_.forget();
     if (sideways_) {
         QTextLayout layout(*sideways_, font_, device_);
         layout.setCacheEnabled(true);
@@ -222,14 +217,6 @@ void LabelPainter::paint(QPainter& painter, const QPalette& palette, const QRegi
     // the station names, only a row of the border is often repainted.
     const QRect ink = ink_.translated(inside_.topLeft());
     const bool captionShows = !caption_.isEmpty() && (sideways_ || dirty.intersects(ink));
-    // Everything but a caption that reaches the edge lies inside the label, so
-    // only that needs the painter clipped, and only where the region lets the
-    // ink past the edge be seen; each part sets the pen it uses.
-    const bool clip = clipped_ && captionShows && (sideways_ || !cut().contains(ink & dirty.boundingRect()));
-    if (clip) {
-        painter.save();
-        painter.setClipRect(cut(), Qt::IntersectClip);
-    }
     const QColor fore = toQColor(shown_.foreColor, palette);
     const qreal ratio = painter.device()->devicePixelRatioF();
     const QRectF onDevice = onDevicePixels(rect_, ratio);
@@ -249,21 +236,25 @@ void LabelPainter::paint(QPainter& painter, const QPalette& palette, const QRegi
 
     if (!captionShows)
         return;
+    const QRect cutOff = cut();
     if (sideways_) {
         // Turned about the inside's top left, then centred across the label.
+        painter.save();
+        painter.setClipRect(cutOff, Qt::IntersectClip);
         painter.setPen(fore);
         const int thickness = QFontMetrics(font_).height();
         painter.translate(inside_.left() + (inside_.width() + thickness) / 2, inside_.top());
         painter.rotate(90);
         for (const QGlyphRun& run : caption_)
             painter.drawGlyphRun(QPointF(0, 0), run);
-    } else {
-        painter.setPen(fore);
-        for (const QGlyphRun& run : caption_)
-            painter.drawGlyphRun(inside_.topLeft(), run);
-    }
-    if (clip)
         painter.restore();
+        return;
+    }
+    // Everything else lies inside the label, so only a caption that reaches
+    // the edge is cut off, and only where the region lets the ink past the
+    // edge be seen.
+    const bool clip = clipped_ && !cutOff.contains(ink & dirty.boundingRect());
+    picture_.paint(painter, caption_, inside_.topLeft(), fore, clip ? &cutOff : nullptr);
 }
 
 void layOutOneLine(QTextLayout& layout)

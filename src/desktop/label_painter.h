@@ -12,6 +12,7 @@
 
 #include "board/board.h"
 #include "desktop/caption_glyphs.h"
+#include "desktop/caption_picture.h"
 
 class QTextLayout;
 
@@ -77,6 +78,7 @@ private:
     std::optional<CaptionGlyphs> glyphs_;  // shaped at the first caption they compose
     bool glyphsShaped_ = false;
     std::optional<QString> sideways_;
+    CaptionPicture picture_;  // of caption_, copied where it gives the same pixels
 };
 
 }  // namespace orvenna::desktop

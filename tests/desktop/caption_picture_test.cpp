@@ -1,0 +1,167 @@
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QTextLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "board/board.h"
+#include "desktop/caption_picture.h"
+#include "desktop/fonts.h"
+#include "desktop/label_painter.h"
+
+namespace orvenna::desktop {
+namespace {
+
+constexpr QSize kArea(60, 60);
+constexpr QPoint kOrigin(7, 5);
+
+// `text` laid out in `label`'s font as a label lays out its caption, `width`
+// pixels wide: one line when negative, else wrapped.
+QList<QGlyphRun> laidOut(const QString& text, LabelId label, int width)
+{
+    static QWidget device;
+    const QFont font(labelFont(design(label)), &device);
+    QTextLayout layout(text, font, &device);
+    if (width < 0)
+        layOutOneLine(layout);
+    else
+        layOutWrapped(layout, width, Qt::AlignLeft, linePitch(font));
+    return layout.glyphRuns();
+}
+
+// The runs drawn straight onto a picture filled with `under`, cut off at `cut` when given.
+QImage drawn(const QList<QGlyphRun>& runs, const QColor& colour, const QColor& under, const QRect* cut)
+{
+    QImage image(kArea, QImage::Format_RGB32);
+    image.fill(under);
+    QPainter painter(&image);
+    if (cut != nullptr)
+        painter.setClipRect(*cut);
+    painter.setPen(colour);
+    for (const QGlyphRun& run : runs)
+        painter.drawGlyphRun(kOrigin, run);
+    return image;
+}
+
+QImage paintedBy(const CaptionPicture& picture, const QList<QGlyphRun>& runs, const QColor& colour,
+                 const QColor& under, const QRect* cut)
+{
+    QImage image(kArea, QImage::Format_RGB32);
+    image.fill(under);
+    QPainter painter(&image);
+    picture.paint(painter, runs, kOrigin, colour, cut);
+    return image;
+}
+
+struct Caption {
+    const char* text;
+    LabelId label;  // whose font
+    int width;
+};
+
+// Single glyphs, a caption wrapped one character a line as on the route map,
+// a run of digits, and a line of text whose glyphs lie close together.
+const Caption kCaptions[] = {
+    {"*", LabelId::Label49, -1},    {"▲", LabelId::Label72, -1},          {"新横浜", LabelId::Label7, 15},
+    {"07:20:38", LabelId::Label5, -1}, {"川崎です。大工場", LabelId::Label6, -1},
+};
+
+// From the second paint on, a caption is copied from its pictures; whatever
+// lies below it and wherever it is cut off, the copy shows the pixels that
+// drawing its glyphs shows.
+TEST(CaptionPicture, ACopyShowsThePixelsTheGlyphsDraw)
+{
+    const QRect cuts[] = {QRect(kOrigin, QSize(4, 60)), QRect(kOrigin + QPoint(2, 3), QSize(5, 6))};
+    for (const Caption& caption : kCaptions) {
+        const QList<QGlyphRun> runs = laidOut(QString::fromUtf8(caption.text), caption.label, caption.width);
+        for (const QColor colour : {QColor(Qt::white), QColor(0x80, 0x80, 0x80), QColor(0x80, 0xFF, 0x80)}) {
+            for (const QColor under : {QColor(Qt::black), QColor(0xEF, 0xEF, 0xDE), QColor(0x40, 0x40, 0x40)}) {
+                for (const QRect* cut : {static_cast<const QRect*>(nullptr), &cuts[0], &cuts[1]}) {
+                    const CaptionPicture picture;
+                    const QImage expected = drawn(runs, colour, under, cut);
+                    for (int paint = 1; paint <= 3; ++paint)
+                        EXPECT_EQ(paintedBy(picture, runs, colour, under, cut), expected)
+                            << caption.text << " paint " << paint << " colour " << colour.name().toStdString()
+                            << " over " << under.name().toStdString() << (cut ? " cut" : "");
+                }
+            }
+        }
+    }
+}
+
+// The pictures pay only if they are used: single glyphs and a caption of a
+// glyph a line are copied from the second paint on, a caption is drawn the
+// first time it is shown.
+TEST(CaptionPicture, IsCopiedFromTheSecondPaintOfTheSameCaption)
+{
+    for (const Caption& caption : {kCaptions[0], kCaptions[1], kCaptions[2]}) {
+        const QList<QGlyphRun> runs = laidOut(QString::fromUtf8(caption.text), caption.label, caption.width);
+        const CaptionPicture picture;
+        paintedBy(picture, runs, Qt::white, Qt::black, nullptr);
+        EXPECT_FALSE(picture.copied()) << caption.text;
+        paintedBy(picture, runs, Qt::white, Qt::black, nullptr);
+        EXPECT_TRUE(picture.copied()) << caption.text;
+    }
+}
+
+// A picture is not copied once the colour, the caption or its font changed.
+TEST(CaptionPicture, IsNotCopiedAfterTheColourTheCaptionOrTheFontChanged)
+{
+    const QList<QGlyphRun> star = laidOut(QStringLiteral("*"), LabelId::Label49, -1);
+    const QList<QGlyphRun> triangle = laidOut(QStringLiteral("▲"), LabelId::Label72, -1);
+    const QList<QGlyphRun> starInTheClocksFont = laidOut(QStringLiteral("*"), LabelId::Label5, -1);
+    const QColor grey(0x80, 0x80, 0x80);
+    CaptionPicture picture;
+    paintedBy(picture, star, Qt::white, Qt::black, nullptr);
+    paintedBy(picture, star, Qt::white, Qt::black, nullptr);
+
+    EXPECT_EQ(paintedBy(picture, star, grey, Qt::black, nullptr), drawn(star, grey, Qt::black, nullptr));
+    EXPECT_FALSE(picture.copied());
+    EXPECT_EQ(paintedBy(picture, star, grey, Qt::black, nullptr), drawn(star, grey, Qt::black, nullptr));
+    EXPECT_TRUE(picture.copied());
+
+    picture.forget();
+    EXPECT_EQ(paintedBy(picture, triangle, grey, Qt::black, nullptr), drawn(triangle, grey, Qt::black, nullptr));
+    EXPECT_EQ(paintedBy(picture, triangle, grey, Qt::black, nullptr), drawn(triangle, grey, Qt::black, nullptr));
+    picture.forget();
+    EXPECT_EQ(paintedBy(picture, starInTheClocksFont, grey, Qt::black, nullptr),
+              drawn(starInTheClocksFont, grey, Qt::black, nullptr));
+    EXPECT_EQ(paintedBy(picture, starInTheClocksFont, grey, Qt::black, nullptr),
+              drawn(starInTheClocksFont, grey, Qt::black, nullptr));
+}
+
+// A label painted again after its caption or its colour changed shows what a
+// label given that state at once shows.
+TEST(CaptionPicture, ALabelShowsItsNewCaptionAndColour)
+{
+    static QWidget device;
+    const LabelDesign& sparkle = design(LabelId::Label49);
+    const QFont font(labelFont(sparkle), &device);
+    const QPalette palette;
+    const auto painted = [&palette](const LabelPainter& label) {
+        QImage image(kArea * 2, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        label.paint(painter, palette, QRegion(image.rect()));
+        return image;
+    };
+    LabelState state{"*", Colour::rgb(0x000000), Colour::rgb(0xFFFFFF), true, 300, 300, static_cast<float>(sparkle.width)};
+    LabelPainter label(sparkle, font, &device);
+    label.follow(state);
+    painted(label);
+    painted(label);
+    for (const LabelState& next :
+         {LabelState{"▲", state.backColor, state.foreColor, true, 300, 300, state.width},
+          LabelState{"▲", state.backColor, Colour::rgb(0x808080), true, 300, 300, state.width},
+          LabelState{"▲", state.backColor, Colour::rgb(0x808080), true, 450, 300, state.width}}) {
+        label.follow(next);
+        LabelPainter fresh(sparkle, font, &device);
+        fresh.follow(next);
+        EXPECT_EQ(painted(label), painted(fresh)) << next.caption << " left " << next.left;
+        EXPECT_EQ(painted(label), painted(fresh)) << next.caption << " left " << next.left;
+    }
+}
+
+}  // namespace
+}  // namespace orvenna::desktop
