@@ -167,9 +167,10 @@ median() {
     sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-readonly windows=(floor wake repaint idle ride)
+readonly windows=(floor text wake repaint idle ride)
 declare -A window_label=(
     [floor]="minimal window (floor)"
+    [text]="... and the board's texts"
     [wake]="wakes on the ride's schedule"
     [repaint]="... and repaints its rectangles"
     [idle]="orvenna, no train"
@@ -181,6 +182,7 @@ measure_window() { # window
     local window=$1 mode=idle program=()
     case $window in
     floor) program=("$floor_build/minimal_window") ;;
+    text) program=("$floor_build/text_window" "$scratch/board_texts.tsv") ;;
     wake | repaint) program=("$floor_build/reference_window" "$window" "$bench_dir/ride_schedule.txt") ;;
     idle) program=("$build/orvenna" "${window_args[@]}") ;;
     ride) mode=train program=("$build/orvenna" "${window_args[@]}") ;;
@@ -218,7 +220,10 @@ bench_window() {
     require xvfb-run xvfb
     require xdotool xdotool
     require cmake cmake
+    require python3 python3
     build_references
+    "$build/orvenna-sim" --dump-board | "$bench_dir/board_texts.py" >"$scratch/board_texts.tsv" ||
+        fail "cannot list the board's texts from orvenna-sim --dump-board"
     # Private settings and runtime directories for every program measured.
     HOME=$(mktemp -d -p "$scratch") XDG_RUNTIME_DIR=$(mktemp -d -p "$scratch")
     chmod 700 "$XDG_RUNTIME_DIR"
@@ -247,6 +252,11 @@ bench_window() {
     ratio_line "first paint / floor" idle 3 floor "$first_paint_goal"
     ratio_line "peak memory, idle / floor" idle 2 floor "$memory_goal"
     ratio_line "peak memory, ride / floor" ride 2 floor "$memory_goal"
+    echo "  against the text floor, without a goal:"
+    ratio_line "idle CPU / text floor" idle 1 text
+    ratio_line "first paint / text floor" idle 3 text
+    ratio_line "peak memory, idle / text floor" idle 2 text
+    ratio_line "peak memory, ride / text floor" ride 2 text
     if grep -q yes "$scratch/idle" "$scratch/ride"; then
         echo "  the sound plugin was loaded although no sound played: goal missed"
     else

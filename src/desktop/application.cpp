@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "desktop/desktop_session.h"
+#include "desktop/extension_icon_style.h"
 #include "desktop/fonts.h"
 #include "desktop/qt_translations.h"
 #include "desktop/window_system_start.h"
@@ -56,6 +57,7 @@ void configureApplication(QApplication& app, language::Language language)
 {
     keepSettingsOffDisk();
     QApplication::setApplicationName(QStringLiteral("orvenna"));
+    QApplication::setStyle(new ExtensionIconStyle);
     app.setFont(defaultFont());
     if (language == language::Language::Japanese)
         loadQtTranslations(app, QStringLiteral("ja"));
@@ -77,10 +79,12 @@ int runDesktop(int argc, char** argv)
         return kUsageError;
     }
     const Options& options = std::get<Options>(parsed);
-    std::ofstream trace;
+    // Made only for a trace: a stream sets up the C++ locale's facets, pages
+    // of the C++ library that a window without a trace never needs.
+    std::optional<std::ofstream> trace;
     if (options.traceFile) {
-        trace.open(options.traceFile->toStdString());
-        if (!trace) {
+        trace.emplace(options.traceFile->toStdString());
+        if (!*trace) {
             print(stderr, QStringLiteral("orvenna: cannot write trace file '%1'").arg(*options.traceFile));
             return kUsageError;
         }
@@ -92,7 +96,7 @@ int runDesktop(int argc, char** argv)
         app.emplace(argc, argv);
     }
     configureApplication(*app, options.language);
-    DesktopSession session(options, QtSoundPlayer::desktopSetup(), options.traceFile ? &trace : nullptr);
+    DesktopSession session(options, QtSoundPlayer::desktopSetup(), trace ? &*trace : nullptr);
     session.start();
     return QApplication::exec();
 }
