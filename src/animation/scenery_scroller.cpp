@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "board/form.h"
 
@@ -77,10 +78,20 @@ constexpr std::array<float, 11> standingLefts(bool westbound)
 constexpr std::array<float, 11> kWestboundStanding = standingLefts(true);
 constexpr std::array<float, 11> kEastboundStanding = standingLefts(false);
 
-bool restartsAt(float left, bool westbound)
+constexpr bool restartsAt(float left, bool westbound)
 {
     return westbound ? left > kWestboundRestartLine : left < kEastboundRestartLine;
 }
+
+constexpr bool anyRestartsStanding(bool westbound)
+{
+    const auto& standing = westbound ? kWestboundStanding : kEastboundStanding;
+    for (float left : standing)
+        if (restartsAt(left, westbound))
+            return true;
+    return false;
+}
+static_assert(!anyRestartsStanding(true) && !anyRestartsStanding(false));
 
 // A standing train with full counters sets every glyph to its start: once they
 // all stand there, a tick changes nothing, as on most ticks of a day.
@@ -96,18 +107,16 @@ bool changesNothing(const Board& board, const JourneyState& s, bool westbound)
     for (std::size_t i = 0; i < glyphs.size(); ++i)
         if (board.label(glyphs[i].label).left != standing[i])
             return false;
-    for (const Glyph& glyph : westbound ? kWestboundRestarts : kEastboundRestarts)
-        if (restartsAt(board.label(glyph.label).left, westbound))
-            return false;
-    return true;
+    return true;  // a glyph at its start is short of the restart line: no counter restarts
 }
 
 void scroll(Form& form, bool westbound)
 {
     Board& board = form.board();
-    JourneyState& s = form.state();
-    if (changesNothing(board, s, westbound))
+    // Read without asking to write, so that a tick that changes nothing costs little.
+    if (changesNothing(board, std::as_const(form).state(), westbound))
         return;
+    JourneyState& s = form.state();
     for (std::int16_t& step : s.scrollStep)
         step = nextStep(step);
 

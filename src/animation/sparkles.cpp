@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <utility>
 
 #include "board/form.h"
 
@@ -126,7 +127,7 @@ void Timer13_Timer(Form& form)
 {
     twinkleWaves(form);
     for (std::size_t i = 0; i < kSparkleGroupCount; ++i)
-        if (form.state().sparkleOn[i] == 1)
+        if (std::as_const(form).state().sparkleOn[i] == 1)
             flicker(form, sparkleGroups()[i]);
 }
 

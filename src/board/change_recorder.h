@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
 #include "board/property.h"
@@ -24,23 +23,20 @@ public:
     template <class T>
     void record(PropertyKey key, const T& before, const T& after)
     {
-        auto& frame = frames_[depth_ - 1];
-        auto known = std::find_if(frame.begin(), frame.end(), [key](const PropertyChange& c) { return c.key == key; });
-        if (known != frame.end())
-            known->after = after;
-        else
-            add(frame, key, before, after);
+        std::vector<PropertyChange>& frame = frames_[depth_ - 1];
+        for (PropertyChange& c : frame)
+            if (sameKey(c.key, key)) {
+                std::get<T>(c.after) = after;
+                return;
+            }
+        frame.emplace_back(key, before, after);
     }
 
 private:
-    // Made in place: a temporary change would be moved and destroyed with its values.
-    template <class T>
-    static void add(std::vector<PropertyChange>& frame, PropertyKey key, const T& before, const T& after)
+    // The key's ==, testing first what tells most keys of a frame apart.
+    static bool sameKey(PropertyKey a, PropertyKey b)
     {
-        PropertyChange& c = frame.emplace_back();
-        c.key = key;
-        c.before.template emplace<T>(before);
-        c.after.template emplace<T>(after);
+        return a.control.index == b.control.index && a.property == b.property && a.control.kind == b.control.kind;
     }
 
     // The open frames are the first depth_; the others keep their storage for

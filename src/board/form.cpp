@@ -128,18 +128,29 @@ void Form::runHandler(const Handler* handler)
     opened.beganLocal = platform_.clock.now();
     opened.state.clear();
     opened.fx.clear();
-    top.baseline = state_;
+    top.baselineKept = false;
     ++depth_;
+    baselineDue_ = true;
     board_.recorder().beginFrame();
     handler->run(*this);
+    baselineDue_ = false;
     // Handlers that ran inside this one may have moved the frames.
     Frame& frame = frames_[--depth_];
     board_.recorder().endFrame(frame.run.set);
-    addStateChanges(frame.run.state, frame.baseline, state_);
+    if (frame.baselineKept)
+        addStateChanges(frame.run.state, frame.baseline, state_);
     std::erase_if(frame.run.state, [](const StateChange& c) { return c.before == c.value; });
     resumeTopFrame();
     if (!frame.run.set.empty() || !frame.run.state.empty() || !frame.run.fx.empty())
         observer_->handlerRan(frame.run);
+}
+
+void Form::keepBaseline()
+{
+    Frame& top = frames_[depth_ - 1];
+    top.baseline = state_;
+    top.baselineKept = true;
+    baselineDue_ = false;
 }
 
 // While a handler waits in a modal dialog, other handlers run; the state it
@@ -148,14 +159,18 @@ void Form::suspendTopFrame()
 {
     if (depth_ > 0) {
         Frame& top = frames_[depth_ - 1];
-        addStateChanges(top.run.state, top.baseline, state_);
+        if (top.baselineKept)
+            addStateChanges(top.run.state, top.baseline, state_);
     }
+    baselineDue_ = false;
 }
 
+// The handler may go on writing through a reference it took before: the state
+// is kept at once.
 void Form::resumeTopFrame()
 {
     if (depth_ > 0)
-        frames_[depth_ - 1].baseline = state_;
+        keepBaseline();
 }
 
 void Form::addEffect(Effect effect)

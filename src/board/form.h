@@ -26,7 +26,15 @@ public:
 
     Board& board() { return board_; }
     const Board& board() const { return board_; }
-    JourneyState& state() { return state_; }
+    // Handlers write the state through here: the first call in a run keeps the
+    // state as it was, to tell at the end what the run changed. A run that only
+    // reads it, through a const Form, pays nothing for that.
+    JourneyState& state()
+    {
+        if (baselineDue_)
+            keepBaseline();
+        return state_;
+    }
     const JourneyState& state() const { return state_; }
     // Turns the program's texts into the language the window shows.
     const language::Translator& translator() const { return board_.translator(); }
@@ -58,11 +66,13 @@ private:
     struct Frame {
         HandlerRun run;
         JourneyState baseline;
+        bool baselineKept = false;         // else the state is as the run found it
         const Handler* handler = nullptr;  // whose name run.handler holds
     };
 
     void runHandler(HandlerKey key) { runHandler(handlers_.find(key)); }
     void runHandler(const Handler* handler);
+    void keepBaseline();
     void suspendTopFrame();
     void resumeTopFrame();
     void addEffect(Effect effect);
@@ -77,6 +87,7 @@ private:
     // after them keep their storage, so that recording a run seldom allocates.
     std::vector<Frame> frames_;
     std::size_t depth_ = 0;
+    bool baselineDue_ = false;  // the innermost run has not asked to write the state yet
     bool ended_ = false;
 };
 

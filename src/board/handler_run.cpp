@@ -1,7 +1,6 @@
 #include "board/handler_run.h"
 
 #include <algorithm>
-#include <type_traits>
 
 namespace orvenna {
 
@@ -20,13 +19,8 @@ void addStateChanges(std::vector<StateChange>& into, const JourneyState& before,
         const auto known = std::find_if(into.begin(), end, [name](const StateChange& c) { return c.field == name; });
         if (known != end)
             known->value = b;
-        else {  // made in place: a temporary change would be moved and destroyed
-            using T = std::decay_t<decltype(a)>;
-            StateChange& c = into.emplace_back();
-            c.field = name;
-            c.before.template emplace<T>(a);
-            c.value.template emplace<T>(b);
-        }
+        else  // made in place: a temporary change would be moved and destroyed
+            into.emplace_back(name, a, b);
     });
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/journey_state.h"
@@ -21,6 +22,13 @@ struct Effect {
 };
 
 struct StateChange {
+    StateChange() = default;
+    template <class T>
+    StateChange(std::string_view name, const T& from, const T& to)
+        : field(name), before(std::in_place_type<T>, from), value(std::in_place_type<T>, to)
+    {
+    }
+
     std::string_view field;
     StateValue before;
     StateValue value;

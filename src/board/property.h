@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "board/colour.h"
@@ -31,7 +32,14 @@ struct PropertyKey {
 using PropertyValue = std::variant<bool, float, Colour, std::string>;
 
 struct PropertyChange {
-    PropertyKey key;
+    PropertyChange() = default;
+    template <class T>
+    PropertyChange(PropertyKey changed, const T& from, const T& to)
+        : key(changed), before(std::in_place_type<T>, from), after(std::in_place_type<T>, to)
+    {
+    }
+
+    PropertyKey key{};
     PropertyValue before;
     PropertyValue after;
 };

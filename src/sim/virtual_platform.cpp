@@ -17,10 +17,14 @@ std::int64_t VirtualLocalClock::msOfDay() const
 
 platform::LocalTime VirtualLocalClock::now() const
 {
-    // Less than a day: 32-bit arithmetic is enough, and cheaper.
-    const auto ms = static_cast<std::uint32_t>(msOfDay());
-    return {static_cast<int>(ms / 3'600'000), static_cast<int>(ms / 60'000 % 60),
-            static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
+    if (localMs() != readAtLocalMs_) {
+        readAtLocalMs_ = localMs();
+        // Less than a day: 32-bit arithmetic is enough, and cheaper.
+        const auto ms = static_cast<std::uint32_t>(msOfDay());
+        reading_ = {static_cast<int>(ms / 3'600'000), static_cast<int>(ms / 60'000 % 60),
+                    static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
+    }
+    return reading_;
 }
 
 int VirtualLocalClock::dayAt(std::int64_t monotonicMs) const

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,9 @@ public:
 private:
     const VirtualMonotonic& monotonic_;
     std::int64_t offset_ = 0;
+    // The last reading: timers that expire together read the clock at one moment.
+    mutable std::int64_t readAtLocalMs_ = std::numeric_limits<std::int64_t>::min();
+    mutable platform::LocalTime reading_;
 };
 
 // Draws come from a queue of given numbers first, then from a seeded generator.

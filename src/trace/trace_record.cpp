@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "board/catalogue.h"
@@ -133,6 +135,25 @@ char* writeString(char* out, std::string_view text)
     return out;
 }
 
+// hh:mm:ss.mmm
+char* writeTimeOfDay(char* out, std::uint32_t ms)
+{
+    const auto two = [&out](std::uint32_t n) {
+        *out++ = static_cast<char>('0' + n / 10);
+        *out++ = static_cast<char>('0' + n % 10);
+    };
+    two(ms / 3'600'000);
+    *out++ = ':';
+    two(ms / 60'000 % 60);
+    *out++ = ':';
+    two(ms / 1000 % 60);
+    *out++ = '.';
+    const std::uint32_t milli = ms % 1000;
+    *out++ = static_cast<char>('0' + milli / 100);
+    two(milli % 100);
+    return out;
+}
+
 char* writeValue(char* out, const char*& record)
 {
     switch (take<Tag>(record)) {
@@ -179,6 +200,21 @@ void TraceRecords::grow(std::size_t n)
 }
 
 namespace {
+template <class T, class Variant>
+struct IsAlternative;
+template <class T, class... Ts>
+struct IsAlternative<T, std::variant<Ts...>> : std::bool_constant<(std::is_same_v<T, Ts> || ...)> {};
+
+// The value if it is a T; nothing if not, or if the variant cannot hold one.
+template <class T, class Variant>
+const T* valueIf(const Variant& value)
+{
+    if constexpr (IsAlternative<T, Variant>::value)
+        return std::get_if<T>(&value);
+    else
+        return nullptr;
+}
+
 // Writes a record into room made for it.
 struct Cursor {
     char* at;
@@ -206,28 +242,24 @@ struct Cursor {
     template <class Value>
     std::size_t putValue(const Value& value)
     {
-        return std::visit(
-            [&](const auto& v) -> std::size_t {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, bool>) {
-                    put(Tag::Bool);
-                    put(static_cast<std::uint8_t>(v));
-                } else if constexpr (std::is_same_v<T, float>) {
-                    put(Tag::Float);
-                    put(v);
-                } else if constexpr (std::is_same_v<T, std::int16_t>) {
-                    put(Tag::Integer);
-                    put(v);
-                } else if constexpr (std::is_same_v<T, Colour>) {
-                    put(Tag::Colour);
-                    put(v.raw());
-                } else {
-                    put(Tag::Text);
-                    return putText(v);
-                }
-                return kValueRoom;
-            },
-            value);
+        // Tested in the order of how often they come, rather than visited.
+        if (const auto* number = valueIf<float>(value)) {
+            put(Tag::Float);
+            put(*number);
+        } else if (const auto* flag = valueIf<bool>(value)) {
+            put(Tag::Bool);
+            put(static_cast<std::uint8_t>(*flag));
+        } else if (const auto* integer = valueIf<std::int16_t>(value)) {
+            put(Tag::Integer);
+            put(*integer);
+        } else if (const auto* colour = valueIf<Colour>(value)) {
+            put(Tag::Colour);
+            put(colour->raw());
+        } else {
+            put(Tag::Text);
+            return putText(std::get<std::string>(value));
+        }
+        return kValueRoom;
     }
 };
 
@@ -242,7 +274,7 @@ std::size_t recordedSize(const Value& value)
 
 void TraceRecords::append(const HandlerRun& run, int day)
 {
-    std::size_t most = 4 + 12 + 4 + 4 + run.handler.size() + 3 * 4;
+    std::size_t most = 4 + 4 + 4 + 4 + run.handler.size() + 3 * 4;
     for (const PropertyChange& c : run.set)
         most += 2 + recordedSize(c.after);
     for (const StateChange& c : run.state)
@@ -253,15 +285,9 @@ void TraceRecords::append(const HandlerRun& run, int day)
     char* const start = room(most);
     Cursor w{start + 4};  // the bound goes first, known at the end
     std::size_t bound = kLineRoom;
-    // The "t" of the line: the local time as hh:mm:ss.mmm.
+    // The "t" of the line, spelt out by the line's writer.
     const platform::LocalTime& t = run.beganLocal;
-    const auto digit = [](int n) { return static_cast<char>('0' + n); };
-    const char time[12] = {digit(t.hour / 10),         digit(t.hour % 10),   ':',
-                           digit(t.minute / 10),       digit(t.minute % 10), ':',
-                           digit(t.second / 10),       digit(t.second % 10), '.',
-                           digit(t.millisecond / 100), digit(t.millisecond / 10 % 10),
-                           digit(t.millisecond % 10)};
-    w.put(std::string_view(time, sizeof time));
+    w.put(static_cast<std::uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond));
     w.put(static_cast<std::int32_t>(day));
     bound += w.putText(run.handler);
 
@@ -307,8 +333,7 @@ char* writeTraceLine(char* out, const char*& record)
 {
     take<std::uint32_t>(record);
     out = writeRaw(out, "{\"t\":\"");
-    out = writeRaw(out, {record, 12});
-    record += 12;
+    out = writeTimeOfDay(out, take<std::uint32_t>(record));
     out = writeRaw(out, "\",\"d\":");
     out = std::to_chars(out, out + kValueRoom, take<std::int32_t>(record)).ptr;
     out = writeRaw(out, ",\"h\":");
