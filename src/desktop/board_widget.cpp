@@ -21,7 +21,7 @@ namespace orvenna::desktop {
 
 namespace {
 // QRect::intersects, inline: the board asks it for every control at every change.
-bool overlap(const QRect& a, const QRect& b)
+inline bool overlap(const QRect& a, const QRect& b)
 {
     return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
            b.top() <= a.bottom();
@@ -67,6 +67,11 @@ BoardWidget::BoardWidget(const Board& board, QWidget* parent) : QWidget(parent),
         lines_.emplace_back(lineDesigns()[i]);
         linesShown_[i] = board_.visible(static_cast<LineId>(i));
     }
+    shownRects_.resize(bottomFirst_.size());
+    for (int i = 0; i < kLabelCount; ++i)
+        shownRects_[labelPositions_[i]] = labels_[i].shownRect();
+    for (int i = 0; i < kLineCount; ++i)
+        shownRects_[linePositions_[i]] = linesShown_[i] ? lines_[i].rect() : QRect();
 
     static const bool factoryInstalled = (QAccessible::installFactory(BoardAccessible::create), true);
     (void)factoryInstalled;
@@ -113,13 +118,16 @@ void BoardWidget::refresh(const std::vector<ControlRef>& changed)
     QRegion dirty;
     for (ControlRef control : changed) {
         if (control.kind == ControlKind::Label) {
-            const QRegion changed = labels_[control.index].follow(board_.label(static_cast<LabelId>(control.index)));
+            LabelPainter& label = labels_[control.index];
+            const QRegion changed = label.follow(board_.label(static_cast<LabelId>(control.index)));
+            shownRects_[labelPositions_[control.index]] = label.shownRect();
             if (!changed.isEmpty())
                 dirty += uncovered(labelPositions_[control.index], changed);
         } else if (control.kind == ControlKind::Line) {
             bool& shown = linesShown_[control.index];
             if (shown != board_.visible(static_cast<LineId>(control.index))) {
                 shown = !shown;
+                shownRects_[linePositions_[control.index]] = shown ? lines_[control.index].rect() : QRect();
                 dirty += uncovered(linePositions_[control.index], lines_[control.index].rect());
             }
         }
@@ -169,22 +177,23 @@ void BoardWidget::paintEvent(QPaintEvent* event)
     const QPalette& pal = palette();
     const QRegion& dirty = event->region();
     const QRect bounds = dirty.boundingRect();
-    const auto needsPaint = [&dirty, &bounds](const QRect& rect) {
-        return overlap(rect, bounds) && dirty.intersects(rect);
+    // The few rectangles of a repaint, looked through in place: QRegion::intersects
+    // for each of the board's controls costs more than their paint.
+    const QRect* const first = dirty.begin();
+    const QRect* const last = dirty.end();
+    const auto needsPaint = [first, last, &bounds](const QRect& rect) {
+        return overlap(rect, bounds) && std::any_of(first, last, [&rect](const QRect& part) { return overlap(rect, part); });
     };
     const QColor back = toQColor(formDesign().backColor, pal);
-    for (const QRect& part : dirty)
-        painter.fillRect(part, back);
-    for (const Item& item : bottomFirst_) {
-        if (const auto* id = std::get_if<LabelId>(&item)) {
-            const LabelPainter& label = labels_[index(*id)];
-            if (needsPaint(label.shownRect()))
-                label.paint(painter, pal, dirty);
-        } else {
-            const int line = index(std::get<LineId>(item));
-            if (linesShown_[line] && needsPaint(lines_[line].rect()))
-                lines_[line].paint(painter, pal);
-        }
+    for (const QRect* part = first; part != last; ++part)
+        painter.fillRect(*part, back);
+    for (std::size_t position = 0; position < bottomFirst_.size(); ++position) {
+        if (!needsPaint(shownRects_[position]))
+            continue;
+        if (const auto* id = std::get_if<LabelId>(&bottomFirst_[position]))
+            labels_[index(*id)].paint(painter, pal, dirty);
+        else
+            lines_[index(std::get<LineId>(bottomFirst_[position]))].paint(painter, pal);
     }
 }
 

@@ -60,6 +60,7 @@ private:
     std::vector<LabelPainter> labels_;
     std::vector<LinePainter> lines_;
     std::array<bool, kLineCount> linesShown_{};
+    std::vector<QRect> shownRects_;  // of each item of bottomFirst_, empty while it is hidden
     std::array<QPushButton*, kButtonCount> buttons_{};
     bool pressed_ = false;
 };

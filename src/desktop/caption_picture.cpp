@@ -82,15 +82,27 @@ QRect glyphInk(const QRawFont& font, quint32 glyph, QPointF position)
     return font.boundingRect(glyph).translated(position).toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
-void CaptionPicture::forget()
+void CaptionPicture::show(const QList<QGlyphRun>& runs)
 {
+    runs_ = runs;
+    inks_.clear();
+    ink_ = QRect();
+    for (const QGlyphRun& run : runs_) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            inks_.push_back(glyphInk(font, glyphs[i], positions[i]));
+    }
+    for (const QRect& ink : inks_)
+        ink_ |= ink;
     layers_.clear();
     paintedOnce_ = false;
     uncopyable_ = false;
 }
 
-void CaptionPicture::paint(QPainter& painter, const QList<QGlyphRun>& runs, QPoint origin, const QColor& colour,
-                           const QRect* cut) const
+void CaptionPicture::paint(QPainter& painter, QPoint origin, const QColor& colour, const QRect* cut,
+                           const QRect& area) const
 {
     if (colour != colour_) {
         layers_.clear();
@@ -98,24 +110,29 @@ void CaptionPicture::paint(QPainter& painter, const QList<QGlyphRun>& runs, QPoi
         colour_ = colour;
     }
     copied_ = false;
+    const QRect shown = cut != nullptr ? area & *cut : area;
     if (!uncopyable_ && copyable(painter, colour)) {
         if (layers_.empty() && paintedOnce_)
-            uncopyable_ = !make(runs, colour);
+            uncopyable_ = !make(colour);
         for (const Layer& layer : layers_) {
+            copied_ = true;
             const QRect placed(origin + layer.at, layer.image.size());
+            if (!placed.intersects(shown))
+                continue;
             if (cut == nullptr || cut->contains(placed)) {
                 painter.drawImage(placed.topLeft(), layer.image);
             } else {
-                const QRect shown = placed & *cut;
-                if (!shown.isEmpty())
-                    painter.drawImage(shown.topLeft(), layer.image, shown.translated(-placed.topLeft()));
+                const QRect part = placed & *cut;
+                painter.drawImage(part.topLeft(), layer.image, part.translated(-placed.topLeft()));
             }
-            copied_ = true;
         }
         if (copied_)
             return;
     }
     paintedOnce_ = true;
+    const QList<QGlyphRun> runs = meeting(shown.translated(-origin));
+    if (runs.isEmpty())
+        return;
     if (cut != nullptr) {
         painter.save();
         painter.setClipRect(*cut, Qt::IntersectClip);
@@ -125,58 +142,77 @@ void CaptionPicture::paint(QPainter& painter, const QList<QGlyphRun>& runs, QPoi
         painter.restore();
 }
 
-bool CaptionPicture::make(const QList<QGlyphRun>& runs, const QColor& colour) const
+QList<QGlyphRun> CaptionPicture::meeting(const QRect& area) const
+{
+    if (std::all_of(inks_.begin(), inks_.end(), [&area](const QRect& ink) { return ink.intersects(area); }))
+        return runs_;
+    QList<QGlyphRun> parts;
+    auto ink = inks_.begin();
+    for (const QGlyphRun& run : runs_) {
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        const QList<quint32> allGlyphs = run.glyphIndexes();
+        const QList<QPointF> allPositions = run.positions();
+        for (qsizetype i = 0; i < allGlyphs.size(); ++i, ++ink) {
+            if (!ink->intersects(area))
+                continue;
+            glyphs.append(allGlyphs[i]);
+            positions.append(allPositions[i]);
+        }
+        if (glyphs.isEmpty())
+            continue;
+        QGlyphRun part = run;
+        part.setGlyphIndexes(glyphs);
+        part.setPositions(positions);
+        parts.append(part);
+    }
+    return parts;
+}
+
+bool CaptionPicture::make(const QColor& colour) const
 {
     // Each glyph goes into the picture after the last one holding a glyph
     // whose ink it overlaps, so that no pixel of a picture has two glyphs.
-    struct Placed {
-        QRect ink;
-        std::size_t layer;
-    };
-    std::vector<std::vector<Placed>> placed(static_cast<std::size_t>(runs.size()));
+    std::vector<std::size_t> layerOf(inks_.size());
     std::size_t layers = 0;
-    for (qsizetype r = 0; r < runs.size(); ++r) {
-        if (runs[r].glyphIndexes().isEmpty())
+    for (const QGlyphRun& run : runs_) {
+        if (run.glyphIndexes().isEmpty())
             continue;
         // Lines drawn across a run are left to drawing.
-        if (runs[r].flags() & (QGlyphRun::Overline | QGlyphRun::Underline | QGlyphRun::StrikeOut))
+        if (run.flags() & (QGlyphRun::Overline | QGlyphRun::Underline | QGlyphRun::StrikeOut))
             return false;
-        if (!blendsAsCopied(runs[r], colour))
+        if (!blendsAsCopied(run, colour))
             return false;
-        const QRawFont font = runs[r].rawFont();
-        const QList<quint32> glyphs = runs[r].glyphIndexes();
-        const QList<QPointF> positions = runs[r].positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            const QRect ink = glyphInk(font, glyphs[i], positions[i]);
-            std::size_t layer = 0;
-            for (const std::vector<Placed>& before : placed)
-                for (const Placed& glyph : before)
-                    if (glyph.ink.intersects(ink))
-                        layer = std::max(layer, glyph.layer + 1);
-            if (layer >= kMostLayers)
-                return false;
-            placed[static_cast<std::size_t>(r)].push_back({ink, layer});
-            layers = std::max(layers, layer + 1);
-        }
+    }
+    for (std::size_t g = 0; g < inks_.size(); ++g) {
+        std::size_t layer = 0;
+        for (std::size_t before = 0; before < g; ++before)
+            if (inks_[before].intersects(inks_[g]))
+                layer = std::max(layer, layerOf[before] + 1);
+        if (layer >= kMostLayers)
+            return false;
+        layerOf[g] = layer;
+        layers = std::max(layers, layer + 1);
     }
     for (std::size_t layer = 0; layer < layers; ++layer) {
         QList<QGlyphRun> parts;
         QRect area;
-        for (qsizetype r = 0; r < runs.size(); ++r) {
+        std::size_t g = 0;
+        for (const QGlyphRun& run : runs_) {
             QList<quint32> glyphs;
             QList<QPointF> positions;
-            for (qsizetype i = 0; i < runs[r].glyphIndexes().size(); ++i) {
-                const Placed& glyph = placed[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)];
-                if (glyph.layer != layer)
+            const QList<quint32> allGlyphs = run.glyphIndexes();
+            const QList<QPointF> allPositions = run.positions();
+            for (qsizetype i = 0; i < allGlyphs.size(); ++i, ++g) {
+                if (layerOf[g] != layer)
                     continue;
-                glyphs.append(runs[r].glyphIndexes()[i]);
-                positions.append(runs[r].positions()[i]);
-                area |= glyph.ink;
+                glyphs.append(allGlyphs[i]);
+                positions.append(allPositions[i]);
+                area |= inks_[g];
             }
             if (glyphs.isEmpty())
                 continue;
-            QGlyphRun part;
-            part.setRawFont(runs[r].rawFont());
+            QGlyphRun part = run;
             part.setGlyphIndexes(glyphs);
             part.setPositions(positions);
             parts.append(part);

@@ -27,13 +27,16 @@ QRect glyphInk(const QRawFont& font, quint32 glyph, QPointF position);
 // each glyph is over the glyph before.
 class CaptionPicture {
 public:
-    // The runs changed: the pictures are made again from the next ones.
-    void forget();
+    // The runs painted from now on; the pictures are made again from them.
+    void show(const QList<QGlyphRun>& runs);
 
-    // Paints `runs` from `origin` in `colour`, only within `cut` when it is
-    // given.
-    void paint(QPainter& painter, const QList<QGlyphRun>& runs, QPoint origin, const QColor& colour,
-               const QRect* cut) const;
+    // Paints the runs from `origin` in `colour` where they meet `area`, only
+    // within `cut` when it is given. Glyphs and pictures that lie wholly
+    // outside `area` are left out, as the painter's clip would discard them.
+    void paint(QPainter& painter, QPoint origin, const QColor& colour, const QRect* cut, const QRect& area) const;
+
+    // Every pixel the runs may touch, from the origin.
+    const QRect& ink() const { return ink_; }
 
     // Whether the last paint was copied from pictures.
     bool copied() const { return copied_; }
@@ -44,8 +47,13 @@ private:
         QPoint at;     // from the caption's origin
     };
 
-    bool make(const QList<QGlyphRun>& runs, const QColor& colour) const;
+    // The runs' glyphs whose ink meets `area`, from the origin.
+    QList<QGlyphRun> meeting(const QRect& area) const;
+    bool make(const QColor& colour) const;
 
+    QList<QGlyphRun> runs_;
+    std::vector<QRect> inks_;  // of each glyph of runs_ in order, from the origin
+    QRect ink_;                // all of them
     mutable std::vector<Layer> layers_;
     mutable QColor colour_;  // of the caption painted last
     mutable bool paintedOnce_ = false;

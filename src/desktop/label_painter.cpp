@@ -44,19 +44,6 @@ void paintFrame(QPainter& painter, const QRectF& rect, qreal ratio, const QColor
     painter.fillRect(QRectF(rect.right() - w, rect.top(), w, rect.height()), colour);
 }
 
-QRect inkOf(const QList<QGlyphRun>& runs)
-{
-    QRect ink;
-    for (const QGlyphRun& run : runs) {
-        const QRawFont font = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i)
-            ink |= glyphInk(font, glyphs[i], positions[i]);
-    }
-    return ink;
-}
-
 // Where two captions laid out alike differ: the ink of the glyphs that one
 // has and the other has not at the same place. Nothing when they are laid
 // out differently, as runs of other fonts or glyphs at other places.
@@ -150,8 +137,11 @@ void LabelPainter::place()
     if (design_->autoSize && !shown_.caption.empty())
         rect_.setSize(rect_.size().expandedTo(captionSize_));
     inside_ = design_->border == Border::None ? rect_ : rect_.adjusted(1, 1, -1, -1);
-    if (captionStale_ || (!design_->autoSize && inside_.width() != laidOutWidth_))
+    if (captionStale_ || (!design_->autoSize && inside_.width() != laidOutWidth_)) {
         layOutCaption();
+        picture_.show(caption_);
+        ink_ = sideways_ ? QRect() : picture_.ink();  // turned: always cut off at the label's edge
+    }
     captionStale_ = false;
     clipped_ = !caption_.isEmpty() && !cut().contains(ink_.translated(inside_.topLeft()));
 }
@@ -172,13 +162,11 @@ void LabelPainter::showSideways(const QString& text)
 void LabelPainter::layOutCaption()
 {
     caption_.clear();
-    picture_.forget();
     if (sideways_) {
         QTextLayout layout(*sideways_, font_, device_);
         layout.setCacheEnabled(true);
         layOutOneLine(layout);
         caption_ = layout.glyphRuns();
-        ink_ = QRect();  // turned: always cut off at the label's edge
         return;
     }
     if (shown_.caption.empty())
@@ -196,7 +184,6 @@ void LabelPainter::layOutCaption()
         if (glyphs_) {
             if (std::optional<QGlyphRun> run = glyphs_->run(text, width, design_->autoSize ? Qt::AlignLeft : alignment)) {
                 caption_.append(*run);
-                ink_ = inkOf(caption_);
                 return;
             }
         }
@@ -208,7 +195,6 @@ void LabelPainter::layOutCaption()
     else
         layOutWrapped(layout, width, alignment, linePitch(font_));
     caption_ = layout.glyphRuns();
-    ink_ = inkOf(caption_);
 }
 
 void LabelPainter::paint(QPainter& painter, const QPalette& palette, const QRegion& dirty) const
@@ -254,7 +240,7 @@ void LabelPainter::paint(QPainter& painter, const QPalette& palette, const QRegi
     // the edge is cut off, and only where the region lets the ink past the
     // edge be seen.
     const bool clip = clipped_ && !cutOff.contains(ink & dirty.boundingRect());
-    picture_.paint(painter, caption_, inside_.topLeft(), fore, clip ? &cutOff : nullptr);
+    picture_.paint(painter, inside_.topLeft(), fore, clip ? &cutOff : nullptr, dirty.boundingRect());
 }
 
 void layOutOneLine(QTextLayout& layout)

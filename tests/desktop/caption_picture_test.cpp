@@ -30,28 +30,39 @@ QList<QGlyphRun> laidOut(const QString& text, LabelId label, int width)
     return layout.glyphRuns();
 }
 
-// The runs drawn straight onto a picture filled with `under`, cut off at `cut` when given.
-QImage drawn(const QList<QGlyphRun>& runs, const QColor& colour, const QColor& under, const QRect* cut)
+// The runs drawn straight onto a picture filled with `under`, where a repaint
+// of `area` lets them show and within `cut` when given.
+QImage drawn(const QList<QGlyphRun>& runs, const QColor& colour, const QColor& under, const QRect* cut,
+             const QRect& area = QRect(QPoint(), kArea))
 {
     QImage image(kArea, QImage::Format_RGB32);
     image.fill(under);
     QPainter painter(&image);
+    painter.setClipRect(area);
     if (cut != nullptr)
-        painter.setClipRect(*cut);
+        painter.setClipRect(*cut, Qt::IntersectClip);
     painter.setPen(colour);
     for (const QGlyphRun& run : runs)
         painter.drawGlyphRun(kOrigin, run);
     return image;
 }
 
-QImage paintedBy(const CaptionPicture& picture, const QList<QGlyphRun>& runs, const QColor& colour,
-                 const QColor& under, const QRect* cut)
+QImage paintedBy(const CaptionPicture& picture, const QColor& colour, const QColor& under, const QRect* cut,
+                 const QRect& area = QRect(QPoint(), kArea))
 {
     QImage image(kArea, QImage::Format_RGB32);
     image.fill(under);
     QPainter painter(&image);
-    picture.paint(painter, runs, kOrigin, colour, cut);
+    painter.setClipRect(area);
+    picture.paint(painter, kOrigin, colour, cut, area);
     return image;
+}
+
+CaptionPicture showing(const QList<QGlyphRun>& runs)
+{
+    CaptionPicture picture;
+    picture.show(runs);
+    return picture;
 }
 
 struct Caption {
@@ -68,22 +79,27 @@ const Caption kCaptions[] = {
 };
 
 // From the second paint on, a caption is copied from its pictures; whatever
-// lies below it and wherever it is cut off, the copy shows the pixels that
-// drawing its glyphs shows.
+// lies below it, wherever it is cut off and whatever part of it is repainted,
+// the copy shows the pixels that drawing its glyphs shows.
 TEST(CaptionPicture, ACopyShowsThePixelsTheGlyphsDraw)
 {
     const QRect cuts[] = {QRect(kOrigin, QSize(4, 60)), QRect(kOrigin + QPoint(2, 3), QSize(5, 6))};
+    const QRect areas[] = {QRect(QPoint(), kArea), QRect(kOrigin + QPoint(3, 0), QSize(1, 40)),
+                           QRect(kOrigin + QPoint(0, 6), QSize(60, 2))};
     for (const Caption& caption : kCaptions) {
         const QList<QGlyphRun> runs = laidOut(QString::fromUtf8(caption.text), caption.label, caption.width);
         for (const QColor colour : {QColor(Qt::white), QColor(0x80, 0x80, 0x80), QColor(0x80, 0xFF, 0x80)}) {
             for (const QColor under : {QColor(Qt::black), QColor(0xEF, 0xEF, 0xDE), QColor(0x40, 0x40, 0x40)}) {
                 for (const QRect* cut : {static_cast<const QRect*>(nullptr), &cuts[0], &cuts[1]}) {
-                    const CaptionPicture picture;
-                    const QImage expected = drawn(runs, colour, under, cut);
-                    for (int paint = 1; paint <= 3; ++paint)
-                        EXPECT_EQ(paintedBy(picture, runs, colour, under, cut), expected)
-                            << caption.text << " paint " << paint << " colour " << colour.name().toStdString()
-                            << " over " << under.name().toStdString() << (cut ? " cut" : "");
+                    for (const QRect& area : areas) {
+                        const CaptionPicture picture = showing(runs);
+                        const QImage expected = drawn(runs, colour, under, cut, area);
+                        for (int paint = 1; paint <= 3; ++paint)
+                            EXPECT_EQ(paintedBy(picture, colour, under, cut, area), expected)
+                                << caption.text << " paint " << paint << " colour " << colour.name().toStdString()
+                                << " over " << under.name().toStdString() << (cut ? " cut" : "") << " area "
+                                << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
+                    }
                 }
             }
         }
@@ -97,10 +113,10 @@ TEST(CaptionPicture, IsCopiedFromTheSecondPaintOfTheSameCaption)
 {
     for (const Caption& caption : {kCaptions[0], kCaptions[1], kCaptions[2]}) {
         const QList<QGlyphRun> runs = laidOut(QString::fromUtf8(caption.text), caption.label, caption.width);
-        const CaptionPicture picture;
-        paintedBy(picture, runs, Qt::white, Qt::black, nullptr);
+        const CaptionPicture picture = showing(runs);
+        paintedBy(picture, Qt::white, Qt::black, nullptr);
         EXPECT_FALSE(picture.copied()) << caption.text;
-        paintedBy(picture, runs, Qt::white, Qt::black, nullptr);
+        paintedBy(picture, Qt::white, Qt::black, nullptr);
         EXPECT_TRUE(picture.copied()) << caption.text;
     }
 }
@@ -112,23 +128,21 @@ TEST(CaptionPicture, IsNotCopiedAfterTheColourTheCaptionOrTheFontChanged)
     const QList<QGlyphRun> triangle = laidOut(QStringLiteral("▲"), LabelId::Label72, -1);
     const QList<QGlyphRun> starInTheClocksFont = laidOut(QStringLiteral("*"), LabelId::Label5, -1);
     const QColor grey(0x80, 0x80, 0x80);
-    CaptionPicture picture;
-    paintedBy(picture, star, Qt::white, Qt::black, nullptr);
-    paintedBy(picture, star, Qt::white, Qt::black, nullptr);
+    CaptionPicture picture = showing(star);
+    paintedBy(picture, Qt::white, Qt::black, nullptr);
+    paintedBy(picture, Qt::white, Qt::black, nullptr);
 
-    EXPECT_EQ(paintedBy(picture, star, grey, Qt::black, nullptr), drawn(star, grey, Qt::black, nullptr));
+    EXPECT_EQ(paintedBy(picture, grey, Qt::black, nullptr), drawn(star, grey, Qt::black, nullptr));
     EXPECT_FALSE(picture.copied());
-    EXPECT_EQ(paintedBy(picture, star, grey, Qt::black, nullptr), drawn(star, grey, Qt::black, nullptr));
+    EXPECT_EQ(paintedBy(picture, grey, Qt::black, nullptr), drawn(star, grey, Qt::black, nullptr));
     EXPECT_TRUE(picture.copied());
 
-    picture.forget();
-    EXPECT_EQ(paintedBy(picture, triangle, grey, Qt::black, nullptr), drawn(triangle, grey, Qt::black, nullptr));
-    EXPECT_EQ(paintedBy(picture, triangle, grey, Qt::black, nullptr), drawn(triangle, grey, Qt::black, nullptr));
-    picture.forget();
-    EXPECT_EQ(paintedBy(picture, starInTheClocksFont, grey, Qt::black, nullptr),
-              drawn(starInTheClocksFont, grey, Qt::black, nullptr));
-    EXPECT_EQ(paintedBy(picture, starInTheClocksFont, grey, Qt::black, nullptr),
-              drawn(starInTheClocksFont, grey, Qt::black, nullptr));
+    picture.show(triangle);
+    EXPECT_EQ(paintedBy(picture, grey, Qt::black, nullptr), drawn(triangle, grey, Qt::black, nullptr));
+    EXPECT_EQ(paintedBy(picture, grey, Qt::black, nullptr), drawn(triangle, grey, Qt::black, nullptr));
+    picture.show(starInTheClocksFont);
+    EXPECT_EQ(paintedBy(picture, grey, Qt::black, nullptr), drawn(starInTheClocksFont, grey, Qt::black, nullptr));
+    EXPECT_EQ(paintedBy(picture, grey, Qt::black, nullptr), drawn(starInTheClocksFont, grey, Qt::black, nullptr));
 }
 
 // A label painted again after its caption or its colour changed shows what a
