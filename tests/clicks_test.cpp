@@ -17,7 +17,7 @@ std::vector<std::string> handlersRunByClickAt(float x, float y, void (*arrange)(
     s.form().clickAt(x, y);
     std::vector<std::string> names;
     for (const HandlerRun& run : s.runs())
-        names.push_back(run.handler);
+        names.emplace_back(run.handler);
     return names;
 }
 

@@ -78,7 +78,7 @@ TEST(NarrationLog, StartsAgainAtEveryChoiceAndKeepsTheEndedMessage)
 TEST(NarrationLog, PassesEveryRunOnToTheNextObserver)
 {
     struct Names final : orvenna::RunObserver {
-        void handlerRan(const orvenna::HandlerRun& run) override { seen.push_back(run.handler); }
+        void handlerRan(const orvenna::HandlerRun& run) override { seen.emplace_back(run.handler); }
         std::vector<std::string> seen;
     } next;
     LoggedRide ride("07:25:58");

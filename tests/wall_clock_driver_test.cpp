@@ -43,7 +43,7 @@ struct Recorder final : RunObserver {
     void handlerRan(const HandlerRun& run) override
     {
         lines.push_back(traceLine(run, 0));
-        handlers.push_back(run.handler);
+        handlers.emplace_back(run.handler);
         if (source != nullptr)
             source->ns += costNs;
     }

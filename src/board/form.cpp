@@ -120,10 +120,7 @@ void Form::runHandler(const Handler* handler)
         frames_.emplace_back();
     Frame& top = frames_[depth_];
     HandlerRun& opened = top.run;
-    if (top.handler != handler) {  // the same timer's handler runs over and over
-        opened.handler = handler->name;
-        top.handler = handler;
-    }
+    opened.handler = handler->name;
     opened.beganMs = platform_.monotonic.nowMs();
     opened.beganLocal = platform_.clock.now();
     opened.state.clear();

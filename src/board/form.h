@@ -66,8 +66,7 @@ private:
     struct Frame {
         HandlerRun run;
         JourneyState baseline;
-        bool baselineKept = false;         // else the state is as the run found it
-        const Handler* handler = nullptr;  // whose name run.handler holds
+        bool baselineKept = false;  // else the state is as the run found it
     };
 
     void runHandler(HandlerKey key) { runHandler(handlers_.find(key)); }

@@ -37,7 +37,7 @@ struct StateChange {
 // What one run of a handler did: the properties and state fields whose value
 // after the run differs from before it, and the platform calls in order.
 struct HandlerRun {
-    std::string handler;
+    std::string_view handler;  // the handler's own name, valid while its form lives
     std::int64_t beganMs;          // on the monotonic clock
     platform::LocalTime beganLocal;
     std::vector<PropertyChange> set;

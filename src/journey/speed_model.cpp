@@ -19,9 +19,14 @@ constexpr float kBarPerStep = 160.8f;
 std::string signedNumberText(float value)
 {
     char digits[32];
-    auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    std::string text(digits, end);
-    return value >= 0 ? " " + text : text;
+    digits[0] = ' ';
+    char* const start = value >= 0 ? digits + 1 : digits;
+    // A whole number under a thousand is written as its digits, as the
+    // shortest form would write it, and an integer is cheaper to write.
+    const bool small = value == std::trunc(value) && std::fabs(value) < 1000 && !std::signbit(value);
+    const auto [end, error] = small ? std::to_chars(start, digits + sizeof digits, static_cast<int>(value))
+                                    : std::to_chars(start, digits + sizeof digits, value);
+    return std::string(digits, end);
 }
 }  // namespace
 

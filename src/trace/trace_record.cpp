@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -39,6 +40,9 @@ int keyNumber(PropertyKey key)
            static_cast<int>(key.property);
 }
 
+// The most bytes of a key's text below, so that a record's bound needs no look-up.
+constexpr std::size_t kKeyRoom = 48;
+
 // "Label75.Left": for every control and property, made once: the names need no escapes.
 const std::vector<std::string>& keyTexts()
 {
@@ -46,10 +50,13 @@ const std::vector<std::string>& keyTexts()
         std::vector<std::string> all;
         for (std::size_t k = 0; k < kControlsOfKind.size(); ++k)
             for (int i = 0; i < kControlsOfKind[k]; ++i)
-                for (int p = 0; p < kPropertyCount; ++p)
+                for (int p = 0; p < kPropertyCount; ++p) {
                     all.push_back('"' +
                                   std::string(controlName({static_cast<ControlKind>(k), static_cast<std::uint8_t>(i)})) +
                                   '.' + std::string(propertyName(static_cast<Property>(p))) + "\":");
+                    if (all.back().size() > kKeyRoom)
+                        throw std::logic_error("a control's name is too long for a trace key: " + all.back());
+                }
         return all;
     }();
     return texts;
@@ -291,12 +298,10 @@ void TraceRecords::append(const HandlerRun& run, int day)
     w.put(static_cast<std::int32_t>(day));
     bound += w.putText(run.handler);
 
-    const std::vector<std::string>& keys = keyTexts();
     w.put(static_cast<std::uint32_t>(run.set.size()));
     for (const PropertyChange& c : run.set) {
-        const int key = keyNumber(c.key);
-        w.put(static_cast<std::uint16_t>(key));
-        bound += 1 + keys[static_cast<std::size_t>(key)].size() + w.putValue(c.after);
+        w.put(static_cast<std::uint16_t>(keyNumber(c.key)));
+        bound += 1 + kKeyRoom + w.putValue(c.after);
     }
     w.put(static_cast<std::uint32_t>(run.state.size()));
     for (const StateChange& c : run.state) {
