@@ -1,7 +1,8 @@
-// Build tool: stores an opaque PNG picture of few colours again with a palette,
-// as the window's icon is kept, and fails unless every pixel comes back the same.
+// Build tool: stores an opaque PNG picture of few colours again as a bitmap
+// with a palette, as the window's icon is kept, and fails unless every pixel
+// comes back the same.
 //
-//   orvenna-palette-png IN.png OUT.png
+//   orvenna-icon-bitmap IN.png OUT.bmp
 
 #include <QImage>
 #include <cstdio>
@@ -9,7 +10,7 @@
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fputs("usage: orvenna-palette-png IN.png OUT.png\n", stderr);
+        std::fputs("usage: orvenna-icon-bitmap IN.png OUT.bmp\n", stderr);
         return 2;
     }
     const QImage read(QString::fromLocal8Bit(argv[1]), "png");
@@ -17,12 +18,11 @@ int main(int argc, char** argv)
     // With no more than 256 colours the palette holds each one exactly.
     const QImage indexed = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
     if (read.isNull() || read.hasAlphaChannel() || indexed.convertToFormat(QImage::Format_RGB32) != picture) {
-        std::fprintf(stderr, "orvenna-palette-png: %s is not an opaque picture of at most 256 colours\n", argv[1]);
+        std::fprintf(stderr, "orvenna-icon-bitmap: %s is not an opaque picture of at most 256 colours\n", argv[1]);
         return 1;
     }
-    // Quality 0: the strongest compression.
-    if (!indexed.save(QString::fromLocal8Bit(argv[2]), "png", 0)) {
-        std::fprintf(stderr, "orvenna-palette-png: cannot write %s\n", argv[2]);
+    if (!indexed.save(QString::fromLocal8Bit(argv[2]), "bmp")) {
+        std::fprintf(stderr, "orvenna-icon-bitmap: cannot write %s\n", argv[2]);
         return 1;
     }
     return 0;
