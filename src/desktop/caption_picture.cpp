@@ -9,7 +9,7 @@ namespace orvenna::desktop {
 namespace {
 
 // A caption whose glyphs would need more pictures than this is drawn: each
-// copy costs about as much as a glyph drawn.
+// copy costs about what drawing a short run of glyphs costs.
 constexpr std::size_t kMostLayers = 4;
 
 void draw(QPainter& painter, const QList<QGlyphRun>& runs, QPointF origin, const QColor& colour)
