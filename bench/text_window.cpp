@@ -15,10 +15,11 @@
 #include <QFile>
 #include <QPainter>
 #include <QTextStream>
-#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <vector>
+
+#include "floor_window.h"
 
 namespace {
 
@@ -86,12 +87,5 @@ int main(int argc, char** argv)
         return 1;
     }
     TextWindow window(std::move(captions));
-    window.setWindowTitle(QStringLiteral("minimal window with text"));
-    window.setFixedSize(748, 145);
-    QTimer timer;
-    timer.setInterval(200);
-    QObject::connect(&timer, &QTimer::timeout, [] {});
-    timer.start();
-    window.show();
-    return app.exec();
+    return runAsFloor(app, window, QStringLiteral("minimal window with text"));
 }

@@ -28,6 +28,34 @@ bool copyable(const QPainter& painter, const QColor& colour)
            painter.renderHints() == QPainter::TextAntialiasing;
 }
 
+// The glyphs of `runs` for which `keep(g)` holds, g counting the glyphs of
+// every run in order, kept as runs of their own.
+template <typename Keep>
+QList<QGlyphRun> glyphsWhere(const QList<QGlyphRun>& runs, Keep keep)
+{
+    QList<QGlyphRun> parts;
+    std::size_t g = 0;
+    for (const QGlyphRun& run : runs) {
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        const QList<quint32> allGlyphs = run.glyphIndexes();
+        const QList<QPointF> allPositions = run.positions();
+        for (qsizetype i = 0; i < allGlyphs.size(); ++i, ++g) {
+            if (!keep(g))
+                continue;
+            glyphs.append(allGlyphs[i]);
+            positions.append(allPositions[i]);
+        }
+        if (glyphs.isEmpty())
+            continue;
+        QGlyphRun part = run;
+        part.setGlyphIndexes(glyphs);
+        part.setPositions(positions);
+        parts.append(part);
+    }
+    return parts;
+}
+
 // `runs` drawn from `origin` into a transparent picture of `area`.
 QImage picture(const QRect& area, const QList<QGlyphRun>& runs, QPointF origin, const QColor& colour)
 {
@@ -146,27 +174,7 @@ QList<QGlyphRun> CaptionPicture::meeting(const QRect& area) const
 {
     if (std::all_of(inks_.begin(), inks_.end(), [&area](const QRect& ink) { return ink.intersects(area); }))
         return runs_;
-    QList<QGlyphRun> parts;
-    auto ink = inks_.begin();
-    for (const QGlyphRun& run : runs_) {
-        QList<quint32> glyphs;
-        QList<QPointF> positions;
-        const QList<quint32> allGlyphs = run.glyphIndexes();
-        const QList<QPointF> allPositions = run.positions();
-        for (qsizetype i = 0; i < allGlyphs.size(); ++i, ++ink) {
-            if (!ink->intersects(area))
-                continue;
-            glyphs.append(allGlyphs[i]);
-            positions.append(allPositions[i]);
-        }
-        if (glyphs.isEmpty())
-            continue;
-        QGlyphRun part = run;
-        part.setGlyphIndexes(glyphs);
-        part.setPositions(positions);
-        parts.append(part);
-    }
-    return parts;
+    return glyphsWhere(runs_, [&](std::size_t g) { return inks_[g].intersects(area); });
 }
 
 bool CaptionPicture::make(const QColor& colour) const
@@ -195,29 +203,12 @@ bool CaptionPicture::make(const QColor& colour) const
         layers = std::max(layers, layer + 1);
     }
     for (std::size_t layer = 0; layer < layers; ++layer) {
-        QList<QGlyphRun> parts;
         QRect area;
-        std::size_t g = 0;
-        for (const QGlyphRun& run : runs_) {
-            QList<quint32> glyphs;
-            QList<QPointF> positions;
-            const QList<quint32> allGlyphs = run.glyphIndexes();
-            const QList<QPointF> allPositions = run.positions();
-            for (qsizetype i = 0; i < allGlyphs.size(); ++i, ++g) {
-                if (layerOf[g] != layer)
-                    continue;
-                glyphs.append(allGlyphs[i]);
-                positions.append(allPositions[i]);
+        for (std::size_t g = 0; g < inks_.size(); ++g)
+            if (layerOf[g] == layer)
                 area |= inks_[g];
-            }
-            if (glyphs.isEmpty())
-                continue;
-            QGlyphRun part = run;
-            part.setGlyphIndexes(glyphs);
-            part.setPositions(positions);
-            parts.append(part);
-        }
-        layers_.push_back({picture(area, parts, QPointF(), colour), area.topLeft()});
+        const auto inLayer = [&](std::size_t g) { return layerOf[g] == layer; };
+        layers_.push_back({picture(area, glyphsWhere(runs_, inLayer), QPointF(), colour), area.topLeft()});
     }
     return true;
 }
