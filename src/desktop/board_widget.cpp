@@ -71,7 +71,7 @@ BoardWidget::BoardWidget(const Board& board, QWidget* parent) : QWidget(parent),
     for (int i = 0; i < kLabelCount; ++i)
         shownRects_[labelPositions_[i]] = labels_[i].shownRect();
     for (int i = 0; i < kLineCount; ++i)
-        shownRects_[linePositions_[i]] = linesShown_[i] ? lines_[i].rect() : QRect();
+        keepLineRect(i);
 
     static const bool factoryInstalled = (QAccessible::installFactory(BoardAccessible::create), true);
     (void)factoryInstalled;
@@ -113,6 +113,11 @@ void BoardWidget::createButtons()
     }
 }
 
+void BoardWidget::keepLineRect(int line)
+{
+    shownRects_[linePositions_[line]] = linesShown_[line] ? lines_[line].rect() : QRect();
+}
+
 void BoardWidget::refresh(const std::vector<ControlRef>& changed)
 {
     QRegion dirty;
@@ -127,7 +132,7 @@ void BoardWidget::refresh(const std::vector<ControlRef>& changed)
             bool& shown = linesShown_[control.index];
             if (shown != board_.visible(static_cast<LineId>(control.index))) {
                 shown = !shown;
-                shownRects_[linePositions_[control.index]] = shown ? lines_[control.index].rect() : QRect();
+                keepLineRect(control.index);
                 dirty += uncovered(linePositions_[control.index], lines_[control.index].rect());
             }
         }

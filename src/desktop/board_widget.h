@@ -48,6 +48,8 @@ private:
     // What of `area` the opaque labels above the item at `position` of
     // bottomFirst_ leave to be seen.
     QRegion uncovered(std::size_t position, QRegion area) const;
+    // Keeps a line's shown rectangle for the paint, empty while it is hidden.
+    void keepLineRect(int line);
     void createButtons();
     std::string tooltip(LabelId label) const;
     void announce(const std::vector<ControlRef>& changed);

@@ -108,6 +108,12 @@ BoardAccessible::Kind BoardAccessible::kindOf(const VARIANT& child) const
     return Kind::Invalid;
 }
 
+// The window of the button that `child`, of Kind::Button, stands for.
+HWND BoardAccessible::buttonOf(const VARIANT& child) const
+{
+    return buttons_[static_cast<std::size_t>(child.lVal - boardTextCount() - 1)];
+}
+
 // A call about the board itself goes to the standard object, one about a
 // button to the button's own object, one about a text to `text`.
 template <class Forward, class Text>
@@ -122,7 +128,7 @@ HRESULT BoardAccessible::route(const VARIANT& child, Forward forward, Text text)
         return text(child.lVal);
     case Kind::Button: {
         IAccessible* button = nullptr;
-        HRESULT result = AccessibleObjectFromWindow(buttons_[static_cast<std::size_t>(child.lVal - boardTextCount() - 1)],
+        HRESULT result = AccessibleObjectFromWindow(buttonOf(child),
                                                     static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
                                                     reinterpret_cast<void**>(&button));
         if (FAILED(result))
@@ -182,7 +188,7 @@ HRESULT BoardAccessible::get_accChild(VARIANT child, IDispatch** object)
     case Kind::Text:
         return S_FALSE;
     case Kind::Button:
-        return AccessibleObjectFromWindow(buttons_[static_cast<std::size_t>(child.lVal - boardTextCount() - 1)],
+        return AccessibleObjectFromWindow(buttonOf(child),
                                           static_cast<DWORD>(OBJID_CLIENT), IID_IDispatch,
                                           reinterpret_cast<void**>(object));
     default:

@@ -65,6 +65,7 @@ private:
 
     Kind kindOf(const VARIANT& child) const;
     long childCount() const;
+    HWND buttonOf(const VARIANT& child) const;
     template <class Forward, class Text>
     HRESULT route(const VARIANT& child, Forward forward, Text text);
     // A child as accNavigate gives it: an object of its own, else its id; S_FALSE past the ends.
