@@ -13,14 +13,15 @@ constexpr std::size_t kBlockBytes = 512 * 1024;
 }  // namespace
 
 PipelinedTrace::PipelinedTrace(std::ostream& out, std::string name, std::function<int(std::int64_t)> dayOf)
-    : out_(out), name_(std::move(name)), dayOf_(std::move(dayOf))
+    : out_(out), name_(std::move(name)), dayOf_(std::move(dayOf)), spare_(kBlocks - 1)
 {
-    writer_ = std::thread([this] { writeBlocks(); });
+    for (std::thread& writer : writers_)
+        writer = std::thread([this] { writeBlocks(); });
 }
 
 PipelinedTrace::~PipelinedTrace()
 {
-    if (writer_.joinable()) {
+    if (writers_.front().joinable()) {
         try {
             handOver();
         } catch (const OutputError&) {
@@ -47,10 +48,15 @@ void PipelinedTrace::finish()
 void PipelinedTrace::handOver()
 {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return handedOver_.empty() || failed_; });
+    // The blocks go round: the simulation waits for one to come back written,
+    // so that memory stays bounded and no block grows its storage again.
+    changed_.wait(lock, [this] { return !spare_.empty() || failed_; });
     throwIfFailed();
-    std::swap(handedOver_, filling_);
-    filling_.clear();
+    if (filling_.empty())
+        return;
+    waiting_.push_back(std::move(filling_));
+    filling_ = std::move(spare_.back());
+    spare_.pop_back();
     changed_.notify_all();
 }
 
@@ -61,7 +67,8 @@ void PipelinedTrace::stopWriting()
         stopping_ = true;
     }
     changed_.notify_all();
-    writer_.join();
+    for (std::thread& writer : writers_)
+        writer.join();
 }
 
 void PipelinedTrace::throwIfFailed() const
@@ -72,16 +79,18 @@ void PipelinedTrace::throwIfFailed() const
 
 void PipelinedTrace::writeBlocks()
 {
-    TraceRecords records;
     std::string lines;
     for (;;) {
+        TraceRecords records;
+        std::uint64_t number = 0;
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] { return !handedOver_.empty() || stopping_; });
-            if (handedOver_.empty())
+            changed_.wait(lock, [this] { return !waiting_.empty() || stopping_ || failed_; });
+            if (waiting_.empty() || failed_)
                 return;
-            std::swap(records, handedOver_);
-            handedOver_.clear();
+            records = std::move(waiting_.front());
+            waiting_.pop_front();
+            number = taken_++;
         }
         changed_.notify_all();
 
@@ -94,15 +103,33 @@ void PipelinedTrace::writeBlocks()
             *end++ = '\n';
             used = static_cast<std::size_t>(end - lines.data());
         }
+
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this, number] { return written_ == number || failed_; });
+            if (failed_)
+                return;
+        }
+        // The blocks before this one are written and the next waits for this
+        // one: the stream is this thread's alone until it says so.
         errno = 0;
         out_.write(lines.data(), static_cast<std::streamsize>(used));
-        if (!out_) {
+        const bool lost = !out_;
+        const int error = errno;
+        {
             std::lock_guard lock(mutex_);
-            failed_ = true;
-            error_ = errno;
-            changed_.notify_all();
-            return;
+            if (lost) {
+                failed_ = true;
+                error_ = error;
+            } else {
+                ++written_;
+                records.clear();
+                spare_.push_back(std::move(records));
+            }
         }
+        changed_.notify_all();
+        if (lost)
+            return;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "board/handler_run.h"
 
@@ -14,6 +15,21 @@ namespace orvenna {
 // state fields are kept as references: they are the program's own text.
 class TraceRecords {
 public:
+    TraceRecords() = default;
+    // A moved-from one is empty, with no storage.
+    TraceRecords(TraceRecords&& other) noexcept
+        : bytes_(std::move(other.bytes_)), size_(std::exchange(other.size_, 0)),
+          capacity_(std::exchange(other.capacity_, 0))
+    {
+    }
+    TraceRecords& operator=(TraceRecords&& other) noexcept
+    {
+        bytes_ = std::move(other.bytes_);
+        size_ = std::exchange(other.size_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
+        return *this;
+    }
+
     void append(const HandlerRun& run, int day);
     const char* begin() const { return bytes_.get(); }
     const char* end() const { return bytes_.get() + size_; }
