@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <span>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "board/byte_log.h"
@@ -90,34 +92,22 @@ void putField(ByteWriter& out, const T& value)
 {
     out.put(value);
 }
-inline void takeField(ByteReader& in, std::string& text) { text = in.takeText(); }
-template <class T>
-void takeField(ByteReader& in, T& value)
-{
-    value = in.take<T>();
-}
 }  // namespace detail
 
-// The state as bytes, field by field, and back: a copy that costs a few
-// stores, to be compared later and elsewhere.
+// The state as bytes, field by field after their length: a copy that costs a
+// few stores, to be compared later and elsewhere.
 inline void putState(ByteLog& log, const JourneyState& s)
 {
-    std::size_t size = 0;
+    std::size_t size = sizeof(std::uint32_t);
 #define ORVENNA_FIELD_SIZE(type, name, life, elements) size += detail::putSize(s.name);
     ORVENNA_JOURNEY_FIELDS(ORVENNA_FIELD_SIZE)
 #undef ORVENNA_FIELD_SIZE
     ByteWriter out = log.writer(size);
+    out.put(static_cast<std::uint32_t>(size - sizeof(std::uint32_t)));
 #define ORVENNA_PUT_FIELD(type, name, life, elements) detail::putField(out, s.name);
     ORVENNA_JOURNEY_FIELDS(ORVENNA_PUT_FIELD)
 #undef ORVENNA_PUT_FIELD
     log.keep(out);
-}
-
-inline void takeState(ByteReader& in, JourneyState& s)
-{
-#define ORVENNA_TAKE_FIELD(type, name, life, elements) detail::takeField(in, s.name);
-    ORVENNA_JOURNEY_FIELDS(ORVENNA_TAKE_FIELD)
-#undef ORVENNA_TAKE_FIELD
 }
 
 namespace detail {
@@ -155,6 +145,23 @@ void visitChange(const std::array<std::int16_t, N>& a, const std::array<std::int
         if (a[i] != b[i])
             visit(std::string_view(names[i]), a[i], b[i]);
 }
+
+// The same for the field where two readers of putState's bytes stand, moving both past it.
+template <FieldName name, ElementNames elements, class T, class Visit>
+void visitChangedBytes(ByteReader& a, ByteReader& b, Visit& visit)
+{
+    if constexpr (std::is_same_v<T, std::string>) {
+        const std::string_view x = a.takeText();
+        const std::string_view y = b.takeText();
+        if (x != y)
+            visit(name.view(), std::string(x), std::string(y));
+    } else if (std::memcmp(a.at, b.at, sizeof(T)) == 0) {  // no padding, no floats: equal bytes, equal values
+        a.at += sizeof(T);
+        b.at += sizeof(T);
+    } else {
+        visitChange<name, elements>(a.take<T>(), b.take<T>(), visit);
+    }
+}
 }  // namespace detail
 
 // Calls visit(name, a, b) with the same field of two states where they differ,
@@ -167,6 +174,18 @@ void forEachChangedField(const JourneyState& a, const JourneyState& b, Visit&& v
     detail::visitChange<#name, ElementNames::elements>(a.name, b.name, visit);
     ORVENNA_JOURNEY_FIELDS(ORVENNA_VISIT_FIELD)
 #undef ORVENNA_VISIT_FIELD
+}
+
+// The same for two states as putState keeps them, each after its length.
+template <class Visit>
+void forEachChangedField(std::span<const char> a, std::span<const char> b, Visit&& visit)
+{
+    ByteReader x{a.data() + sizeof(std::uint32_t)};
+    ByteReader y{b.data() + sizeof(std::uint32_t)};
+#define ORVENNA_VISIT_BYTES(type, name, life, elements) \
+    detail::visitChangedBytes<#name, ElementNames::elements, type>(x, y, visit);
+    ORVENNA_JOURNEY_FIELDS(ORVENNA_VISIT_BYTES)
+#undef ORVENNA_VISIT_BYTES
 }
 
 }  // namespace orvenna
