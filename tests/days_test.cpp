@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "sim/virtual_platform.h"
 #include "support/ride.h"
 
 namespace orvenna {
@@ -26,6 +29,46 @@ TEST(Days, AChosenTrainRidesAgainEveryDayAndTheProgramKeepsRunning)
         EXPECT_EQ(ride.label(Label19).foreColor, colours::green) << "day " << day;
         EXPECT_EQ(ride.sim.localClock().day(), day) << "day " << day;
         EXPECT_TRUE(ride.enabled(Timer1));
+    }
+}
+
+// The virtual clock read as timers read it: several times a second, across a
+// second, a minute, an hour and midnight, and after it was set back or on.
+TEST(Days, TheVirtualClockReadsEveryMomentWhereverTheLastReadingWas)
+{
+    sim::VirtualMonotonic monotonic;
+    sim::VirtualLocalClock clock(monotonic);
+    clock.setTimeOfDay((23 * 3600 + 59 * 60 + 58) * 1000 + 600);
+    const struct {
+        std::int64_t monotonicMs;
+        std::int64_t setTo;  // the time of day set before the reading, or -1
+        int hour, minute, second, millisecond, day;
+    } readings[] = {
+        {0, -1, 23, 59, 58, 600, 0},
+        {200, -1, 23, 59, 58, 800, 0},
+        {399, -1, 23, 59, 58, 999, 0},
+        {400, -1, 23, 59, 59, 0, 0},
+        {400, -1, 23, 59, 59, 0, 0},
+        {1399, -1, 23, 59, 59, 999, 0},
+        {1400, -1, 0, 0, 0, 0, 1},
+        {1650, -1, 0, 0, 0, 250, 1},
+        {1700, 7 * 3600 * 1000 + 100, 7, 0, 0, 100, 1},
+        {1800, -1, 7, 0, 0, 200, 1},
+        {1850, 6 * 3600 * 1000 + 59 * 60 * 1000 + 59 * 1000 + 990, 6, 59, 59, 990, 1},
+        {1859, -1, 6, 59, 59, 999, 1},
+        {1860, -1, 7, 0, 0, 0, 1},
+        {1860 + 3 * 1000, 7 * 3600 * 1000 + 500, 7, 0, 0, 500, 1},
+    };
+    for (const auto& r : readings) {
+        monotonic.set(r.monotonicMs);
+        if (r.setTo >= 0)
+            clock.setTimeOfDay(r.setTo);
+        const platform::LocalTime t = clock.now();
+        EXPECT_EQ(t.hour, r.hour) << r.monotonicMs;
+        EXPECT_EQ(t.minute, r.minute) << r.monotonicMs;
+        EXPECT_EQ(t.second, r.second) << r.monotonicMs;
+        EXPECT_EQ(t.millisecond, r.millisecond) << r.monotonicMs;
+        EXPECT_EQ(clock.day(), r.day) << r.monotonicMs;
     }
 }
 

@@ -6,11 +6,9 @@
 
 namespace orvenna {
 
-void ChangeRecorder::beginFrame()
+void ChangeRecorder::addFrame()
 {
-    if (depth_ == frames_.size())
-        frames_.emplace_back();
-    frames_[depth_++].clear();
+    frames_.emplace_back();
 }
 
 std::vector<PropertyChange> ChangeRecorder::endFrame()

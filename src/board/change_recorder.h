@@ -23,7 +23,12 @@ namespace orvenna {
 class ChangeRecorder {
 public:
     bool active() const { return depth_ > 0; }
-    void beginFrame();
+    void beginFrame()
+    {
+        if (depth_ == frames_.size())
+            addFrame();
+        frames_[depth_++].clear();
+    }
     // Closes the innermost frame and returns the properties whose final value
     // differs from the one before the frame first wrote them, in order of first write.
     std::vector<PropertyChange> endFrame();
@@ -74,6 +79,8 @@ public:
     }
 
 private:
+    void addFrame();
+
     struct Header {
         ControlKind kind;
         std::uint8_t index;

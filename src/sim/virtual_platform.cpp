@@ -17,8 +17,14 @@ std::int64_t VirtualLocalClock::msOfDay() const
 
 platform::LocalTime VirtualLocalClock::now() const
 {
-    if (localMs() != readAtLocalMs_) {
-        readAtLocalMs_ = localMs();
+    const std::int64_t local = localMs();
+    // Timers tick several times a second: within the second of the last
+    // reading only the milliseconds move.
+    if (local > readAtLocalMs_ && local < readAtLocalMs_ + (1000 - reading_.millisecond)) {
+        reading_.millisecond += static_cast<int>(local - readAtLocalMs_);
+        readAtLocalMs_ = local;
+    } else if (local != readAtLocalMs_) {
+        readAtLocalMs_ = local;
         // Less than a day: 32-bit arithmetic is enough, and cheaper.
         const auto ms = static_cast<std::uint32_t>(msOfDay());
         reading_ = {static_cast<int>(ms / 3'600'000), static_cast<int>(ms / 60'000 % 60),
