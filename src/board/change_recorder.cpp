@@ -20,12 +20,6 @@ std::vector<PropertyChange> ChangeRecorder::endFrame()
     return changes;
 }
 
-void ChangeRecorder::endFrame(ByteLog& writes)
-{
-    // The frame takes the storage given, to be cleared when it opens again.
-    swap(frames_[--depth_], writes);
-}
-
 namespace {
 // The key's ==, testing first what tells most keys of a frame apart.
 bool sameKey(PropertyKey a, PropertyKey b)

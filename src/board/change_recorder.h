@@ -33,8 +33,8 @@ public:
     // differs from the one before the frame first wrote them, in order of first write.
     std::vector<PropertyChange> endFrame();
     // Closes the innermost frame and hands over its writes; `writes` gives the
-    // frame its storage in return.
-    void endFrame(ByteLog& writes);
+    // frame its storage in return, to be cleared when it opens again.
+    void endFrame(ByteLog& writes) { swap(frames_[--depth_], writes); }
 
     template <class T>
     void record(PropertyKey key, const T& before, const T& after)
