@@ -11,6 +11,7 @@
 #include "board/control_ids.h"
 #include "sim/checked_output.h"
 #include "sim/pipelined_trace.h"
+#include "sim/simulation.h"
 #include "trace/trace_writer.h"
 
 namespace orvenna {
@@ -114,6 +115,36 @@ TEST(PipelinedTrace, WritesEveryLineInOrderByTheEndOrWhenItIsDestroyed)
         }
         EXPECT_EQ(out.str(), linesOf(runs)) << (finished ? "finished" : "destroyed");
     }
+}
+
+// Runs as the form records them are compared on the writer's threads: the
+// lines must be those of the runs as the form describes them, in order, over
+// blocks that several threads make at once, through the dialogs of errands
+// whose handlers report after the timers that ran while they were open.
+TEST(PipelinedTrace, WritesTheLinesOfRecordedRunsAsOfTheRunsTheyDescribe)
+{
+    const auto ride = [](RunObserver& observer) {
+        sim::Simulation s(sim::at("07:00:00"), 7, &observer);
+        s.form().chooseMenu(MenuId::mnu405);
+        for (int i = 0; i < 6; ++i) {
+            s.runFor(20 * 60 * 1000);
+            s.queueMessageWait(90 * 1000);
+            s.form().chooseMenu(MenuId::mntoile);
+        }
+    };
+    std::ostringstream described;
+    {
+        TraceWriter writer(described, dayOf);
+        ride(writer);
+    }
+    std::ostringstream pipelined;
+    {
+        sim::PipelinedTrace trace(pipelined, "the trace", dayOf);
+        ride(trace);
+        trace.finish();
+    }
+    EXPECT_GT(described.str().size(), std::size_t{4} << 20) << "a few blocks at least";
+    EXPECT_EQ(pipelined.str(), described.str());
 }
 
 // Takes the first bytes, then refuses every write.

@@ -1,6 +1,8 @@
 #include "board/change_recorder.h"
 
-#include <utility>
+#include <algorithm>
+#include <cstring>
+#include <string_view>
 
 namespace orvenna {
 
@@ -13,29 +15,111 @@ void ChangeRecorder::beginFrame()
 
 std::vector<PropertyChange> ChangeRecorder::endFrame()
 {
+    ByteLog writes;
+    endFrame(writes);
     std::vector<PropertyChange> changes;
-    endFrame(changes);
+    changesOf(writes.bytes(), changes);
     return changes;
 }
 
-namespace {
-// As the values' ==, without visiting: most changes are numbers.
-bool unchanged(const PropertyChange& c)
+void ChangeRecorder::endFrame(ByteLog& writes)
 {
-    if (const auto* number = std::get_if<float>(&c.before))
-        return *number == std::get<float>(c.after);
-    if (const auto* flag = std::get_if<bool>(&c.before))
-        return *flag == std::get<bool>(c.after);
-    return c.before == c.after;
+    // The frame takes the storage given, to be cleared when it opens again.
+    swap(frames_[--depth_], writes);
+}
+
+namespace {
+// The key's ==, testing first what tells most keys of a frame apart.
+bool sameKey(PropertyKey a, PropertyKey b)
+{
+    return a.control.index == b.control.index && a.property == b.property && a.control.kind == b.control.kind;
+}
+
+template <class T>
+T valueAt(const char* at)
+{
+    T value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+std::string_view textAt(const char* at)
+{
+    return {at + sizeof(std::uint32_t), valueAt<std::uint32_t>(at)};
+}
+
+// As the values' ==.
+bool unchanged(const ChangeRecorder::WrittenChange& c)
+{
+    switch (c.tag) {
+    case ChangeRecorder::tagOf<bool>(): return valueAt<bool>(c.before) == valueAt<bool>(c.after);
+    case ChangeRecorder::tagOf<float>(): return valueAt<float>(c.before) == valueAt<float>(c.after);
+    case ChangeRecorder::tagOf<Colour>(): return valueAt<Colour>(c.before) == valueAt<Colour>(c.after);
+    default: return textAt(c.before) == textAt(c.after);
+    }
+}
+
+// Where the value at `at` ends.
+const char* past(std::uint8_t tag, const char* at)
+{
+    switch (tag) {
+    case ChangeRecorder::tagOf<bool>(): return at + sizeof(bool);
+    case ChangeRecorder::tagOf<float>(): return at + sizeof(float);
+    case ChangeRecorder::tagOf<Colour>(): return at + sizeof(Colour);
+    default: return at + ByteWriter::textSize(textAt(at).size());
+    }
+}
+
+template <class T>
+PropertyValue valueOf(const char* at)
+{
+    if constexpr (std::is_same_v<T, std::string>)
+        return PropertyValue(std::in_place_type<std::string>, textAt(at));
+    else
+        return PropertyValue(std::in_place_type<T>, valueAt<T>(at));
+}
+
+PropertyValue valueOf(std::uint8_t tag, const char* at)
+{
+    switch (tag) {
+    case ChangeRecorder::tagOf<bool>(): return valueOf<bool>(at);
+    case ChangeRecorder::tagOf<float>(): return valueOf<float>(at);
+    case ChangeRecorder::tagOf<Colour>(): return valueOf<Colour>(at);
+    default: return valueOf<std::string>(at);
+    }
 }
 }  // namespace
 
-void ChangeRecorder::endFrame(std::vector<PropertyChange>& changes)
+void ChangeRecorder::changesOf(std::span<const char> writes, std::vector<WrittenChange>& changes)
 {
-    std::vector<PropertyChange>& frame = frames_[--depth_];
-    std::erase_if(frame, unchanged);
-    // The frame takes the storage given, to be cleared when it opens again.
-    std::swap(frame, changes);
+    changes.clear();
+    for (ByteReader in{writes.data()}; in.at != writes.data() + writes.size();) {
+        const auto header = in.take<Header>();
+        const PropertyKey key{{header.kind, header.index}, header.property};
+        const char* before = in.at;
+        const char* after = past(header.tag, before);
+        in.at = past(header.tag, after);
+        const auto known = std::find_if(changes.begin(), changes.end(),
+                                        [key](const WrittenChange& c) { return sameKey(c.key, key); });
+        if (known != changes.end())
+            known->after = after;
+        else
+            changes.push_back({key, header.tag, before, after});
+    }
+    std::erase_if(changes, unchanged);
+}
+
+void ChangeRecorder::changesOf(std::span<const char> writes, std::vector<PropertyChange>& changes)
+{
+    std::vector<WrittenChange> written;
+    changesOf(writes, written);
+    changes.clear();
+    for (const WrittenChange& c : written) {
+        PropertyChange& change = changes.emplace_back();
+        change.key = c.key;
+        change.before = valueOf(c.tag, c.before);
+        change.after = valueOf(c.tag, c.after);
+    }
 }
 
 }  // namespace orvenna

@@ -1,15 +1,25 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
+#include "board/byte_log.h"
 #include "board/property.h"
 
 namespace orvenna {
 
-// Collects the property changes of the handlers that are running. Handlers can
+// Collects the property writes of the handlers that are running. Handlers can
 // nest (a modal dialog lets timers run inside a menu command), so frames form a
-// stack and every change belongs to the innermost frame only: each handler reports
+// stack and every write belongs to the innermost frame only: each handler reports
 // what it wrote itself, compared with the value before its own first write.
+//
+// A frame keeps its writes as they come, each as the property's key, its value
+// before and its value after, and leaves comparing them to whoever reads the
+// frame: on the simulator that happens on another thread.
 class ChangeRecorder {
 public:
     bool active() const { return depth_ > 0; }
@@ -17,31 +27,72 @@ public:
     // Closes the innermost frame and returns the properties whose final value
     // differs from the one before the frame first wrote them, in order of first write.
     std::vector<PropertyChange> endFrame();
-    // The same into `changes`, whose storage is reused.
-    void endFrame(std::vector<PropertyChange>& changes);
+    // Closes the innermost frame and hands over its writes; `writes` gives the
+    // frame its storage in return.
+    void endFrame(ByteLog& writes);
 
     template <class T>
     void record(PropertyKey key, const T& before, const T& after)
     {
-        std::vector<PropertyChange>& frame = frames_[depth_ - 1];
-        for (PropertyChange& c : frame)
-            if (sameKey(c.key, key)) {
-                std::get<T>(c.after) = after;
-                return;
-            }
-        frame.emplace_back(key, before, after);
+        ByteLog& frame = frames_[depth_ - 1];
+        const Header header{key.control.kind, key.control.index, key.property, tagOf<T>()};
+        if constexpr (std::is_same_v<T, std::string>) {
+            ByteWriter w = frame.writer(sizeof header + ByteWriter::textSize(before.size()) +
+                                        ByteWriter::textSize(after.size()));
+            w.put(header);
+            w.putText(before);
+            w.putText(after);
+            frame.keep(w);
+        } else {
+            ByteWriter w = frame.writer(sizeof header + 2 * sizeof(T));
+            w.put(header);
+            w.put(before);
+            w.put(after);
+            frame.keep(w);
+        }
+    }
+
+    // A property's value before its first write and after its last, where the
+    // writes of a frame keep them: a number as it is, a text as its length
+    // and then its bytes.
+    struct WrittenChange {
+        PropertyKey key;
+        std::uint8_t tag;  // the value's alternative in PropertyValue
+        const char* before;
+        const char* after;
+    };
+    // The properties whose final value differs from the one before their first
+    // write, in order of first write, from the writes of a frame; into `changes`,
+    // whose storage is reused.
+    static void changesOf(std::span<const char> writes, std::vector<WrittenChange>& changes);
+    static void changesOf(std::span<const char> writes, std::vector<PropertyChange>& changes);
+
+    template <class T>
+    static constexpr std::uint8_t tagOf()
+    {
+        return tagAt<T>();
     }
 
 private:
-    // The key's ==, testing first what tells most keys of a frame apart.
-    static bool sameKey(PropertyKey a, PropertyKey b)
+    struct Header {
+        ControlKind kind;
+        std::uint8_t index;
+        Property property;
+        std::uint8_t tag;  // the value's alternative in PropertyValue
+    };
+
+    template <class T, std::size_t I = 0>
+    static constexpr std::uint8_t tagAt()
     {
-        return a.control.index == b.control.index && a.property == b.property && a.control.kind == b.control.kind;
+        if constexpr (std::is_same_v<T, std::variant_alternative_t<I, PropertyValue>>)
+            return I;
+        else
+            return tagAt<T, I + 1>();
     }
 
     // The open frames are the first depth_; the others keep their storage for
     // the frames to come, so that recording a run seldom allocates.
-    std::vector<std::vector<PropertyChange>> frames_;
+    std::vector<ByteLog> frames_;
     std::size_t depth_ = 0;
 };
 

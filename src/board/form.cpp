@@ -118,14 +118,13 @@ void Form::runHandler(const Handler* handler)
     suspendTopFrame();
     if (depth_ == frames_.size())
         frames_.emplace_back();
-    Frame& top = frames_[depth_];
-    HandlerRun& opened = top.run;
+    Frame& opened = frames_[depth_];
     opened.handler = handler->name;
     opened.beganMs = platform_.monotonic.nowMs();
     opened.beganLocal = platform_.clock.now();
-    opened.state.clear();
+    opened.states.clear();
     opened.fx.clear();
-    top.baselineKept = false;
+    opened.baselineKept = false;
     ++depth_;
     baselineDue_ = true;
     board_.recorder().beginFrame();
@@ -133,19 +132,23 @@ void Form::runHandler(const Handler* handler)
     baselineDue_ = false;
     // Handlers that ran inside this one may have moved the frames.
     Frame& frame = frames_[--depth_];
-    board_.recorder().endFrame(frame.run.set);
+    board_.recorder().endFrame(frame.writes);
     if (frame.baselineKept)
-        addStateChanges(frame.run.state, frame.baseline, state_);
-    std::erase_if(frame.run.state, [](const StateChange& c) { return c.before == c.value; });
+        putState(frame.states, state_);
     resumeTopFrame();
-    if (!frame.run.set.empty() || !frame.run.state.empty() || !frame.run.fx.empty())
-        observer_->handlerRan(frame.run);
+    if (!frame.writes.empty() || !frame.states.empty() || !frame.fx.empty())
+        observer_->handlerRecorded({frame.handler, frame.beganMs, frame.beganLocal, frame.writes.bytes(),
+                                    frame.states.bytes(), frame.fx});
 }
 
 void Form::keepBaseline()
 {
     Frame& top = frames_[depth_ - 1];
-    top.baseline = state_;
+    // A baseline kept again replaces the one before, which nothing wrote since.
+    if (top.baselineKept)
+        top.states.keepUpTo(top.states.begin() + top.baselineAt);
+    top.baselineAt = top.states.size();
+    putState(top.states, state_);
     top.baselineKept = true;
     baselineDue_ = false;
 }
@@ -157,7 +160,8 @@ void Form::suspendTopFrame()
     if (depth_ > 0) {
         Frame& top = frames_[depth_ - 1];
         if (top.baselineKept)
-            addStateChanges(top.run.state, top.baseline, state_);
+            putState(top.states, state_);
+        top.baselineKept = false;
     }
     baselineDue_ = false;
 }
@@ -173,7 +177,7 @@ void Form::resumeTopFrame()
 void Form::addEffect(Effect effect)
 {
     if (depth_ > 0)
-        frames_[depth_ - 1].run.fx.push_back(std::move(effect));
+        frames_[depth_ - 1].fx.push_back(std::move(effect));
 }
 
 }  // namespace orvenna

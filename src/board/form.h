@@ -63,10 +63,17 @@ public:
     void setObserver(RunObserver* observer) { observer_ = observer; }
 
 private:
+    // What a running handler did so far: its writes, and the state as it
+    // first wrote it and as it left it before each dialog (putState's bytes).
     struct Frame {
-        HandlerRun run;
-        JourneyState baseline;
+        std::string_view handler;
+        std::int64_t beganMs = 0;
+        platform::LocalTime beganLocal;
+        ByteLog writes;
+        ByteLog states;
+        std::vector<Effect> fx;
         bool baselineKept = false;  // else the state is as the run found it
+        std::size_t baselineAt = 0;  // where in states the last baseline begins
     };
 
     void runHandler(HandlerKey key) { runHandler(handlers_.find(key)); }

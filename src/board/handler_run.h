@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,6 +46,26 @@ struct HandlerRun {
     std::vector<Effect> fx;
 };
 
+// A run as it was recorded, before anything in it was compared: the property
+// writes as the ChangeRecorder keeps them, and the state as the run first wrote
+// it and as it left it, once for each stretch between the dialogs it waited in.
+// The bytes are valid while the observer is called.
+struct RecordedRun {
+    std::string_view handler;
+    std::int64_t beganMs;
+    platform::LocalTime beganLocal;
+    std::span<const char> writes;
+    std::span<const char> states;  // putState's bytes, before and after, in pairs
+    std::span<const Effect> fx;
+};
+
+// The state fields whose value after a recorded run differs from before it,
+// from its states; into `changes`, whose storage is reused.
+void stateChangesOf(std::span<const char> states, std::vector<StateChange>& changes);
+// Describes a recorded run as a HandlerRun, whose storage is reused; false if
+// it changed nothing and called nothing.
+bool describe(const RecordedRun& recorded, HandlerRun& run);
+
 class RunObserver {
 public:
     virtual ~RunObserver() = default;
@@ -52,6 +73,11 @@ public:
     // platform. A handler that waited in a modal dialog ends after the handlers
     // that ran while the dialog was open.
     virtual void handlerRan(const HandlerRun& run) = 0;
+    // Called when a handler ends, for runs that wrote something or called the
+    // platform. This one describes the run and calls handlerRan if it changed
+    // something or called the platform; an observer that can compare the
+    // values later takes the run as it is.
+    virtual void handlerRecorded(const RecordedRun& recorded);
 };
 
 std::vector<StateChange> stateChanges(const JourneyState& before, const JourneyState& after);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "board/byte_log.h"
 #include "board/colour.h"
 
 namespace orvenna {
@@ -74,6 +75,49 @@ inline void resetJourneyFields(JourneyState& s)
         s.name = type{};
     ORVENNA_JOURNEY_FIELDS(ORVENNA_RESET_FIELD)
 #undef ORVENNA_RESET_FIELD
+}
+
+namespace detail {
+inline std::size_t putSize(const std::string& text) { return ByteWriter::textSize(text.size()); }
+template <class T>
+constexpr std::size_t putSize(const T&)
+{
+    return sizeof(T);
+}
+inline void putField(ByteWriter& out, const std::string& text) { out.putText(text); }
+template <class T>
+void putField(ByteWriter& out, const T& value)
+{
+    out.put(value);
+}
+inline void takeField(ByteReader& in, std::string& text) { text = in.takeText(); }
+template <class T>
+void takeField(ByteReader& in, T& value)
+{
+    value = in.take<T>();
+}
+}  // namespace detail
+
+// The state as bytes, field by field, and back: a copy that costs a few
+// stores, to be compared later and elsewhere.
+inline void putState(ByteLog& log, const JourneyState& s)
+{
+    std::size_t size = 0;
+#define ORVENNA_FIELD_SIZE(type, name, life, elements) size += detail::putSize(s.name);
+    ORVENNA_JOURNEY_FIELDS(ORVENNA_FIELD_SIZE)
+#undef ORVENNA_FIELD_SIZE
+    ByteWriter out = log.writer(size);
+#define ORVENNA_PUT_FIELD(type, name, life, elements) detail::putField(out, s.name);
+    ORVENNA_JOURNEY_FIELDS(ORVENNA_PUT_FIELD)
+#undef ORVENNA_PUT_FIELD
+    log.keep(out);
+}
+
+inline void takeState(ByteReader& in, JourneyState& s)
+{
+#define ORVENNA_TAKE_FIELD(type, name, life, elements) detail::takeField(in, s.name);
+    ORVENNA_JOURNEY_FIELDS(ORVENNA_TAKE_FIELD)
+#undef ORVENNA_TAKE_FIELD
 }
 
 namespace detail {

@@ -49,11 +49,16 @@ std::string twoDigits(int n) { return {static_cast<char>('0' + n / 10), static_c
 const std::string& station(const Timetable& stops, std::size_t i) { return stops[i].station; }
 }  // namespace
 
+// Each made at its first use, so that a program in Japanese never reads the
+// English catalogue.
 const Captions& captions(Language language)
 {
+    if (language == Language::English) {
+        static const Captions english = captionsIn(Language::English);
+        return english;
+    }
     static const Captions japanese = captionsIn(Language::Japanese);
-    static const Captions english = captionsIn(Language::English);
-    return language == Language::English ? english : japanese;
+    return japanese;
 }
 
 std::string stationName(std::string_view station, Language language) { return catalogueOf(language).shown(station); }

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMainWindow>
 #include <QMenu>
 #include <QShortcut>
 #include <QWindow>
@@ -11,7 +10,7 @@
 
 namespace orvenna::desktop {
 
-BoardContextMenu::BoardContextMenu(QMainWindow& window, QWidget& board, companion::Language language)
+BoardContextMenu::BoardContextMenu(QWidget& window, QWidget& board, companion::Language language)
     : QObject(&window),
       window_(window),
       board_(board),

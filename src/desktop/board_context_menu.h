@@ -5,7 +5,6 @@
 #include "companion/companion_texts.h"
 
 class QAction;
-class QMainWindow;
 class QMenu;
 class QPoint;
 class QWidget;
@@ -19,7 +18,7 @@ namespace orvenna::desktop {
 class BoardContextMenu final : public QObject {
     Q_OBJECT
 public:
-    BoardContextMenu(QMainWindow& window, QWidget& board, companion::Language language);
+    BoardContextMenu(QWidget& window, QWidget& board, companion::Language language);
 
     QMenu& menu() const { return *menu_; }
     QAction& openCompanion() const { return *openCompanion_; }
@@ -34,7 +33,7 @@ private:
     void popUpAt(const QPoint& global);
     void keepOnTop(bool on);
 
-    QMainWindow& window_;
+    QWidget& window_;
     QWidget& board_;
     QMenu* menu_;
     QAction* openCompanion_;

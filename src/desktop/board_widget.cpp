@@ -20,6 +20,8 @@
 namespace orvenna::desktop {
 
 namespace {
+static_assert(kLabelCount + kLineCount <= ColumnIndex::kMostItems, "every label and line has a place in the index");
+
 // QRect::intersects, inline: the board asks it for every control at every change.
 inline bool overlap(const QRect& a, const QRect& b)
 {
@@ -36,14 +38,15 @@ QRect buttonRect(const ButtonDesign& b)
 }
 }  // namespace
 
-BoardWidget::BoardWidget(const Board& board, QWidget* parent) : QWidget(parent), board_(board)
+BoardWidget::BoardWidget(const Board& board, QWidget* parent)
+    : QWidget(parent), board_(board), shownItems_(sizeHint().width())
 {
     bottomFirst_ = bottomFirst();
     for (std::size_t position = 0; position < bottomFirst_.size(); ++position) {
         if (const auto* label = std::get_if<LabelId>(&bottomFirst_[position])) {
             labelPositions_[index(*label)] = position;
             if (design(*label).backStyle == BackStyle::Opaque)
-                opaquePositions_.push_back(position);
+                opaquePositions_.add(position);
         } else {
             linePositions_[index(std::get<LineId>(bottomFirst_[position]))] = position;
         }
@@ -69,7 +72,7 @@ BoardWidget::BoardWidget(const Board& board, QWidget* parent) : QWidget(parent),
     }
     shownRects_.resize(bottomFirst_.size());
     for (int i = 0; i < kLabelCount; ++i)
-        shownRects_[labelPositions_[i]] = labels_[i].shownRect();
+        keepShownRect(labelPositions_[i], labels_[i].shownRect());
     for (int i = 0; i < kLineCount; ++i)
         keepLineRect(i);
 
@@ -113,9 +116,15 @@ void BoardWidget::createButtons()
     }
 }
 
+void BoardWidget::keepShownRect(std::size_t position, const QRect& rect)
+{
+    shownItems_.move(position, shownRects_[position], rect);
+    shownRects_[position] = rect;
+}
+
 void BoardWidget::keepLineRect(int line)
 {
-    shownRects_[linePositions_[line]] = linesShown_[line] ? lines_[line].rect() : QRect();
+    keepShownRect(linePositions_[line], linesShown_[line] ? lines_[line].rect() : QRect());
 }
 
 void BoardWidget::refresh(const std::vector<ControlRef>& changed)
@@ -125,7 +134,7 @@ void BoardWidget::refresh(const std::vector<ControlRef>& changed)
         if (control.kind == ControlKind::Label) {
             LabelPainter& label = labels_[control.index];
             const QRegion changed = label.follow(board_.label(static_cast<LabelId>(control.index)));
-            shownRects_[labelPositions_[control.index]] = label.shownRect();
+            keepShownRect(labelPositions_[control.index], label.shownRect());
             if (!changed.isEmpty())
                 dirty += uncovered(labelPositions_[control.index], changed);
         } else if (control.kind == ControlKind::Line) {
@@ -165,14 +174,16 @@ void BoardWidget::announce(const std::vector<ControlRef>& changed)
 QRegion BoardWidget::uncovered(std::size_t position, QRegion area) const
 {
     QRect bounds = area.boundingRect();
-    auto above = std::upper_bound(opaquePositions_.begin(), opaquePositions_.end(), position);
-    for (; above != opaquePositions_.end() && !bounds.isEmpty(); ++above) {
-        const LabelPainter& cover = labels_[index(std::get<LabelId>(bottomFirst_[*above]))];
+    ColumnIndex::Items covers = shownItems_.near(area);
+    covers &= opaquePositions_;
+    covers.keepAbove(position);
+    covers.forEach([&](std::size_t above) {
+        const LabelPainter& cover = labels_[index(std::get<LabelId>(bottomFirst_[above]))];
         if (cover.opaque() && overlap(cover.rect(), bounds)) {
             area -= cover.rect();
             bounds = area.boundingRect();
         }
-    }
+    });
     return area;
 }
 
@@ -192,14 +203,14 @@ void BoardWidget::paintEvent(QPaintEvent* event)
     const QColor back = toQColor(formDesign().backColor, pal);
     for (const QRect* part = first; part != last; ++part)
         painter.fillRect(*part, back);
-    for (std::size_t position = 0; position < bottomFirst_.size(); ++position) {
+    shownItems_.near(dirty).forEach([&](std::size_t position) {
         if (!needsPaint(shownRects_[position]))
-            continue;
+            return;
         if (const auto* id = std::get_if<LabelId>(&bottomFirst_[position]))
             labels_[index(*id)].paint(painter, pal, dirty);
         else
             lines_[index(std::get<LineId>(bottomFirst_[position]))].paint(painter, pal);
-    }
+    });
 }
 
 std::string BoardWidget::tooltip(LabelId label) const

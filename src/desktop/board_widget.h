@@ -8,6 +8,7 @@
 
 #include "board/board.h"
 #include "board/paint_order.h"
+#include "desktop/column_index.h"
 #include "desktop/label_painter.h"
 #include "desktop/line_painter.h"
 
@@ -48,6 +49,9 @@ private:
     // What of `area` the opaque labels above the item at `position` of
     // bottomFirst_ leave to be seen.
     QRegion uncovered(std::size_t position, QRegion area) const;
+    // Keeps the rectangle where the item at `position` of bottomFirst_ is
+    // shown, empty while it is hidden, for the paint and the refresh.
+    void keepShownRect(std::size_t position, const QRect& rect);
     // Keeps a line's shown rectangle for the paint, empty while it is hidden.
     void keepLineRect(int line);
     void createButtons();
@@ -58,11 +62,12 @@ private:
     std::vector<Item> bottomFirst_;
     std::array<std::size_t, kLabelCount> labelPositions_{};  // in bottomFirst_
     std::array<std::size_t, kLineCount> linePositions_{};
-    std::vector<std::size_t> opaquePositions_;  // of the opaque labels, bottom first
+    ColumnIndex::Items opaquePositions_;  // of the opaque labels
     std::vector<LabelPainter> labels_;
     std::vector<LinePainter> lines_;
     std::array<bool, kLineCount> linesShown_{};
     std::vector<QRect> shownRects_;  // of each item of bottomFirst_, empty while it is hidden
+    ColumnIndex shownItems_;         // the items of bottomFirst_ by where they are shown
     std::array<QPushButton*, kButtonCount> buttons_{};
     bool pressed_ = false;
 };

@@ -1,10 +1,11 @@
 #include "desktop/main_window.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "desktop/board_widget.h"
 #include "desktop/form_menus.h"
@@ -12,18 +13,37 @@
 
 namespace orvenna::desktop {
 
+namespace {
+
+// Screen readers see the window as a window, not as a pane inside one.
+QAccessibleInterface* accessibleWindow(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(MainWindow::staticMetaObject.className()) || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+}  // namespace
+
 MainWindow::MainWindow(const Board& board)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       model_(board),
       board_(new BoardWidget(board, this)),
-      menus_(new FormMenus(board, *menuBar()))
+      menuBar_(new QMenuBar(this)),
+      menus_(new FormMenus(board, *menuBar_))
 {
-    setCentralWidget(board_);
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleWindow), true);
+    (void)factoryInstalled;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(QMargins());
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar_);
+    layout->addWidget(board_);
+    // The client area keeps its design size: the window cannot be resized.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     setWindowIcon(trainIcon());
     showCaption();
-    // The client area keeps its design size: the window cannot be resized.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void MainWindow::showCaption()

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QMainWindow>
+#include <QWidget>
 #include <vector>
 
 #include "board/board.h"
+
+class QMenuBar;
 
 namespace orvenna::desktop {
 
@@ -11,12 +13,16 @@ class BoardWidget;
 class FormMenus;
 
 // The one window: fixed size, title from the board, the menu bar and the board.
-class MainWindow final : public QMainWindow {
+// A plain widget with the menu bar in its layout: a QMainWindow's layout for
+// tool bars and docks, which this window never has, would cost about half a
+// megabyte of resident library code.
+class MainWindow final : public QWidget {
     Q_OBJECT
 public:
     explicit MainWindow(const Board& board);
 
     BoardWidget& boardWidget() const { return *board_; }
+    QMenuBar* menuBar() const { return menuBar_; }
     FormMenus& menus() const { return *menus_; }
 
     // Brings title, menus and board up to date with the changed controls.
@@ -37,6 +43,7 @@ private:
 
     const Board& model_;
     BoardWidget* board_;
+    QMenuBar* menuBar_;
     FormMenus* menus_;
     bool ending_ = false;
 };

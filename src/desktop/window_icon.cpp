@@ -6,7 +6,7 @@
 
 namespace orvenna::desktop {
 
-// Every size of the program's icon, drawn at build time from one picture and
+// Every size of the window's icon, drawn at build time from one picture and
 // kept under :/icons as bitmaps, nothing else. Read as bitmaps with no guessing,
 // so that the image reader loads no image plugin to ask what the files are.
 QIcon trainIcon()

@@ -1,7 +1,7 @@
 #include "journey/journey_tick.h"
 
 #include <array>
-#include <mutex>
+#include <atomic>
 #include <tuple>
 #include <type_traits>
 
@@ -52,26 +52,30 @@ void switchExpressTimer(Form& form)
 
 constexpr int kMinutesOfDay = 24 * 60;
 
-// The cue of each minute of the day, looked up in a train's script at its first
-// tick: a script is searched from its top, and the journey asks once a second.
+// The cue of each minute of the day, looked up in a train's script the first
+// time the minute is asked for: a script is searched from its top, and the
+// journey asks once a second. A window's ride needs a few minutes of the day,
+// not all of them.
 const Cue* cueAt(const Train& train, std::int16_t minute)
 {
-    struct ByMinute {
-        std::once_flag built;
-        std::array<const Cue*, kMinutesOfDay> cues;
-    };
-    static std::array<ByMinute, std::tuple_size_v<std::decay_t<decltype(trains())>>> tables;
+    // What a minute without a cue holds once it is looked up; nullptr: not yet.
+    static const Cue none{};
+    static std::array<std::array<std::atomic<const Cue*>, kMinutesOfDay>,
+                      std::tuple_size_v<std::decay_t<decltype(trains())>>>
+        tables{};
     std::size_t t = 0;
     while (t < tables.size() && &trains()[t] != &train)
         ++t;
     if (t == tables.size() || minute < 0 || minute >= kMinutesOfDay)
         return findCue(train.script(), minute);
-    ByMinute& table = tables[t];
-    std::call_once(table.built, [&] {
-        for (int m = 0; m < kMinutesOfDay; ++m)
-            table.cues[static_cast<std::size_t>(m)] = findCue(train.script(), static_cast<std::int16_t>(m));
-    });
-    return table.cues[static_cast<std::size_t>(minute)];
+    std::atomic<const Cue*>& known = tables[t][static_cast<std::size_t>(minute)];
+    const Cue* cue = known.load(std::memory_order_acquire);
+    if (cue == nullptr) {
+        const Cue* found = findCue(train.script(), minute);
+        cue = found != nullptr ? found : &none;
+        known.store(cue, std::memory_order_release);
+    }
+    return cue == &none ? nullptr : cue;
 }
 
 void playScript(Form& form, const Train& train)

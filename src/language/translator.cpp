@@ -106,11 +106,16 @@ std::string Translator::fill(std::string_view pattern, std::initializer_list<Pie
     return putIn(*translated, shownPieces);
 }
 
+// Each made at its first use: a program in Japanese never parses the English
+// catalogue nor holds its entries.
 const Translator& translator(Language language)
 {
+    if (language == Language::English) {
+        static const Translator english(Language::English);
+        return english;
+    }
     static const Translator japanese(Language::Japanese);
-    static const Translator english(Language::English);
-    return language == Language::English ? english : japanese;
+    return japanese;
 }
 
 }  // namespace orvenna::language

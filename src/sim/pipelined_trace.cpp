@@ -13,14 +13,15 @@ constexpr std::size_t kBlockBytes = 512 * 1024;
 }  // namespace
 
 PipelinedTrace::PipelinedTrace(std::ostream& out, std::string name, std::function<int(std::int64_t)> dayOf)
-    : out_(out), name_(std::move(name)), dayOf_(std::move(dayOf))
+    : out_(out), name_(std::move(name)), dayOf_(std::move(dayOf)), spare_(kBlocks - 1)
 {
-    writer_ = std::thread([this] { writeBlocks(); });
+    for (std::thread& writer : writers_)
+        writer = std::thread([this] { writeBlocks(); });
 }
 
 PipelinedTrace::~PipelinedTrace()
 {
-    if (writer_.joinable()) {
+    if (writers_.front().joinable()) {
         try {
             handOver();
         } catch (const OutputError&) {
@@ -30,9 +31,105 @@ PipelinedTrace::~PipelinedTrace()
     }
 }
 
+namespace {
+// A block holds two kinds of record: a run as recorded, to be compared on the
+// writer's thread, and a run given as already described, packed for its line.
+enum class RecordKind : std::uint8_t { Recorded, Described };
+
+void putRecorded(ByteLog& block, const RecordedRun& run, int day)
+{
+    ByteWriter w = block.writer(sizeof(RecordKind) + sizeof(std::int32_t) + sizeof run.beganMs + sizeof run.beganLocal +
+                                ByteWriter::textSize(run.handler.size()) + ByteWriter::textSize(run.writes.size()) +
+                                ByteWriter::textSize(run.states.size()) + sizeof(std::uint32_t));
+    w.put(RecordKind::Recorded);
+    w.put(static_cast<std::int32_t>(day));
+    w.put(run.beganMs);
+    w.put(run.beganLocal);
+    w.putText(run.handler);
+    w.putText({run.writes.data(), run.writes.size()});
+    w.putText({run.states.data(), run.states.size()});
+    w.put(static_cast<std::uint32_t>(run.fx.size()));
+    block.keep(w);
+    for (const Effect& e : run.fx) {
+        block.put(e.kind);
+        block.putText(e.text);
+        block.put(static_cast<std::uint8_t>(e.colour.has_value()));
+        block.put(e.colour.value_or(Colour()));
+    }
+}
+
+// What a writer needs to turn records into lines, kept from block to block.
+struct LineMaker {
+    std::vector<Effect> fx;
+    TraceRecords packed;
+    std::string lines;
+    std::size_t used = 0;
+
+    void addLine(const char* record)
+    {
+        const std::size_t room = traceLineBound(record) + 1;
+        if (lines.size() < used + room)
+            lines.resize(std::max(2 * lines.size(), used + room));
+        char* end = writeTraceLine(lines.data() + used, record);
+        *end++ = '\n';
+        used = static_cast<std::size_t>(end - lines.data());
+    }
+
+    // Moves `in` past the record.
+    void addRecorded(ByteReader& in)
+    {
+        const auto day = in.take<std::int32_t>();
+        RecordedRun run;
+        run.beganMs = in.take<std::int64_t>();
+        run.beganLocal = in.take<platform::LocalTime>();
+        run.handler = in.takeText();
+        run.writes = in.takeBytes();
+        run.states = in.takeBytes();
+        fx.resize(in.take<std::uint32_t>());
+        for (Effect& e : fx) {
+            e.kind = in.take<Effect::Kind>();
+            e.text = in.takeText();
+            const bool hasColour = in.take<std::uint8_t>() != 0;
+            const auto colour = in.take<Colour>();
+            e.colour = hasColour ? std::optional(colour) : std::nullopt;
+        }
+        run.fx = fx;
+        packed.clear();
+        if (packed.append(run, day))
+            addLine(packed.begin());
+    }
+
+    void addBlock(const ByteLog& block)
+    {
+        used = 0;
+        for (ByteReader in{block.begin()}; in.at != block.end();) {
+            if (in.take<RecordKind>() == RecordKind::Recorded) {
+                addRecorded(in);
+            } else {
+                addLine(in.takeText().data());
+            }
+        }
+    }
+};
+}  // namespace
+
 void PipelinedTrace::handlerRan(const HandlerRun& run)
 {
-    filling_.append(run, dayOf_(run.beganMs));
+    described_.clear();
+    described_.append(run, dayOf_(run.beganMs));
+    filling_.put(RecordKind::Described);
+    filling_.putText({described_.begin(), described_.size()});
+    handOverIfFull();
+}
+
+void PipelinedTrace::handlerRecorded(const RecordedRun& recorded)
+{
+    putRecorded(filling_, recorded, dayOf_(recorded.beganMs));
+    handOverIfFull();
+}
+
+void PipelinedTrace::handOverIfFull()
+{
     if (filling_.size() >= kBlockBytes)
         handOver();
 }
@@ -47,10 +144,15 @@ void PipelinedTrace::finish()
 void PipelinedTrace::handOver()
 {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return handedOver_.empty() || failed_; });
+    // The blocks go round: the simulation waits for one to come back written,
+    // so that memory stays bounded and no block grows its storage again.
+    changed_.wait(lock, [this] { return !spare_.empty() || failed_; });
     throwIfFailed();
-    std::swap(handedOver_, filling_);
-    filling_.clear();
+    if (filling_.empty())
+        return;
+    waiting_.push_back(std::move(filling_));
+    filling_ = std::move(spare_.back());
+    spare_.pop_back();
     changed_.notify_all();
 }
 
@@ -61,7 +163,8 @@ void PipelinedTrace::stopWriting()
         stopping_ = true;
     }
     changed_.notify_all();
-    writer_.join();
+    for (std::thread& writer : writers_)
+        writer.join();
 }
 
 void PipelinedTrace::throwIfFailed() const
@@ -72,37 +175,49 @@ void PipelinedTrace::throwIfFailed() const
 
 void PipelinedTrace::writeBlocks()
 {
-    TraceRecords records;
-    std::string lines;
+    LineMaker maker;
     for (;;) {
+        ByteLog block;
+        std::uint64_t number = 0;
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] { return !handedOver_.empty() || stopping_; });
-            if (handedOver_.empty())
+            changed_.wait(lock, [this] { return !waiting_.empty() || stopping_ || failed_; });
+            if (waiting_.empty() || failed_)
                 return;
-            std::swap(records, handedOver_);
-            handedOver_.clear();
+            block = std::move(waiting_.front());
+            waiting_.pop_front();
+            number = taken_++;
         }
         changed_.notify_all();
 
-        std::size_t used = 0;
-        for (const char* next = records.begin(); next != records.end();) {
-            const std::size_t room = traceLineBound(next) + 1;
-            if (lines.size() < used + room)
-                lines.resize(std::max(2 * lines.size(), used + room));
-            char* end = writeTraceLine(lines.data() + used, next);
-            *end++ = '\n';
-            used = static_cast<std::size_t>(end - lines.data());
+        maker.addBlock(block);
+
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this, number] { return written_ == number || failed_; });
+            if (failed_)
+                return;
         }
+        // The blocks before this one are written and the next waits for this
+        // one: the stream is this thread's alone until it says so.
         errno = 0;
-        out_.write(lines.data(), static_cast<std::streamsize>(used));
-        if (!out_) {
+        out_.write(maker.lines.data(), static_cast<std::streamsize>(maker.used));
+        const bool lost = !out_;
+        const int error = errno;
+        {
             std::lock_guard lock(mutex_);
-            failed_ = true;
-            error_ = errno;
-            changed_.notify_all();
-            return;
+            if (lost) {
+                failed_ = true;
+                error_ = error;
+            } else {
+                ++written_;
+                block.clear();
+                spare_.push_back(std::move(block));
+            }
         }
+        changed_.notify_all();
+        if (lost)
+            return;
     }
 }
 

@@ -1,21 +1,26 @@
 #pragma once
 
+#include <array>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "board/byte_log.h"
 #include "board/handler_run.h"
 #include "trace/trace_record.h"
 
 namespace orvenna::sim {
 
-// Writes the trace on a second thread: the simulation packs each handler run
-// into a record, and a thread turns blocks of records into lines and writes
-// them while the simulation goes on. A write that fails stops the run with
+// Writes the trace beside the simulation: the simulation copies each handler
+// run as it was recorded into a block, and a few threads, each with a block of
+// its own, compare what the runs wrote, turn them into lines and write the
+// blocks in the order they were handed over, while the simulation goes on. A write that fails stops the run with
 // OutputError at the next block, so that a full disk or a closed output is not
 // run to the end of the day for nothing.
 class PipelinedTrace final : public RunObserver {
@@ -28,10 +33,18 @@ public:
     ~PipelinedTrace() override;
 
     void handlerRan(const HandlerRun& run) override;
+    void handlerRecorded(const RecordedRun& recorded) override;
     // Writes every run so far; throws OutputError if any of it was lost.
     void finish();
 
 private:
+    // Comparing and formatting take about as long as the simulation: three
+    // threads keep up with it with room to spare.
+    static constexpr std::size_t kWriters = 3;
+    // One being filled, one being written and one waiting for each writer.
+    static constexpr std::size_t kBlocks = 2 * kWriters + 1;
+
+    void handOverIfFull();
     void handOver();
     void stopWriting();
     void writeBlocks();
@@ -40,15 +53,19 @@ private:
     std::ostream& out_;
     std::string name_;
     std::function<int(std::int64_t)> dayOf_;
-    TraceRecords filling_;  // the simulation's records, until the block is full
+    ByteLog filling_;  // the simulation's records, until the block is full
+    TraceRecords described_;  // a run given as described, packed
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    TraceRecords handedOver_;  // the block waiting for the writer; empty when it took it
+    std::deque<ByteLog> waiting_;        // handed over, not yet taken by a writer, oldest first
+    std::vector<ByteLog> spare_;         // blocks free to fill, whose storage is kept
+    std::uint64_t taken_ = 0;            // blocks taken by the writers, numbered in that order
+    std::uint64_t written_ = 0;          // blocks written; the next to write is this one
     bool stopping_ = false;
     bool failed_ = false;
     int error_ = 0;  // errno of the write that failed
-    std::thread writer_;
+    std::array<std::thread, kWriters> writers_;
 };
 
 }  // namespace orvenna::sim

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "board/catalogue.h"
+#include "board/change_recorder.h"
 #include "trace/single_number.h"
 
 namespace orvenna {
@@ -277,41 +278,106 @@ std::size_t recordedSize(const Value& value)
     const auto* text = std::get_if<std::string>(&value);
     return 1 + 4 + (text != nullptr ? text->size() : 0);
 }
+
+// A property's value after the run, as a HandlerRun gives it and as a
+// recorded run keeps it: the room it takes in a record, and writing it there.
+std::size_t afterSize(const PropertyChange& c)
+{
+    return recordedSize(c.after);
+}
+
+std::size_t putAfter(Cursor& w, const PropertyChange& c)
+{
+    return w.putValue(c.after);
+}
+
+template <class T>
+T valueAt(const char* at)
+{
+    T value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+std::string_view textAt(const char* at)
+{
+    return {at + sizeof(std::uint32_t), valueAt<std::uint32_t>(at)};
+}
+
+std::size_t afterSize(const ChangeRecorder::WrittenChange& c)
+{
+    return 1 + 4 + (c.tag == ChangeRecorder::tagOf<std::string>() ? textAt(c.after).size() : 0);
+}
+
+std::size_t putAfter(Cursor& w, const ChangeRecorder::WrittenChange& c)
+{
+    switch (c.tag) {
+    case ChangeRecorder::tagOf<bool>():
+        w.put(Tag::Bool);
+        w.put(static_cast<std::uint8_t>(valueAt<bool>(c.after)));
+        return kValueRoom;
+    case ChangeRecorder::tagOf<float>():
+        w.put(Tag::Float);
+        w.put(valueAt<float>(c.after));
+        return kValueRoom;
+    case ChangeRecorder::tagOf<Colour>():
+        w.put(Tag::Colour);
+        w.put(valueAt<Colour>(c.after).raw());
+        return kValueRoom;
+    default: w.put(Tag::Text); return w.putText(textAt(c.after));
+    }
+}
 }  // namespace
 
 void TraceRecords::append(const HandlerRun& run, int day)
 {
-    std::size_t most = 4 + 4 + 4 + 4 + run.handler.size() + 3 * 4;
-    for (const PropertyChange& c : run.set)
-        most += 2 + recordedSize(c.after);
-    for (const StateChange& c : run.state)
+    appendRun(run.beganLocal, day, run.handler, run.set, run.state, run.fx);
+}
+
+bool TraceRecords::append(const RecordedRun& run, int day)
+{
+    ChangeRecorder::changesOf(run.writes, written_);
+    stateChangesOf(run.states, state_);
+    if (written_.empty() && state_.empty() && run.fx.empty())
+        return false;
+    appendRun(run.beganLocal, day, run.handler, written_, state_, run.fx);
+    return true;
+}
+
+template <class Changes>
+void TraceRecords::appendRun(const platform::LocalTime& t, int day, std::string_view handler, const Changes& set,
+                             std::span<const StateChange> state, std::span<const Effect> fx)
+{
+    std::size_t most = 4 + 4 + 4 + 4 + handler.size() + 3 * 4;
+    for (const auto& c : set)
+        most += 2 + afterSize(c);
+    for (const StateChange& c : state)
         most += sizeof(const char*) + sizeof(std::size_t) + recordedSize(c.value);
-    for (const Effect& e : run.fx)
+    for (const Effect& e : fx)
         most += 1 + 4 + e.text.size() + 1 + 1 + 4;
 
     char* const start = room(most);
     Cursor w{start + 4};  // the bound goes first, known at the end
     std::size_t bound = kLineRoom;
     // The "t" of the line, spelt out by the line's writer.
-    const platform::LocalTime& t = run.beganLocal;
     w.put(static_cast<std::uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond));
     w.put(static_cast<std::int32_t>(day));
-    bound += w.putText(run.handler);
+    bound += w.putText(handler);
 
-    w.put(static_cast<std::uint32_t>(run.set.size()));
-    for (const PropertyChange& c : run.set) {
+    w.put(static_cast<std::uint32_t>(set.size()));
+    for (const auto& c : set) {
         w.put(static_cast<std::uint16_t>(keyNumber(c.key)));
-        bound += 1 + kKeyRoom + w.putValue(c.after);
+        bound += 1 + kKeyRoom + putAfter(w, c);
     }
-    w.put(static_cast<std::uint32_t>(run.state.size()));
-    for (const StateChange& c : run.state) {
+    w.put(static_cast<std::uint32_t>(state.size()));
+    for (const StateChange& c : state) {
         // Field names are the program's own, valid to its end: kept, not copied.
         w.put(c.field.data());
         w.put(c.field.size());
         bound += 2 + textRoom(c.field.size()) + w.putValue(c.value);
     }
-    w.put(static_cast<std::uint32_t>(run.fx.size()));
-    for (const Effect& e : run.fx) {
+    w.put(static_cast<std::uint32_t>(fx.size()));
+    for (const Effect& e : fx) {
         w.put(e.kind);
         bound += 16 + kValueRoom;
         if (e.kind == Effect::Kind::Sound || e.kind == Effect::Kind::MessageBox)

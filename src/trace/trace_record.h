@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string_view>
+#include <vector>
 
+#include "board/change_recorder.h"
 #include "board/handler_run.h"
 
 namespace orvenna {
@@ -15,6 +18,9 @@ namespace orvenna {
 class TraceRecords {
 public:
     void append(const HandlerRun& run, int day);
+    // The same for a run as recorded, compared first: false, and nothing
+    // appended, if it changed nothing and called nothing.
+    bool append(const RecordedRun& run, int day);
     const char* begin() const { return bytes_.get(); }
     const char* end() const { return bytes_.get() + size_; }
     std::size_t size() const { return size_; }
@@ -31,10 +37,16 @@ private:
         return bytes_.get() + size_;
     }
     void grow(std::size_t n);
+    template <class Changes>
+    void appendRun(const platform::LocalTime& began, int day, std::string_view handler, const Changes& set,
+                   std::span<const StateChange> state, std::span<const Effect> fx);
 
     std::unique_ptr<char[]> bytes_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
+    // What a recorded run is compared into, kept for the next.
+    std::vector<ChangeRecorder::WrittenChange> written_;
+    std::vector<StateChange> state_;
 };
 
 // The most bytes the line of the record at `record` can take.

@@ -7,7 +7,7 @@
 namespace orvenna::desktop {
 namespace {
 
-TEST(WindowIcon, ComesInEverySizeOfTheDesktopsIconTheme)
+TEST(WindowIcon, ComesInTheIconThemesSizesUpToSixtyFourPixels)
 {
     QList<int> sizes;
     for (const QSize& size : trainIcon().availableSizes()) {
@@ -15,7 +15,7 @@ TEST(WindowIcon, ComesInEverySizeOfTheDesktopsIconTheme)
         sizes << size.width();
     }
     std::sort(sizes.begin(), sizes.end());
-    EXPECT_EQ(sizes, (QList<int>{16, 22, 24, 32, 48, 64, 128, 256}));
+    EXPECT_EQ(sizes, (QList<int>{16, 22, 24, 32, 48, 64}));
 }
 
 TEST(WindowIcon, ThirtyTwoPixelsShowTheTrainInTheSixteenColours)
