@@ -142,11 +142,15 @@ build_references() {
 }
 
 # Measures one program; prints "user sys max_rss_kb first_paint_ms sound_loaded" or fails.
+# Each program finds a session bus running, as in a desktop session: on a bare X
+# server libdbus would start one for the display as Qt's accessibility bridge
+# first connects, and that start's cost, which varies from one spell of the
+# machine to the next by tens of milliseconds, would be counted as the program's.
 measure() { # mode program [args...]
     local mode=$1 result=$scratch/measure.txt
     shift
     rm -f "$result"
-    if ! QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1280x1024x24' \
+    if ! QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1280x1024x24' dbus-run-session -- \
         "$bench_dir/measure_window.sh" "$window_seconds" "$result" "$mode" "$floor_build/first_frame" "$@" \
         >"$scratch/window.log" 2>&1; then
         sed 's/^/    /' "$scratch/window.log" >&2
@@ -218,6 +222,7 @@ bench_window() {
         fail "$build/orvenna not found: the window is not built yet (it needs a build with ORVENNA_DESKTOP=ON, see README.md)"
     [[ -x /usr/bin/time ]] || fail "/usr/bin/time is missing; install it with: apt-get install time"
     require xvfb-run xvfb
+    require dbus-run-session dbus-daemon
     require xdotool xdotool
     require cmake cmake
     require python3 python3

@@ -10,7 +10,6 @@
 #include "desktop/extension_icon_style.h"
 #include "desktop/fonts.h"
 #include "desktop/qt_translations.h"
-#include "desktop/session_bus_start.h"
 #include "desktop/window_system_start.h"
 
 namespace orvenna::desktop {
@@ -96,7 +95,6 @@ int runDesktop(int argc, char** argv)
         const WindowSystemStart start;
         app.emplace(argc, argv);
     }
-    const SessionBusStart bus;
     configureApplication(*app, options.language);
     DesktopSession session(options, QtSoundPlayer::desktopSetup(), trace ? &*trace : nullptr);
     session.start();
