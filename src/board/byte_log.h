@@ -111,6 +111,21 @@ private:
     std::size_t capacity_ = 0;
 };
 
+// A value put by ByteWriter, read where it lies.
+template <class T>
+T valueAt(const char* at)
+{
+    T value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+// A text put by ByteWriter::putText, read where it lies.
+inline std::string_view textAt(const char* at)
+{
+    return {at + sizeof(std::uint32_t), valueAt<std::uint32_t>(at)};
+}
+
 // Reads back what a ByteLog holds, in the order it was put.
 struct ByteReader {
     const char* at;
@@ -118,8 +133,7 @@ struct ByteReader {
     template <class T>
     T take()
     {
-        T value;
-        std::memcpy(&value, at, sizeof value);
+        const T value = valueAt<T>(at);
         at += sizeof value;
         return value;
     }

@@ -27,19 +27,6 @@ bool sameKey(PropertyKey a, PropertyKey b)
     return a.control.index == b.control.index && a.property == b.property && a.control.kind == b.control.kind;
 }
 
-template <class T>
-T valueAt(const char* at)
-{
-    T value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-std::string_view textAt(const char* at)
-{
-    return {at + sizeof(std::uint32_t), valueAt<std::uint32_t>(at)};
-}
-
 // As the values' ==.
 bool unchanged(const ChangeRecorder::WrittenChange& c)
 {

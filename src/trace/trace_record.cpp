@@ -291,19 +291,6 @@ std::size_t putAfter(Cursor& w, const PropertyChange& c)
     return w.putValue(c.after);
 }
 
-template <class T>
-T valueAt(const char* at)
-{
-    T value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-std::string_view textAt(const char* at)
-{
-    return {at + sizeof(std::uint32_t), valueAt<std::uint32_t>(at)};
-}
-
 std::size_t afterSize(const ChangeRecorder::WrittenChange& c)
 {
     return 1 + 4 + (c.tag == ChangeRecorder::tagOf<std::string>() ? textAt(c.after).size() : 0);
