@@ -76,8 +76,7 @@ constexpr std::size_t textRoom(std::size_t length)
 template <class T>
 T take(const char*& record)
 {
-    T value;
-    std::memcpy(&value, record, sizeof value);
+    const T value = valueAt<T>(record);
     record += sizeof value;
     return value;
 }
@@ -195,19 +194,6 @@ char* writeEffect(char* out, const char*& record)
     return out;
 }
 
-}  // namespace
-
-void TraceRecords::grow(std::size_t n)
-{
-    const std::size_t capacity = std::max(2 * capacity_, size_ + n + 4096);
-    auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
-    if (size_ > 0)
-        std::memcpy(bytes.get(), bytes_.get(), size_);
-    bytes_ = std::move(bytes);
-    capacity_ = capacity;
-}
-
-namespace {
 template <class T, class Variant>
 struct IsAlternative;
 template <class T, class... Ts>
@@ -343,7 +329,7 @@ void TraceRecords::appendRun(const platform::LocalTime& t, int day, std::string_
     for (const Effect& e : fx)
         most += 1 + 4 + e.text.size() + 1 + 1 + 4;
 
-    char* const start = room(most);
+    char* const start = bytes_.room(most);
     Cursor w{start + 4};  // the bound goes first, known at the end
     std::size_t bound = kLineRoom;
     // The "t" of the line, spelt out by the line's writer.
@@ -379,7 +365,7 @@ void TraceRecords::appendRun(const platform::LocalTime& t, int day, std::string_
     }
     const auto lineRoom = static_cast<std::uint32_t>(bound);
     std::memcpy(start, &lineRoom, sizeof lineRoom);
-    size_ = static_cast<std::size_t>(w.at - bytes_.get());
+    bytes_.keepUpTo(w.at);
 }
 
 std::size_t traceLineBound(const char* record)

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "board/byte_log.h"
 #include "board/change_recorder.h"
 #include "board/handler_run.h"
 
@@ -21,29 +21,19 @@ public:
     // The same for a run as recorded, compared first: false, and nothing
     // appended, if it changed nothing and called nothing.
     bool append(const RecordedRun& run, int day);
-    const char* begin() const { return bytes_.get(); }
-    const char* end() const { return bytes_.get() + size_; }
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
+    const char* begin() const { return bytes_.begin(); }
+    const char* end() const { return bytes_.end(); }
+    std::size_t size() const { return bytes_.size(); }
+    bool empty() const { return bytes_.empty(); }
     // Keeps the storage for the records to come.
-    void clear() { size_ = 0; }
+    void clear() { bytes_.clear(); }
 
 private:
-    // Room for n more bytes after the records, where the next one is written.
-    char* room(std::size_t n)
-    {
-        if (size_ + n > capacity_)
-            grow(n);
-        return bytes_.get() + size_;
-    }
-    void grow(std::size_t n);
     template <class Changes>
     void appendRun(const platform::LocalTime& began, int day, std::string_view handler, const Changes& set,
                    std::span<const StateChange> state, std::span<const Effect> fx);
 
-    std::unique_ptr<char[]> bytes_;
-    std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
+    ByteLog bytes_;
     // What a recorded run is compared into, kept for the next.
     std::vector<ChangeRecorder::WrittenChange> written_;
     std::vector<StateChange> state_;
