@@ -146,14 +146,14 @@ void PipelinedTrace::handOver()
     std::unique_lock lock(mutex_);
     // The blocks go round: the simulation waits for one to come back written,
     // so that memory stays bounded and no block grows its storage again.
-    changed_.wait(lock, [this] { return !spare_.empty() || failed_; });
+    spareReturned_.wait(lock, [this] { return !spare_.empty() || failed_; });
     throwIfFailed();
     if (filling_.empty())
         return;
     waiting_.push_back(std::move(filling_));
     filling_ = std::move(spare_.back());
     spare_.pop_back();
-    changed_.notify_all();
+    blockHandedOver_.notify_one();
 }
 
 void PipelinedTrace::stopWriting()
@@ -162,7 +162,7 @@ void PipelinedTrace::stopWriting()
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    changed_.notify_all();
+    blockHandedOver_.notify_all();
     for (std::thread& writer : writers_)
         writer.join();
 }
@@ -181,20 +181,19 @@ void PipelinedTrace::writeBlocks()
         std::uint64_t number = 0;
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] { return !waiting_.empty() || stopping_ || failed_; });
+            blockHandedOver_.wait(lock, [this] { return !waiting_.empty() || stopping_ || failed_; });
             if (waiting_.empty() || failed_)
                 return;
             block = std::move(waiting_.front());
             waiting_.pop_front();
             number = taken_++;
         }
-        changed_.notify_all();
 
         maker.addBlock(block);
 
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this, number] { return written_ == number || failed_; });
+            blockWritten_.wait(lock, [this, number] { return written_ == number || failed_; });
             if (failed_)
                 return;
         }
@@ -215,9 +214,13 @@ void PipelinedTrace::writeBlocks()
                 spare_.push_back(std::move(block));
             }
         }
-        changed_.notify_all();
-        if (lost)
+        blockWritten_.notify_all();
+        spareReturned_.notify_one();
+        if (lost) {
+            // The others stop at their next wait.
+            blockHandedOver_.notify_all();
             return;
+        }
     }
 }
 
