@@ -110,12 +110,17 @@ bool changesNothing(const Board& board, const JourneyState& s, bool westbound)
     return true;  // a glyph at its start is short of the restart line: no counter restarts
 }
 
+bool changesNothing(const Form& form, bool westbound)
+{
+    return changesNothing(form.board(), form.state(), westbound);
+}
+
 void scroll(Form& form, bool westbound)
 {
-    Board& board = form.board();
     // Read without asking to write, so that a tick that changes nothing costs little.
-    if (changesNothing(board, std::as_const(form).state(), westbound))
+    if (changesNothing(std::as_const(form), westbound))
         return;
+    Board& board = form.board();
     JourneyState& s = form.state();
     for (std::int16_t& step : s.scrollStep)
         step = nextStep(step);
@@ -137,8 +142,8 @@ void Timer10_Timer(Form& form) { scroll(form, false); }
 
 void registerSceneryScrollerHandlers(Handlers& handlers)
 {
-    handlers.add(onTimer(TimerId::Timer9), Timer9_Timer);
-    handlers.add(onTimer(TimerId::Timer10), Timer10_Timer);
+    handlers.add(onTimer(TimerId::Timer9), Timer9_Timer, [](const Form& form) { return changesNothing(form, true); });
+    handlers.add(onTimer(TimerId::Timer10), Timer10_Timer, [](const Form& form) { return changesNothing(form, false); });
 }
 
 }  // namespace orvenna::animation

@@ -102,7 +102,7 @@ void Form::endProgram()
 
 void Form::runHandler(const Handler* handler)
 {
-    if (handler == nullptr || ended_)
+    if (handler == nullptr || ended_ || (handler->changesNothing != nullptr && handler->changesNothing(*this)))
         return;
     if (observer_ == nullptr) {
         handler->run(*this);

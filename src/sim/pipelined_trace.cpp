@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "sim/checked_output.h"
 
@@ -10,11 +11,25 @@ namespace orvenna::sim {
 namespace {
 // Records of about a megabyte of lines: few hand-overs and few, large writes.
 constexpr std::size_t kBlockBytes = 512 * 1024;
+// A full block, with room for the record that made it full.
+constexpr std::size_t kBlockRoom = kBlockBytes + 64 * 1024;
+
+// A block whose storage is made and its pages touched, so that the thread that
+// fills it does not stop to fault them in.
+ByteLog preparedBlock()
+{
+    ByteLog block;
+    block.reserve(kBlockRoom);
+    std::memset(block.room(kBlockRoom), 0, kBlockRoom);
+    return block;
+}
 }  // namespace
 
 PipelinedTrace::PipelinedTrace(std::ostream& out, std::string name, std::function<int(std::int64_t)> dayOf)
-    : out_(out), name_(std::move(name)), dayOf_(std::move(dayOf)), spare_(kBlocks - 1)
+    : out_(out), name_(std::move(name)), dayOf_(std::move(dayOf))
 {
+    filling_.reserve(kBlockRoom);
+    spare_.reserve(kBlocks - 1);
     for (std::thread& writer : writers_)
         writer = std::thread([this] { writeBlocks(); });
 }
@@ -175,6 +190,13 @@ void PipelinedTrace::throwIfFailed() const
 
 void PipelinedTrace::writeBlocks()
 {
+    // The writers make the simulation's spare blocks while it starts.
+    for (std::size_t i = 0; i < (kBlocks - 1) / kWriters; ++i) {
+        ByteLog block = preparedBlock();
+        std::lock_guard lock(mutex_);
+        spare_.push_back(std::move(block));
+    }
+    spareReturned_.notify_one();
     LineMaker maker;
     for (;;) {
         ByteLog block;
