@@ -91,7 +91,14 @@ std::vector<HandlerRun> manyRuns()
     return runs;
 }
 
-int dayOf(std::int64_t ms) { return static_cast<int>(ms / 1000); }
+// The runs of these tests begin 15 s before a midnight and go on into the next day.
+struct Days {
+    Days() { clock.setTimeOfDay(sim::kDayMs - 15'000); }
+    int operator()(std::int64_t ms) const { return clock.dayAt(ms); }
+    sim::VirtualMonotonic monotonic;
+    sim::VirtualLocalClock clock{monotonic};
+};
+const Days dayOf;
 
 std::string linesOf(const std::vector<HandlerRun>& runs)
 {
@@ -107,7 +114,8 @@ TEST(PipelinedTrace, WritesEveryLineInOrderByTheEndOrWhenItIsDestroyed)
     for (bool finished : {true, false}) {
         std::ostringstream out;
         {
-            sim::PipelinedTrace trace(out, "the trace", dayOf);
+            sim::PipelinedTrace trace(out, "the trace");
+            trace.countDaysBy(dayOf.clock);
             for (const HandlerRun& run : runs)
                 trace.handlerRan(run);
             if (finished)
@@ -134,12 +142,13 @@ TEST(PipelinedTrace, WritesTheLinesOfRecordedRunsAsOfTheRunsTheyDescribe)
     };
     std::ostringstream described;
     {
-        TraceWriter writer(described, dayOf);
+        TraceWriter writer(described, [](std::int64_t ms) { return dayOf(ms); });
         ride(writer);
     }
     std::ostringstream pipelined;
     {
-        sim::PipelinedTrace trace(pipelined, "the trace", dayOf);
+        sim::PipelinedTrace trace(pipelined, "the trace");
+        trace.countDaysBy(dayOf.clock);
         ride(trace);
         trace.finish();
     }
@@ -167,7 +176,7 @@ TEST(PipelinedTrace, AWriteThatFailsStopsTheRunWithTheTracesName)
     for (std::size_t count : {std::size_t{10}, manyRuns().size()}) {
         FullBuffer full;
         std::ostream out(&full);
-        sim::PipelinedTrace trace(out, "the trace", dayOf);
+        sim::PipelinedTrace trace(out, "the trace");
         const std::vector<HandlerRun> runs = manyRuns();
         try {
             for (std::size_t i = 0; i < count; ++i)

@@ -59,13 +59,10 @@ int run(const RunOptions& options)
     std::ostream& traceOut = options.traceFile ? traceFile : std::cout;
     const std::string traceName = options.traceFile ? shownName(*options.traceFile) : kStandardOutput;
 
-    // The window opens, on day 0, before the simulation can be asked for the day.
-    const Simulation* running = nullptr;
-    PipelinedTrace trace(traceOut, traceName, [&running](std::int64_t monotonicMs) {
-        return running ? running->localClock().dayAt(monotonicMs) : 0;
-    });
+    // The window opens, on day 0, before the simulation's clock can count the days.
+    PipelinedTrace trace(traceOut, traceName);
     Simulation simulation(options.start, options.seed, &trace, options.language);
-    running = &simulation;
+    trace.countDaysBy(simulation.localClock());
     if (options.train)
         simulation.form().chooseMenu(*options.train);
     runScenario(simulation, actions, options.durationMs);

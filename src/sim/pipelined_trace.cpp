@@ -25,8 +25,7 @@ ByteLog preparedBlock()
 }
 }  // namespace
 
-PipelinedTrace::PipelinedTrace(std::ostream& out, std::string name, std::function<int(std::int64_t)> dayOf)
-    : out_(out), name_(std::move(name)), dayOf_(std::move(dayOf))
+PipelinedTrace::PipelinedTrace(std::ostream& out, std::string name) : out_(out), name_(std::move(name))
 {
     filling_.reserve(kBlockRoom);
     spare_.reserve(kBlocks - 1);
@@ -131,7 +130,7 @@ struct LineMaker {
 void PipelinedTrace::handlerRan(const HandlerRun& run)
 {
     described_.clear();
-    described_.append(run, dayOf_(run.beganMs));
+    described_.append(run, dayOf(run.beganMs));
     filling_.put(RecordKind::Described);
     filling_.putText({described_.begin(), described_.size()});
     handOverIfFull();
@@ -139,7 +138,7 @@ void PipelinedTrace::handlerRan(const HandlerRun& run)
 
 void PipelinedTrace::handlerRecorded(const RecordedRun& recorded)
 {
-    putRecorded(filling_, recorded, dayOf_(recorded.beganMs));
+    putRecorded(filling_, recorded, dayOf(recorded.beganMs));
     handOverIfFull();
 }
 

@@ -4,7 +4,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "board/byte_log.h"
 #include "board/handler_run.h"
+#include "sim/virtual_platform.h"
 #include "trace/trace_record.h"
 
 namespace orvenna::sim {
@@ -25,12 +25,16 @@ namespace orvenna::sim {
 // run to the end of the day for nothing.
 class PipelinedTrace final : public RunObserver {
 public:
-    // dayOf tells the day, counted from the start, of a run's monotonic start time.
-    PipelinedTrace(std::ostream& out, std::string name, std::function<int(std::int64_t)> dayOf);
+    PipelinedTrace(std::ostream& out, std::string name);
     PipelinedTrace(const PipelinedTrace&) = delete;
     PipelinedTrace& operator=(const PipelinedTrace&) = delete;
     // Writes what is left, as a stream would when it is closed.
     ~PipelinedTrace() override;
+
+    // The runs from now on are on this clock's days, counted from the start;
+    // before, as the window opens, on day 0. A direct call: the simulation asks
+    // for every run.
+    void countDaysBy(const VirtualLocalClock& clock) { days_ = &clock; }
 
     void handlerRan(const HandlerRun& run) override;
     void handlerRecorded(const RecordedRun& recorded) override;
@@ -44,6 +48,7 @@ private:
     // One being filled, one being written and one waiting for each writer.
     static constexpr std::size_t kBlocks = 2 * kWriters + 1;
 
+    int dayOf(std::int64_t monotonicMs) const { return days_ != nullptr ? days_->dayAt(monotonicMs) : 0; }
     void handOverIfFull();
     void handOver();
     void stopWriting();
@@ -52,7 +57,7 @@ private:
 
     std::ostream& out_;
     std::string name_;
-    std::function<int(std::int64_t)> dayOf_;
+    const VirtualLocalClock* days_ = nullptr;
     ByteLog filling_;  // the simulation's records, until the block is full
     TraceRecords described_;  // a run given as described, packed
 

@@ -2,13 +2,6 @@
 
 namespace orvenna::sim {
 
-namespace {
-std::int64_t floorDiv(std::int64_t a, std::int64_t b)
-{
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-}  // namespace
-
 std::int64_t VirtualLocalClock::msOfDay() const
 {
     const std::int64_t local = localMs();
@@ -31,11 +24,6 @@ platform::LocalTime VirtualLocalClock::now() const
                     static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
     }
     return reading_;
-}
-
-int VirtualLocalClock::dayAt(std::int64_t monotonicMs) const
-{
-    return static_cast<int>(floorDiv(monotonicMs + offset_, kDayMs));
 }
 
 void VirtualLocalClock::setTimeOfDay(std::int64_t msOfDay)

@@ -13,6 +13,12 @@ namespace orvenna::sim {
 
 inline constexpr std::int64_t kDayMs = 86'400'000;
 
+// a / b rounded towards minus infinity.
+constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
 // Virtual time: the monotonic clock only moves when the simulation says so.
 class VirtualMonotonic final : public platform::MonotonicClock {
 public:
@@ -32,7 +38,10 @@ public:
     std::int64_t localMs() const { return monotonic_.nowMs() + offset_; }
     // Day counted from the start, 0 for the first, now and at a monotonic moment.
     int day() const { return dayAt(monotonic_.nowMs()); }
-    int dayAt(std::int64_t monotonicMs) const;
+    int dayAt(std::int64_t monotonicMs) const
+    {
+        return static_cast<int>(floorDiv(monotonicMs + offset_, kDayMs));
+    }
     // Milliseconds since the last midnight.
     std::int64_t msOfDay() const;
     // Sets the time of day, keeping the day.
