@@ -1,6 +1,7 @@
 #include "board/board.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 namespace orvenna {
@@ -38,13 +39,21 @@ void Board::assign(T& field, T value, ControlRef control, Property property)
 {
     if (field == value)
         return;
-    if (recorder_.active())
-        recorder_.record({control, property}, field, value);
-    field = std::move(value);
     bool& dirty = isDirty_[kFirstOfKind[static_cast<std::size_t>(control.kind)] + control.index];
     if (!dirty) {
         dirty = true;
         dirty_[dirtyCount_++] = control;
+    }
+    if constexpr (std::is_trivially_copyable_v<T>) {
+        // Recorded last, so that the call ends the setter.
+        const T before = field;
+        field = value;
+        if (recorder_.active())
+            recorder_.record({control, property}, before, value);
+    } else {
+        if (recorder_.active())
+            recorder_.record({control, property}, field, value);
+        field = std::move(value);
     }
 }
 
