@@ -103,7 +103,8 @@ public:
     }
 
 private:
-    void grow(std::size_t n)
+    // Seldom called: kept out of the callers, which then need no registers saved for it.
+    [[gnu::noinline]] void grow(std::size_t n)
     {
         const std::size_t capacity = std::max(2 * capacity_, size_ + n + 256);
         auto bytes = std::make_unique_for_overwrite<char[]>(capacity);

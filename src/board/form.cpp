@@ -100,20 +100,14 @@ void Form::endProgram()
     platform_.shell.endProgram();
 }
 
-void Form::runHandler(const Handler* handler)
+void Form::runRecorded(const Handler& handler)
 {
-    if (handler == nullptr || ended_ || (handler->changesNothing != nullptr && handler->changesNothing(*this)))
-        return;
-    if (observer_ == nullptr) {
-        handler->run(*this);
-        return;
-    }
     if (depth_ > 0)
         suspendTopFrame();
     if (depth_ == frames_.size())
         frames_.emplace_back();
     Frame& opened = frames_[depth_];
-    opened.handler = handler->name;
+    opened.handler = handler.name;
     opened.beganMs = platform_.monotonic.nowMs();
     opened.beganLocal = platform_.clock.now();
     opened.states.clear();
@@ -122,7 +116,7 @@ void Form::runHandler(const Handler* handler)
     ++depth_;
     baselineDue_ = true;
     board_.recorder().beginFrame();
-    handler->run(*this);
+    handler.run(*this);
     baselineDue_ = false;
     // Handlers that ran inside this one may have moved the frames.
     Frame& frame = frames_[--depth_];

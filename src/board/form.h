@@ -82,7 +82,17 @@ private:
     };
 
     void runHandler(HandlerKey key) { runHandler(handlers_.find(key)); }
-    void runHandler(const Handler* handler);
+    void runHandler(const Handler* handler)
+    {
+        if (handler == nullptr || ended_ || (handler->changesNothing != nullptr && handler->changesNothing(*this)))
+            return;
+        if (observer_ == nullptr)
+            handler->run(*this);
+        else
+            runRecorded(*handler);
+    }
+    // Runs the handler in a frame of its own and hands what it did to the observer.
+    void runRecorded(const Handler& handler);
     void keepBaseline();
     void suspendTopFrame();
     void resumeTopFrame();
