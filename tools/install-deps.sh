@@ -3,7 +3,7 @@
 set -eu
 
 PACKAGES="build-essential cmake ninja-build pkg-config git
-  qt6-base-dev libpulse-dev libgl-dev
+  qt6-base-dev libpulse-dev libgl-dev libfontconfig-dev
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev nlohmann-json3-dev
   xvfb xauth imagemagick xdotool strace python3 openbox x11-utils

@@ -8,6 +8,7 @@
 
 #include "desktop/desktop_session.h"
 #include "desktop/extension_icon_style.h"
+#include "desktop/font_configuration.h"
 #include "desktop/fonts.h"
 #include "desktop/qt_translations.h"
 #include "desktop/window_system_start.h"
@@ -92,6 +93,7 @@ int runDesktop(int argc, char** argv)
     sendImagesInline();
     std::optional<QApplication> app;
     {
+        const FontConfigurationReading fontConfiguration;
         const WindowSystemStart start;
         app.emplace(argc, argv);
     }

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QTextLayout>
 #include <cmath>
+#include <utility>
 
 #include "desktop/fonts.h"
 #include "desktop/qt_colour.h"
@@ -129,16 +130,23 @@ QRegion LabelPainter::follow(const LabelState& state)
 
 void LabelPainter::place()
 {
+    // An auto-size caption is laid out in one unbounded line before the label
+    // is placed, as its size comes from that line; any other in the width the
+    // label leaves it.
+    bool laidOut = false;
     if (captionStale_ && design_->autoSize) {
-        const QFontMetrics metrics(font_);
-        captionSize_ = QSize(metrics.horizontalAdvance(toQString(shown_.caption)), metrics.height());
+        layOutCaption();
+        laidOut = true;
     }
     rect_ = twipsRect(shown_.left, shown_.top, shown_.width, static_cast<float>(design_->height));
     if (design_->autoSize && !shown_.caption.empty())
         rect_.setSize(rect_.size().expandedTo(captionSize_));
     inside_ = design_->border == Border::None ? rect_ : rect_.adjusted(1, 1, -1, -1);
-    if (captionStale_ || (!design_->autoSize && inside_.width() != laidOutWidth_)) {
+    if (!design_->autoSize && (captionStale_ || inside_.width() != laidOutWidth_)) {
         layOutCaption();
+        laidOut = true;
+    }
+    if (laidOut) {
         picture_.show(caption_);
         ink_ = sideways_ ? QRect() : picture_.ink();  // turned: always cut off at the label's edge
     }
@@ -162,21 +170,28 @@ void LabelPainter::showSideways(const QString& text)
 void LabelPainter::layOutCaption()
 {
     caption_.clear();
+    const QString text = toQString(shown_.caption);
     if (sideways_) {
         QTextLayout layout(*sideways_, font_, device_);
         layout.setCacheEnabled(true);
         layOutOneLine(layout);
         caption_ = layout.glyphRuns();
+        if (design_->autoSize)
+            autoSizeTo(QFontMetrics(font_).horizontalAdvance(text));
         return;
     }
-    if (shown_.caption.empty())
+    if (text.isEmpty()) {
+        if (design_->autoSize)
+            autoSizeTo(0);
         return;
-    const QString text = toQString(shown_.caption);
+    }
     const Qt::Alignment alignment = design_->alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
     const int width = design_->autoSize ? -1 : inside_.width();
     if (!design_->autoSize)
         laidOutWidth_ = width;
-    if (CaptionGlyphs::composes(text)) {
+    // Composed from the second caption on: a caption shown once, as a scale's
+    // figures, costs less to lay out than the glyphs it would be composed from.
+    if (CaptionGlyphs::composes(text) && std::exchange(composedBefore_, true)) {
         if (!glyphsShaped_) {
             glyphs_ = CaptionGlyphs::shape(font_, device_);
             glyphsShaped_ = true;
@@ -184,17 +199,27 @@ void LabelPainter::layOutCaption()
         if (glyphs_) {
             if (std::optional<QGlyphRun> run = glyphs_->run(text, width, design_->autoSize ? Qt::AlignLeft : alignment)) {
                 caption_.append(*run);
+                if (design_->autoSize)
+                    autoSizeTo(qRound(run->boundingRect().width()));
                 return;
             }
         }
     }
     QTextLayout layout(text, font_, device_);
     layout.setCacheEnabled(true);  // shape once, for the glyph runs too
-    if (design_->autoSize)
+    if (design_->autoSize) {
         layOutOneLine(layout);
-    else
+        // The line's advance, rounded, is the text's width as QFontMetrics gives it.
+        autoSizeTo(qRound(layout.lineAt(0).horizontalAdvance()));
+    } else {
         layOutWrapped(layout, width, alignment, linePitch(font_));
+    }
     caption_ = layout.glyphRuns();
+}
+
+void LabelPainter::autoSizeTo(int captionWidth)
+{
+    captionSize_ = QSize(captionWidth, QFontMetrics(font_).height());
 }
 
 void LabelPainter::paint(QPainter& painter, const QPalette& palette, const QRegion& dirty) const

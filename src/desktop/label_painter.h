@@ -60,7 +60,9 @@ public:
 
 private:
     void place();
+    // Lays the caption out; for an auto-size label also keeps its size.
     void layOutCaption();
+    void autoSizeTo(int captionWidth);
     QRect cut() const;  // where the caption is cut off
 
     const LabelDesign* design_;
@@ -75,8 +77,9 @@ private:
     QRect ink_;                 // where the caption may paint, from the inside's top left
     bool clipped_ = false;      // whether the caption needs cutting off at the label's edge
     int laidOutWidth_ = -1;
-    std::optional<CaptionGlyphs> glyphs_;  // shaped at the first caption they compose
+    std::optional<CaptionGlyphs> glyphs_;  // shaped at the second caption they compose
     bool glyphsShaped_ = false;
+    bool composedBefore_ = false;  // a caption that glyphs compose was laid out before
     std::optional<QString> sideways_;
     CaptionPicture picture_;  // of caption_, copied where it gives the same pixels
 };
