@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <cstdio>
+#include <malloc.h>
 #include <fstream>
 #include <optional>
 
@@ -52,6 +53,15 @@ void sendImagesInline()
         qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
+// Every thread allocates from the one heap. The program's threads (the font
+// configuration read at the start, the display's events, the session bus)
+// allocate little and seldom at once; a heap of its own for each would keep
+// pages that the main one could have reused.
+void shareOneHeap()
+{
+    mallopt(M_ARENA_MAX, 1);
+}
+
 }  // namespace
 
 void configureApplication(QApplication& app, language::Language language)
@@ -91,6 +101,7 @@ int runDesktop(int argc, char** argv)
         }
     }
     sendImagesInline();
+    shareOneHeap();
     std::optional<QApplication> app;
     {
         const FontConfigurationReading fontConfiguration;
