@@ -92,6 +92,26 @@ TEST_F(Timers, TimersDueAtTheSameInstantFireInOrderOfTheirNumbers)
     EXPECT_EQ(fireUntil(1000), expected);
 }
 
+TEST_F(Timers, ATimerSwitchedByAnotherDueAtTheSameInstantFollowsTheSwitch)
+{
+    board.setEnabled(Timer7, false);
+    board.setEnabled(Timer5, false);
+    board.setEnabled(Timer13, false);
+    for (TimerId id : {Timer1, Timer3, Timer4})
+        board.setEnabled(id, true);
+    clock.set(1000);
+    ASSERT_EQ(board.takeDueTimer(1000), Timer1);
+    // Timer1's handler switches Timer3 off and Timer2 on: Timer3 does not fire,
+    // Timer4 still fires at 1000, and Timer2's first period ends at 2000, with
+    // the others'.
+    board.setEnabled(Timer3, false);
+    board.setEnabled(Timer2, true);
+    EXPECT_EQ(board.takeDueTimer(1000), Timer4);
+    EXPECT_EQ(board.takeDueTimer(1000), std::nullopt);
+    const std::vector<TimerId> expected = {Timer1, Timer2, Timer4};
+    EXPECT_EQ(fireUntil(2000), expected);
+}
+
 TEST_F(Timers, ExpiriesMissedWhileTheProgramCouldNotRunAreCoalesced)
 {
     board.setEnabled(Timer5, false);

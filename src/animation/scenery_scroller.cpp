@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -93,29 +94,40 @@ constexpr bool anyRestartsStanding(bool westbound)
 }
 static_assert(!anyRestartsStanding(true) && !anyRestartsStanding(false));
 
-// A standing train with full counters sets every glyph to its start: once they
-// all stand there, a tick changes nothing, as on most ticks of a day.
-bool changesNothing(const Board& board, const JourneyState& s, bool westbound)
+constexpr ScrollSteps kFullSteps = [] {
+    ScrollSteps full{};
+    full.fill(std::numeric_limits<std::int16_t>::max());
+    return full;
+}();
+
+// Whether every glyph stands at its start. The glyphs and their starts are
+// known when this is compiled: each test is one comparison with a constant.
+template <bool westbound, std::size_t... i>
+bool allStanding(const Board& board, std::index_sequence<i...>)
 {
-    if (s.speedKmh != 0)
-        return false;
-    for (std::int16_t step : s.scrollStep)
-        if (step != std::numeric_limits<std::int16_t>::max())
-            return false;
-    const auto& glyphs = westbound ? kWestboundGlyphs : kEastboundGlyphs;
-    const auto& standing = westbound ? kWestboundStanding : kEastboundStanding;
-    for (std::size_t i = 0; i < glyphs.size(); ++i)
-        if (board.label(glyphs[i].label).left != standing[i])
-            return false;
-    return true;  // a glyph at its start is short of the restart line: no counter restarts
+    constexpr const auto& glyphs = westbound ? kWestboundGlyphs : kEastboundGlyphs;
+    constexpr const auto& standing = westbound ? kWestboundStanding : kEastboundStanding;
+    return ((board.label(glyphs[i].label).left == standing[i]) && ...);
 }
 
-void scroll(Form& form, bool westbound)
+// A standing train with full counters sets every glyph to its start: once they
+// all stand there, a tick changes nothing, as on most ticks of a day. (A glyph
+// at its start is short of the restart line: no counter restarts.)
+template <bool westbound>
+bool changesNothing(const Form& form)
 {
-    Board& board = form.board();
+    const JourneyState& s = form.state();
+    return s.speedKmh == 0 && std::memcmp(s.scrollStep.data(), kFullSteps.data(), sizeof kFullSteps) == 0 &&
+           allStanding<westbound>(form.board(), std::make_index_sequence<kWestboundGlyphs.size()>());
+}
+
+template <bool westbound>
+void scroll(Form& form)
+{
     // Read without asking to write, so that a tick that changes nothing costs little.
-    if (changesNothing(board, std::as_const(form).state(), westbound))
+    if (changesNothing<westbound>(std::as_const(form)))
         return;
+    Board& board = form.board();
     JourneyState& s = form.state();
     for (std::int16_t& step : s.scrollStep)
         step = nextStep(step);
@@ -132,13 +144,13 @@ void scroll(Form& form, bool westbound)
 }
 }  // namespace
 
-void Timer9_Timer(Form& form) { scroll(form, true); }
-void Timer10_Timer(Form& form) { scroll(form, false); }
+void Timer9_Timer(Form& form) { scroll<true>(form); }
+void Timer10_Timer(Form& form) { scroll<false>(form); }
 
 void registerSceneryScrollerHandlers(Handlers& handlers)
 {
-    handlers.add(onTimer(TimerId::Timer9), Timer9_Timer);
-    handlers.add(onTimer(TimerId::Timer10), Timer10_Timer);
+    handlers.add(onTimer(TimerId::Timer9), Timer9_Timer, changesNothing<true>);
+    handlers.add(onTimer(TimerId::Timer10), Timer10_Timer, changesNothing<false>);
 }
 
 }  // namespace orvenna::animation

@@ -1,15 +1,11 @@
 #include "board/board.h"
 
 #include <algorithm>
-#include <bit>
 #include <utility>
 
 namespace orvenna {
 
 namespace {
-constexpr std::array<int, 6> kCountOfKind = {1, kLabelCount, kLineCount, kButtonCount, kMenuCount,
-                                             kTimerCount};
-
 ControlRef ref(LabelId id) { return {ControlKind::Label, static_cast<std::uint8_t>(id)}; }
 }  // namespace
 
@@ -35,8 +31,6 @@ Board::Board(const platform::MonotonicClock& clock, const language::Translator& 
         topmostFirst_[i] = static_cast<LabelId>(i);
     std::sort(topmostFirst_.begin(), topmostFirst_.end(),
               [](LabelId a, LabelId b) { return design(a).stack < design(b).stack; });
-    for (std::size_t k = 0; k < isDirty_.size(); ++k)
-        isDirty_[k].assign(kCountOfKind[k], 0);
 }
 
 template <class T>
@@ -47,10 +41,10 @@ void Board::assign(T& field, T value, ControlRef control, Property property)
     if (recorder_.active())
         recorder_.record({control, property}, field, value);
     field = std::move(value);
-    std::uint8_t& dirtyFlag = isDirty_[static_cast<std::size_t>(control.kind)][control.index];
-    if (!dirtyFlag) {
-        dirtyFlag = 1;
-        dirty_.push_back(control);
+    bool& dirty = isDirty_[kFirstOfKind[static_cast<std::size_t>(control.kind)] + control.index];
+    if (!dirty) {
+        dirty = true;
+        dirty_[dirtyCount_++] = control;
     }
 }
 
@@ -120,44 +114,25 @@ void Board::setEnabled(TimerId id, bool enabled)
         return;
     if (enabled)
         t.dueMs = clock_.nowMs() + t.intervalMs;
-    earliest_ = kEarliestUnknown;
+    soonestKnown_ = false;
     running_ ^= 1u << index(id);
     assign(t.enabled, enabled, {ControlKind::Timer, static_cast<std::uint8_t>(id)}, Property::Enabled);
 }
 
-int Board::earliestTimer() const
+void Board::findSoonest() const
 {
-    if (earliest_ == kEarliestUnknown) {
-        int best = -1;
-        for (std::uint32_t left = running_; left != 0; left &= left - 1) {
-            const int i = std::countr_zero(left);
-            if (best < 0 || timers_[i].dueMs < timers_[best].dueMs)
-                best = i;
+    dueSoonest_ = 0;
+    for (std::uint32_t left = running_; left != 0; left &= left - 1) {
+        const int i = std::countr_zero(left);
+        const std::int64_t due = timers_[i].dueMs;
+        if (dueSoonest_ == 0 || due < soonest_) {
+            soonest_ = due;
+            dueSoonest_ = 1u << i;
+        } else if (due == soonest_) {
+            dueSoonest_ |= 1u << i;
         }
-        earliest_ = best;
     }
-    return earliest_;
-}
-
-std::optional<std::int64_t> Board::nextTimerDue() const
-{
-    const int best = earliestTimer();
-    if (best < 0)
-        return std::nullopt;
-    return timers_[best].dueMs;
-}
-
-std::optional<TimerId> Board::takeDueTimer(std::int64_t nowMs)
-{
-    const int best = earliestTimer();
-    if (best < 0 || timers_[best].dueMs > nowMs)
-        return std::nullopt;
-    TimerState& t = timers_[best];
-    earliest_ = kEarliestUnknown;
-    t.dueMs += t.intervalMs;
-    if (t.dueMs <= nowMs)
-        t.dueMs += (nowMs - t.dueMs) / t.intervalMs * t.intervalMs + t.intervalMs;
-    return static_cast<TimerId>(best);
+    soonestKnown_ = true;
 }
 
 std::optional<LabelId> Board::labelAt(float x, float y) const
@@ -173,9 +148,11 @@ std::optional<LabelId> Board::labelAt(float x, float y) const
 
 std::vector<ControlRef> Board::takeDirty()
 {
-    for (ControlRef c : dirty_)
-        isDirty_[static_cast<std::size_t>(c.kind)][c.index] = 0;
-    return std::exchange(dirty_, {});
+    std::vector<ControlRef> changed(dirty_.begin(), dirty_.begin() + dirtyCount_);
+    for (ControlRef c : changed)
+        isDirty_[kFirstOfKind[static_cast<std::size_t>(c.kind)] + c.index] = false;
+    dirtyCount_ = 0;
+    return changed;
 }
 
 }  // namespace orvenna

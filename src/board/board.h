@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -66,12 +67,34 @@ public:
     void setEnabled(TimerId id, bool enabled);
 
     // The earliest expiry of a running timer, if any runs.
-    std::optional<std::int64_t> nextTimerDue() const;
+    std::optional<std::int64_t> nextTimerDue() const
+    {
+        if (!soonestKnown_)
+            findSoonest();
+        if (dueSoonest_ == 0)
+            return std::nullopt;
+        return soonest_;
+    }
     // The running timer whose expiry is earliest and not after now; at the same
     // instant the lower timer number comes first. Its next expiry is scheduled
     // one interval on; expiries missed while the program could not run are
     // dropped, as a message-driven timer coalesces them.
-    std::optional<TimerId> takeDueTimer(std::int64_t nowMs);
+    std::optional<TimerId> takeDueTimer(std::int64_t nowMs)
+    {
+        if (!soonestKnown_)
+            findSoonest();
+        if (dueSoonest_ == 0 || soonest_ > nowMs)
+            return std::nullopt;
+        const int i = std::countr_zero(dueSoonest_);
+        dueSoonest_ &= dueSoonest_ - 1;
+        // The others due at that instant stay due: no timer can come before them.
+        soonestKnown_ = dueSoonest_ != 0;
+        TimerState& t = timers_[i];
+        t.dueMs += t.intervalMs;
+        if (t.dueMs <= nowMs)
+            t.dueMs += (nowMs - t.dueMs) / t.intervalMs * t.intervalMs + t.intervalMs;
+        return static_cast<TimerId>(i);
+    }
 
     // The topmost visible label under a point in twips.
     std::optional<LabelId> labelAt(float x, float y) const;
@@ -81,10 +104,11 @@ public:
     std::vector<ControlRef> takeDirty();
 
 private:
-    // The running timer whose expiry is earliest, the lower number first; -1 if
-    // none runs. Kept until a timer changes: the simulation asks several times
+    // The earliest expiry of the running timers and which of them are due
+    // then, kept until a timer is enabled or disabled or all of those fired:
+    // timers often fall due together, and the simulation asks several times
     // for each expiry.
-    int earliestTimer() const;
+    void findSoonest() const;
     template <class T>
     void assign(T& field, T value, ControlRef control, Property property);
 
@@ -96,12 +120,20 @@ private:
     std::array<MenuState, kMenuCount> menus_;
     std::array<TimerState, kTimerCount> timers_;
     std::uint32_t running_ = 0;  // bit i: timer i is enabled
-    static constexpr int kEarliestUnknown = -2;
-    mutable int earliest_ = kEarliestUnknown;
+    mutable bool soonestKnown_ = false;
+    mutable std::int64_t soonest_ = 0;
+    mutable std::uint32_t dueSoonest_ = 0;  // bit i: timer i is due at soonest_
     std::array<LabelId, kLabelCount> topmostFirst_;
     ChangeRecorder recorder_;
-    std::vector<ControlRef> dirty_;
-    std::array<std::vector<std::uint8_t>, 6> isDirty_;
+    // The controls changed since takeDirty, each once: room for all of them,
+    // so that marking one never allocates.
+    static constexpr std::array<int, 6> kFirstOfKind = {0, 1, 1 + kLabelCount, 1 + kLabelCount + kLineCount,
+                                                        1 + kLabelCount + kLineCount + kButtonCount,
+                                                        1 + kLabelCount + kLineCount + kButtonCount + kMenuCount};
+    static constexpr int kControlCount = kFirstOfKind.back() + kTimerCount;
+    std::array<ControlRef, kControlCount> dirty_{};
+    int dirtyCount_ = 0;
+    std::array<bool, kControlCount> isDirty_{};
 };
 
 }  // namespace orvenna

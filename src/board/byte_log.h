@@ -67,6 +67,13 @@ public:
     bool empty() const { return size_ == 0; }
     void clear() { size_ = 0; }
 
+    // Storage for at least n bytes in all, made at once.
+    void reserve(std::size_t n)
+    {
+        if (n > capacity_)
+            grow(n - size_);
+    }
+
     // Room for n more bytes at the end, to be written and then kept by keepUpTo.
     char* room(std::size_t n)
     {

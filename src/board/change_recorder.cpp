@@ -11,12 +11,38 @@ void ChangeRecorder::addFrame()
     frames_.emplace_back();
 }
 
+template <class T>
+    requires std::is_trivially_copyable_v<T>
+void ChangeRecorder::record(PropertyKey key, T before, T after)
+{
+    ByteLog& frame = frames_[depth_ - 1];
+    const Header header{key.control.kind, key.control.index, key.property, tagOf<T>()};
+    ByteWriter w = frame.writer(sizeof header + 2 * sizeof(T));
+    w.put(header);
+    w.put(before);
+    w.put(after);
+    frame.keep(w);
+}
+
+template void ChangeRecorder::record(PropertyKey, bool, bool);
+template void ChangeRecorder::record(PropertyKey, float, float);
+template void ChangeRecorder::record(PropertyKey, Colour, Colour);
+
+void ChangeRecorder::record(PropertyKey key, const std::string& before, const std::string& after)
+{
+    ByteLog& frame = frames_[depth_ - 1];
+    const Header header{key.control.kind, key.control.index, key.property, tagOf<std::string>()};
+    ByteWriter w = frame.writer(sizeof header + ByteWriter::textSize(before.size()) + ByteWriter::textSize(after.size()));
+    w.put(header);
+    w.putText(before);
+    w.putText(after);
+    frame.keep(w);
+}
+
 std::vector<PropertyChange> ChangeRecorder::endFrame()
 {
-    ByteLog writes;
-    endFrame(writes);
     std::vector<PropertyChange> changes;
-    changesOf(writes.bytes(), changes);
+    changesOf(closeFrame(), changes);
     return changes;
 }
 

@@ -32,30 +32,16 @@ public:
     // Closes the innermost frame and returns the properties whose final value
     // differs from the one before the frame first wrote them, in order of first write.
     std::vector<PropertyChange> endFrame();
-    // Closes the innermost frame and hands over its writes; `writes` gives the
-    // frame its storage in return, to be cleared when it opens again.
-    void endFrame(ByteLog& writes) { swap(frames_[--depth_], writes); }
+    // Closes the innermost frame; its writes stay where they are until a frame
+    // opens again at its depth.
+    std::span<const char> closeFrame() { return frames_[--depth_].bytes(); }
 
+    // Out of line, and numbers passed in registers: the setters that call it
+    // stay small where nothing changes.
     template <class T>
-    void record(PropertyKey key, const T& before, const T& after)
-    {
-        ByteLog& frame = frames_[depth_ - 1];
-        const Header header{key.control.kind, key.control.index, key.property, tagOf<T>()};
-        if constexpr (std::is_same_v<T, std::string>) {
-            ByteWriter w = frame.writer(sizeof header + ByteWriter::textSize(before.size()) +
-                                        ByteWriter::textSize(after.size()));
-            w.put(header);
-            w.putText(before);
-            w.putText(after);
-            frame.keep(w);
-        } else {
-            ByteWriter w = frame.writer(sizeof header + 2 * sizeof(T));
-            w.put(header);
-            w.put(before);
-            w.put(after);
-            frame.keep(w);
-        }
-    }
+        requires std::is_trivially_copyable_v<T>
+    void record(PropertyKey key, T before, T after);
+    void record(PropertyKey key, const std::string& before, const std::string& after);
 
     // A property's value before its first write and after its last, where the
     // writes of a frame keep them: a number as it is, a text as its length

@@ -67,13 +67,6 @@ void Form::runDueTimers()
     }
 }
 
-std::optional<std::int64_t> Form::nextTimerDue() const
-{
-    if (ended_)
-        return std::nullopt;
-    return board_.nextTimerDue();
-}
-
 void Form::playSound(std::string_view fileName)
 {
     addEffect({Effect::Kind::Sound, std::string(fileName), std::nullopt});
@@ -109,13 +102,14 @@ void Form::endProgram()
 
 void Form::runHandler(const Handler* handler)
 {
-    if (handler == nullptr || ended_)
+    if (handler == nullptr || ended_ || (handler->changesNothing != nullptr && handler->changesNothing(*this)))
         return;
     if (observer_ == nullptr) {
         handler->run(*this);
         return;
     }
-    suspendTopFrame();
+    if (depth_ > 0)
+        suspendTopFrame();
     if (depth_ == frames_.size())
         frames_.emplace_back();
     Frame& opened = frames_[depth_];
@@ -132,13 +126,14 @@ void Form::runHandler(const Handler* handler)
     baselineDue_ = false;
     // Handlers that ran inside this one may have moved the frames.
     Frame& frame = frames_[--depth_];
-    board_.recorder().endFrame(frame.writes);
+    const std::span<const char> writes = board_.recorder().closeFrame();
     if (frame.baselineKept)
         putState(frame.states, state_);
-    resumeTopFrame();
-    if (!frame.writes.empty() || !frame.states.empty() || !frame.fx.empty())
-        observer_->handlerRecorded({frame.handler, frame.beganMs, frame.beganLocal, frame.writes.bytes(),
-                                    frame.states.bytes(), frame.fx});
+    if (depth_ > 0)
+        resumeTopFrame();
+    if (!writes.empty() || !frame.states.empty() || !frame.fx.empty())
+        observer_->handlerRecorded(
+            {frame.handler, frame.beganMs, frame.beganLocal, writes, frame.states.bytes(), frame.fx});
 }
 
 void Form::keepBaseline()

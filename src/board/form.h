@@ -48,7 +48,12 @@ public:
     void closeWindow();
     // Runs every timer due at the monotonic clock's present, in order.
     void runDueTimers();
-    std::optional<std::int64_t> nextTimerDue() const;
+    std::optional<std::int64_t> nextTimerDue() const
+    {
+        if (ended_)
+            return std::nullopt;
+        return board_.nextTimerDue();
+    }
     bool ended() const { return ended_; }
 
     // What the handlers ask of the platform.
@@ -63,13 +68,13 @@ public:
     void setObserver(RunObserver* observer) { observer_ = observer; }
 
 private:
-    // What a running handler did so far: its writes, and the state as it
-    // first wrote it and as it left it before each dialog (putState's bytes).
+    // What a running handler did so far besides its writes, which the board's
+    // recorder keeps: the state as it first wrote it and as it left it before
+    // each dialog (putState's bytes).
     struct Frame {
         std::string_view handler;
         std::int64_t beganMs = 0;
         platform::LocalTime beganLocal;
-        ByteLog writes;
         ByteLog states;
         std::vector<Effect> fx;
         bool baselineKept = false;  // else the state is as the run found it

@@ -30,10 +30,10 @@ std::string_view controlName(const Control& control)
 }
 }  // namespace
 
-void Handlers::add(HandlerKey key, std::function<void(Form&)> run)
+void Handlers::add(HandlerKey key, std::function<void(Form&)> run, bool (*changesNothing)(const Form&))
 {
     std::string name = std::string(controlName(key.control)) + "_" + std::string(eventName(key.event));
-    if (!table_.try_emplace(key, Handler{name, std::move(run)}).second)
+    if (!table_.try_emplace(key, Handler{name, std::move(run), changesNothing}).second)
         throw std::logic_error("two handlers for " + name);
 }
 

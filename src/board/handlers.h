@@ -42,13 +42,16 @@ constexpr HandlerKey onTimer(TimerId timer) { return {timer, Event::Timer}; }
 struct Handler {
     std::string name;
     std::function<void(Form&)> run;
+    // If given, tells before a run, from what the run would read, that it would
+    // change nothing and call nothing: such a run is left out, its recording too.
+    bool (*changesNothing)(const Form&) = nullptr;
 };
 
 // The window's event handlers. An event whose handler is not registered does nothing.
 class Handlers {
 public:
     // A key takes one handler: a second one for the same key is a fault in a table.
-    void add(HandlerKey key, std::function<void(Form&)> run);
+    void add(HandlerKey key, std::function<void(Form&)> run, bool (*changesNothing)(const Form&) = nullptr);
 
     // One handler for each row of a table: the row names its control, and the
     // handler is run with the row, which it refers to: the table must outlive it.

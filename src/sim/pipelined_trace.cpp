@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "sim/checked_output.h"
 
@@ -10,11 +11,25 @@ namespace orvenna::sim {
 namespace {
 // Records of about a megabyte of lines: few hand-overs and few, large writes.
 constexpr std::size_t kBlockBytes = 512 * 1024;
+// A full block, with room for the record that made it full.
+constexpr std::size_t kBlockRoom = kBlockBytes + 64 * 1024;
+
+// A block whose storage is made and its pages touched, so that the thread that
+// fills it does not stop to fault them in.
+ByteLog preparedBlock()
+{
+    ByteLog block;
+    block.reserve(kBlockRoom);
+    std::memset(block.room(kBlockRoom), 0, kBlockRoom);
+    return block;
+}
 }  // namespace
 
 PipelinedTrace::PipelinedTrace(std::ostream& out, std::string name, std::function<int(std::int64_t)> dayOf)
-    : out_(out), name_(std::move(name)), dayOf_(std::move(dayOf)), spare_(kBlocks - 1)
+    : out_(out), name_(std::move(name)), dayOf_(std::move(dayOf))
 {
+    filling_.reserve(kBlockRoom);
+    spare_.reserve(kBlocks - 1);
     for (std::thread& writer : writers_)
         writer = std::thread([this] { writeBlocks(); });
 }
@@ -146,14 +161,14 @@ void PipelinedTrace::handOver()
     std::unique_lock lock(mutex_);
     // The blocks go round: the simulation waits for one to come back written,
     // so that memory stays bounded and no block grows its storage again.
-    changed_.wait(lock, [this] { return !spare_.empty() || failed_; });
+    spareReturned_.wait(lock, [this] { return !spare_.empty() || failed_; });
     throwIfFailed();
     if (filling_.empty())
         return;
     waiting_.push_back(std::move(filling_));
     filling_ = std::move(spare_.back());
     spare_.pop_back();
-    changed_.notify_all();
+    blockHandedOver_.notify_one();
 }
 
 void PipelinedTrace::stopWriting()
@@ -162,7 +177,7 @@ void PipelinedTrace::stopWriting()
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    changed_.notify_all();
+    blockHandedOver_.notify_all();
     for (std::thread& writer : writers_)
         writer.join();
 }
@@ -175,26 +190,32 @@ void PipelinedTrace::throwIfFailed() const
 
 void PipelinedTrace::writeBlocks()
 {
+    // The writers make the simulation's spare blocks while it starts.
+    for (std::size_t i = 0; i < (kBlocks - 1) / kWriters; ++i) {
+        ByteLog block = preparedBlock();
+        std::lock_guard lock(mutex_);
+        spare_.push_back(std::move(block));
+    }
+    spareReturned_.notify_one();
     LineMaker maker;
     for (;;) {
         ByteLog block;
         std::uint64_t number = 0;
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] { return !waiting_.empty() || stopping_ || failed_; });
+            blockHandedOver_.wait(lock, [this] { return !waiting_.empty() || stopping_ || failed_; });
             if (waiting_.empty() || failed_)
                 return;
             block = std::move(waiting_.front());
             waiting_.pop_front();
             number = taken_++;
         }
-        changed_.notify_all();
 
         maker.addBlock(block);
 
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this, number] { return written_ == number || failed_; });
+            blockWritten_.wait(lock, [this, number] { return written_ == number || failed_; });
             if (failed_)
                 return;
         }
@@ -215,9 +236,13 @@ void PipelinedTrace::writeBlocks()
                 spare_.push_back(std::move(block));
             }
         }
-        changed_.notify_all();
-        if (lost)
+        blockWritten_.notify_all();
+        spareReturned_.notify_one();
+        if (lost) {
+            // The others stop at their next wait.
+            blockHandedOver_.notify_all();
             return;
+        }
     }
 }
 

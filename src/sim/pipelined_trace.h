@@ -57,7 +57,10 @@ private:
     TraceRecords described_;  // a run given as described, packed
 
     std::mutex mutex_;
-    std::condition_variable changed_;
+    // Each waits for one thing, so that a hand-over wakes one writer, not all.
+    std::condition_variable blockHandedOver_;  // writers wait for a block to take
+    std::condition_variable blockWritten_;     // writers wait for their turn to write
+    std::condition_variable spareReturned_;    // the simulation waits for a block to fill
     std::deque<ByteLog> waiting_;        // handed over, not yet taken by a writer, oldest first
     std::vector<ByteLog> spare_;         // blocks free to fill, whose storage is kept
     std::uint64_t taken_ = 0;            // blocks taken by the writers, numbered in that order
