@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QToolTip>
 #include <algorithm>
 
@@ -16,6 +17,7 @@
 #include "desktop/label_painter.h"
 #include "desktop/qt_colour.h"
 #include "desktop/qt_text.h"
+#include "desktop/repaint_region.h"
 
 namespace orvenna::desktop {
 
@@ -28,6 +30,12 @@ inline bool overlap(const QRect& a, const QRect& b)
     return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
            b.top() <= a.bottom();
 }
+
+// Changes this near each other are repainted as one rectangle where that
+// paints at most this many pixels more: the sparkles of a landmark, the
+// segments of a line around a label, a glyph next to another.
+constexpr int kNearby = 8;
+constexpr int kSlack = 2048;
 
 QRect buttonRect(const ButtonDesign& b)
 {
@@ -116,6 +124,15 @@ void BoardWidget::createButtons()
     }
 }
 
+std::vector<QRect> BoardWidget::shownButtonRects() const
+{
+    std::vector<QRect> rects;
+    for (const QPushButton* button : buttons_)
+        if (button->isVisible())
+            rects.push_back(button->geometry());
+    return rects;
+}
+
 void BoardWidget::keepShownRect(std::size_t position, const QRect& rect)
 {
     shownItems_.move(position, shownRects_[position], rect);
@@ -129,27 +146,28 @@ void BoardWidget::keepLineRect(int line)
 
 void BoardWidget::refresh(const std::vector<ControlRef>& changed)
 {
-    QRegion dirty;
+    std::vector<QRect> dirty;
+    const auto add = [&dirty](const QRegion& area) { dirty.insert(dirty.end(), area.begin(), area.end()); };
     for (ControlRef control : changed) {
         if (control.kind == ControlKind::Label) {
             LabelPainter& label = labels_[control.index];
             const QRegion changed = label.follow(board_.label(static_cast<LabelId>(control.index)));
             keepShownRect(labelPositions_[control.index], label.shownRect());
             if (!changed.isEmpty())
-                dirty += uncovered(labelPositions_[control.index], changed);
+                add(uncovered(labelPositions_[control.index], changed));
         } else if (control.kind == ControlKind::Line) {
             bool& shown = linesShown_[control.index];
             if (shown != board_.visible(static_cast<LineId>(control.index))) {
                 shown = !shown;
                 keepLineRect(control.index);
-                dirty += uncovered(linePositions_[control.index], lines_[control.index].rect());
+                add(uncovered(linePositions_[control.index], lines_[control.index].rect()));
             }
         }
     }
     // The changes of one call into the form are painted straight away, which
     // spares the event loop a wake-up of its own for the update.
-    if (!dirty.isEmpty())
-        repaint(dirty);
+    if (!dirty.empty())
+        repaint(repaintRegion(dirty, kNearby, kSlack, shownButtonRects()));
     if (QAccessible::isActive())
         announce(changed);
 }

@@ -55,6 +55,8 @@ private:
     // Keeps a line's shown rectangle for the paint, empty while it is hidden.
     void keepLineRect(int line);
     void createButtons();
+    // Where the shown buttons lie: a repaint that meets one repaints it too.
+    std::vector<QRect> shownButtonRects() const;
     std::string tooltip(LabelId label) const;
     void announce(const std::vector<ControlRef>& changed);
 
