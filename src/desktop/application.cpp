@@ -3,15 +3,15 @@
 #include <QApplication>
 #include <QSettings>
 #include <cstdio>
-#include <malloc.h>
 #include <fstream>
+#include <malloc.h>
 #include <optional>
 
 #include "desktop/desktop_session.h"
 #include "desktop/extension_icon_style.h"
-#include "desktop/font_configuration.h"
 #include "desktop/fonts.h"
 #include "desktop/qt_translations.h"
+#include "desktop/reading_ahead.h"
 #include "desktop/window_system_start.h"
 
 namespace orvenna::desktop {
@@ -104,7 +104,7 @@ int runDesktop(int argc, char** argv)
     shareOneHeap();
     std::optional<QApplication> app;
     {
-        const FontConfigurationReading fontConfiguration;
+        const ReadingAhead reading(options.language);
         const WindowSystemStart start;
         app.emplace(argc, argv);
     }
