@@ -3,10 +3,32 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "desktop/qt_text.h"
 
 namespace orvenna::desktop {
+
+namespace {
+// A menu whose window and picture of its contents exist only while it is
+// shown: a closed menu keeps its entries and state, and its window is made
+// again at the next opening.
+class MenuWindowWhileShown final : public QMenu {
+public:
+    using QMenu::QMenu;
+
+protected:
+    void hideEvent(QHideEvent* event) override
+    {
+        QMenu::hideEvent(event);
+        // After the hiding has run its course, which still uses the window.
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible())
+                destroy();
+        });
+    }
+};
+}  // namespace
 
 QString FormMenus::shown(std::string_view caption) const
 {
@@ -38,7 +60,7 @@ FormMenus::FormMenus(const Board& board, QMenuBar& menuBar) : QObject(&menuBar),
 
 QMenu* FormMenus::build(MenuId top, QWidget* parent)
 {
-    auto* menu = new QMenu(shown(design(top).caption), parent);
+    auto* menu = new MenuWindowWhileShown(shown(design(top).caption), parent);
     menu->setObjectName(toQString(design(top).name));
     for (int i = index(top) + 1; i < kMenuCount && menuDesigns()[i].parent == top; ++i) {
         const MenuDesign& d = menuDesigns()[i];

@@ -198,6 +198,24 @@ TEST_F(Window, Command2PopsTheTrainMenuUpWithoutOpeningItFromTheMenuBar)
     popUp->hide();
 }
 
+TEST_F(Window, AClosedPopUpHoldsNoWindowAndOpensAgainWithTheSameEntries)
+{
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    QMenu* popUp = shownPopUp(window());
+    ASSERT_NE(popUp, nullptr);
+    const QList<QAction*> entries = popUp->actions();
+    popUp->hide();
+    EXPECT_TRUE(QTest::qWaitFor([popUp] { return popUp->windowHandle() == nullptr; }))
+        << "the closed pop-up still holds its window";
+
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    ASSERT_EQ(shownPopUp(window()), popUp);
+    EXPECT_NE(popUp->windowHandle(), nullptr);
+    EXPECT_EQ(popUp->actions(), entries);
+    EXPECT_EQ(popUp->actions().front()->text(), QString("こだま405号(東京7:10発新大阪行き)"));
+    popUp->hide();
+}
+
 TEST_F(Window, OpeningATopMenuFromTheMenuBarIsReported)
 {
     QSignalSpy opened(&window().menus(), &FormMenus::opened);
