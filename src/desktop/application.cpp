@@ -4,13 +4,14 @@
 #include <QSettings>
 #include <cstdio>
 #include <fstream>
+#include <malloc.h>
 #include <optional>
 
 #include "desktop/desktop_session.h"
 #include "desktop/extension_icon_style.h"
-#include "desktop/font_configuration.h"
 #include "desktop/fonts.h"
 #include "desktop/qt_translations.h"
+#include "desktop/reading_ahead.h"
 #include "desktop/window_system_start.h"
 
 namespace orvenna::desktop {
@@ -52,6 +53,15 @@ void sendImagesInline()
         qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
+// Every thread allocates from the one heap. The program's threads (the font
+// configuration read at the start, the display's events, the session bus)
+// allocate little and seldom at once; a heap of its own for each would keep
+// pages that the main one could have reused.
+void shareOneHeap()
+{
+    mallopt(M_ARENA_MAX, 1);
+}
+
 }  // namespace
 
 void configureApplication(QApplication& app, language::Language language)
@@ -91,9 +101,10 @@ int runDesktop(int argc, char** argv)
         }
     }
     sendImagesInline();
+    shareOneHeap();
     std::optional<QApplication> app;
     {
-        const FontConfigurationReading fontConfiguration;
+        const ReadingAhead reading(options.language);
         const WindowSystemStart start;
         app.emplace(argc, argv);
     }
