@@ -113,6 +113,7 @@ bool allStanding(const Board& board, std::index_sequence<i...>)
 // A standing train with full counters sets every glyph to its start: once they
 // all stand there, a tick changes nothing, as on most ticks of a day. (A glyph
 // at its start is short of the restart line: no counter restarts.)
+// Registered with the ticks, so that the form leaves such a tick out unrun.
 template <bool westbound>
 bool changesNothing(const Form& form)
 {
@@ -124,9 +125,6 @@ bool changesNothing(const Form& form)
 template <bool westbound>
 void scroll(Form& form)
 {
-    // Read without asking to write, so that a tick that changes nothing costs little.
-    if (changesNothing<westbound>(std::as_const(form)))
-        return;
     Board& board = form.board();
     JourneyState& s = form.state();
     for (std::int16_t& step : s.scrollStep)

@@ -35,7 +35,7 @@ struct AddChange {
 // One state as putState keeps it, after its length; moves `in` past it.
 std::span<const char> takeState(ByteReader& in)
 {
-    const auto length = std::uint32_t{sizeof(std::uint32_t)} + ByteReader{in.at}.take<std::uint32_t>();
+    const std::size_t length = sizeof(std::uint32_t) + valueAt<std::uint32_t>(in.at);
     const std::span<const char> state(in.at, length);
     in.at += length;
     return state;
