@@ -8,7 +8,6 @@
 SECTIONS
 {
     .text.ride : {
-        *presets.cpp.o(.text .text.*)
         *cue.cpp.o(.text .text.*)
         *cue_player.cpp.o(.text .text.*)
         *speed_model.cpp.o(.text .text.*)
