@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <span>
 #include <stdexcept>
-#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -105,13 +104,13 @@ public:
     }
 
     constexpr std::span<const Step> list() const { return steps_; }
-    constexpr std::string_view texts() const { return texts_; }
+    constexpr std::string_view texts() const { return {texts_.data(), texts_.size()}; }
     constexpr operator StepsView() const { return {list(), texts()}; }
 
     constexpr void append(const Steps& more)
     {
         const std::size_t shift = texts_.size();
-        texts_ += more.texts_;
+        texts_.insert(texts_.end(), more.texts_.begin(), more.texts_.end());
         if (texts_.size() > 0xFFFF)
             throw std::length_error("the texts of one list of steps are too long");
         for (Step step : more.steps_) {
@@ -124,14 +123,14 @@ private:
     constexpr Text keep(std::string_view text)
     {
         const std::size_t offset = texts_.size();
-        texts_ += text;
+        texts_.insert(texts_.end(), text.begin(), text.end());
         if (texts_.size() > 0xFFFF)
             throw std::length_error("the texts of one list of steps are too long");
         return {static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(text.size())};
     }
 
     std::vector<Step> steps_;
-    std::string texts_;
+    std::vector<char> texts_;  // not a std::string, which not every compiler makes at compile time
 };
 
 // A window of minutes of the day: before the first closed window, a closed range,

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "board/control_roles.h"
 #include "board/route_map.h"
@@ -139,8 +140,11 @@ constexpr Steps Arrive(std::string_view station, int pos)
 
 constexpr Steps Depart(std::string_view station, int pos)
 {
+    std::vector<char> departed;
+    language::fillInto("{station}を発車しました", {{"station", station}},
+                       [&departed](std::string_view piece) { departed.insert(departed.end(), piece.begin(), piece.end()); });
     return preset::steps({marker(pos), accelerating(1), text(stationLabel(station), colours::buttonText),
-                          status(language::fill("{station}を発車しました", {{"station", station}}))});
+                          status(std::string_view(departed.data(), departed.size()))});
 }
 
 constexpr Steps PlatformArrive(std::string_view station, std::string_view text, int pos)

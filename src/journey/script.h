@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -63,26 +64,37 @@ struct Sizes {
     std::size_t texts = 0;
 };
 
-// Where the text lies among those already kept, kept at the end if it is new.
-constexpr Text keep(std::string& texts, std::string_view text)
-{
-    std::size_t at = std::string_view(texts).find(text);
-    if (at == std::string_view::npos) {
-        at = texts.size();
-        texts += text;
+// The texts of a table, each kept once.
+class TextStore {
+public:
+    constexpr Text keep(std::string_view text)
+    {
+        for (const Text& k : kept_)
+            if (k.size == text.size() && view(k) == text)
+                return k;
+        if (chars_.size() + text.size() > 0xFFFF)
+            throw std::length_error("the texts of one table are too long");
+        const Text t{static_cast<std::uint16_t>(chars_.size()), static_cast<std::uint16_t>(text.size())};
+        chars_.insert(chars_.end(), text.begin(), text.end());
+        kept_.push_back(t);
+        return t;
     }
-    if (texts.size() > 0xFFFF)
-        throw std::length_error("the texts of one table are too long");
-    return {static_cast<std::uint16_t>(at), static_cast<std::uint16_t>(text.size())};
-}
+    constexpr const std::vector<char>& chars() const { return chars_; }
 
-// The cues' steps one after the other, each text kept once; the texts in "texts".
-constexpr std::vector<Step> flatten(const std::vector<Cue>& cues, std::string& texts)
+private:
+    constexpr std::string_view view(Text t) const { return {chars_.data() + t.offset, t.size}; }
+
+    std::vector<char> chars_;
+    std::vector<Text> kept_;
+};
+
+// The cues' steps one after the other, their texts kept in "texts".
+constexpr std::vector<Step> flatten(const std::vector<Cue>& cues, TextStore& texts)
 {
     std::vector<Step> all;
     for (const Cue& c : cues)
         for (Step step : c.steps.list()) {
-            forEachText(step, [&](Text& t) { t = keep(texts, c.steps.texts().substr(t.offset, t.size)); });
+            forEachText(step, [&](Text& t) { t = texts.keep(c.steps.texts().substr(t.offset, t.size)); });
             all.push_back(step);
         }
     return all;
@@ -92,9 +104,9 @@ template <std::vector<Cue> (*written)()>
 constexpr Sizes sizesOf()
 {
     const std::vector<Cue> cues = written();
-    std::string texts;
+    TextStore texts;
     const std::size_t steps = flatten(cues, texts).size();
-    return {cues.size(), steps, texts.size()};
+    return {cues.size(), steps, texts.chars().size()};
 }
 }  // namespace packing
 
@@ -105,8 +117,9 @@ consteval auto packScript()
     constexpr packing::Sizes sizes = packing::sizesOf<written>();
     PackedScript<sizes.cues, sizes.steps, sizes.texts> table;
     const std::vector<Cue> cues = written();
-    std::string texts;
-    const std::vector<Step> steps = packing::flatten(cues, texts);
+    packing::TextStore store;
+    const std::vector<Step> steps = packing::flatten(cues, store);
+    const std::vector<char>& texts = store.chars();
     std::size_t first = 0;
     for (std::size_t i = 0; i < cues.size(); ++i) {
         const std::size_t count = cues[i].steps.list().size();

@@ -41,6 +41,13 @@ bool matchFrom(const detail::Parts& parts, std::size_t k, std::string_view rest,
 
 }  // namespace
 
+std::string fill(std::string_view pattern, std::initializer_list<Piece> pieces)
+{
+    std::string out;
+    fillInto(pattern, pieces, [&out](std::string_view piece) { out += piece; });
+    return out;
+}
+
 std::optional<Bindings> match(std::string_view pattern, std::string_view text)
 {
     const detail::Parts parts = detail::cut(pattern);

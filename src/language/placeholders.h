@@ -41,22 +41,29 @@ constexpr Parts cut(std::string_view pattern)
 }
 }  // namespace detail
 
-// The pattern with each {name} replaced by its piece's value.
-constexpr std::string fill(std::string_view pattern, std::initializer_list<Piece> pieces)
+// Hands the pattern's text to `append`, piece by piece in order, with each
+// {name} replaced by its piece's value; usable at compile time.
+template <class Append>
+constexpr void fillInto(std::string_view pattern, std::initializer_list<Piece> pieces, Append append)
 {
     const detail::Parts parts = detail::cut(pattern);
-    std::string out(parts.literals[0]);
+    append(parts.literals[0]);
     for (std::size_t k = 0; k < parts.names.size(); ++k) {
         auto piece = std::find_if(pieces.begin(), pieces.end(),
                                   [&](const Piece& p) { return p.first == parts.names[k]; });
-        if (piece != pieces.end())
-            out += piece->second;
-        else
-            out.append("{").append(parts.names[k]).append("}");
-        out += parts.literals[k + 1];
+        if (piece != pieces.end()) {
+            append(piece->second);
+        } else {
+            append("{");
+            append(parts.names[k]);
+            append("}");
+        }
+        append(parts.literals[k + 1]);
     }
-    return out;
 }
+
+// The pattern with each {name} replaced by its piece's value.
+std::string fill(std::string_view pattern, std::initializer_list<Piece> pieces);
 
 // The pieces of a text built from the pattern, or nothing when the text is not
 // one of the pattern's. A placeholder that occurs twice takes the same value.
