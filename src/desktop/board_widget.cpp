@@ -18,6 +18,7 @@
 #include "desktop/qt_colour.h"
 #include "desktop/qt_text.h"
 #include "desktop/repaint_region.h"
+#include "platform/hot_path.h"
 
 namespace orvenna::desktop {
 
@@ -86,10 +87,17 @@ BoardWidget::BoardWidget(const Board& board, QWidget* parent)
 
     static const bool factoryInstalled = (QAccessible::installFactory(BoardAccessible::create), true);
     (void)factoryInstalled;
+    QAccessible::installActivationObserver(this);
+    accessibilityActive_ = QAccessible::isActive();
     setFixedSize(sizeHint());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     createButtons();
+}
+
+BoardWidget::~BoardWidget()
+{
+    QAccessible::removeActivationObserver(this);
 }
 
 QSize BoardWidget::sizeHint() const
@@ -124,7 +132,7 @@ void BoardWidget::createButtons()
     }
 }
 
-std::vector<QRect> BoardWidget::shownButtonRects() const
+ORVENNA_HOT_PATH std::vector<QRect> BoardWidget::shownButtonRects() const
 {
     std::vector<QRect> rects;
     for (const QPushButton* button : buttons_)
@@ -133,18 +141,18 @@ std::vector<QRect> BoardWidget::shownButtonRects() const
     return rects;
 }
 
-void BoardWidget::keepShownRect(std::size_t position, const QRect& rect)
+ORVENNA_HOT_PATH void BoardWidget::keepShownRect(std::size_t position, const QRect& rect)
 {
     shownItems_.move(position, shownRects_[position], rect);
     shownRects_[position] = rect;
 }
 
-void BoardWidget::keepLineRect(int line)
+ORVENNA_HOT_PATH void BoardWidget::keepLineRect(int line)
 {
     keepShownRect(linePositions_[line], linesShown_[line] ? lines_[line].rect() : QRect());
 }
 
-void BoardWidget::refresh(const std::vector<ControlRef>& changed)
+ORVENNA_HOT_PATH void BoardWidget::refresh(const std::vector<ControlRef>& changed)
 {
     std::vector<QRect> dirty;
     const auto add = [&dirty](const QRegion& area) { dirty.insert(dirty.end(), area.begin(), area.end()); };
@@ -168,7 +176,7 @@ void BoardWidget::refresh(const std::vector<ControlRef>& changed)
     // spares the event loop a wake-up of its own for the update.
     if (!dirty.empty())
         repaint(repaintRegion(dirty, kNearby, kSlack, shownButtonRects()));
-    if (QAccessible::isActive())
+    if (accessibilityActive_)
         announce(changed);
 }
 
@@ -189,7 +197,7 @@ void BoardWidget::announce(const std::vector<ControlRef>& changed)
     }
 }
 
-QRegion BoardWidget::uncovered(std::size_t position, QRegion area) const
+ORVENNA_HOT_PATH QRegion BoardWidget::uncovered(std::size_t position, QRegion area) const
 {
     QRect bounds = area.boundingRect();
     ColumnIndex::Items covers = shownItems_.near(area);
@@ -205,7 +213,7 @@ QRegion BoardWidget::uncovered(std::size_t position, QRegion area) const
     return area;
 }
 
-void BoardWidget::paintEvent(QPaintEvent* event)
+ORVENNA_HOT_PATH void BoardWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QPalette& pal = palette();
@@ -236,7 +244,7 @@ std::string BoardWidget::tooltip(LabelId label) const
     return tooltipOf(board_, label);
 }
 
-bool BoardWidget::event(QEvent* event)
+ORVENNA_HOT_PATH bool BoardWidget::event(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
