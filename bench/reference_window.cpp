@@ -1,12 +1,16 @@
-// The two references for the window benchmark. Both wake up on a ride's recorded
-// schedule (bench/ride_schedule.txt) and do nothing of the ride's own work:
+// The references for the window benchmark. Each wakes up on a window's recorded
+// schedule (bench/ride_schedule.txt, bench/idle_schedule.txt) and does nothing
+// of the window's own work:
 //
-//   reference_window wake SCHEDULE     wakes up at the ride's times, paints nothing
-//   reference_window repaint SCHEDULE  also repaints the rectangles the ride repaints
-//                                      then, filled with one colour
+//   reference_window wake SCHEDULE           wakes up at the recorded times, paints nothing
+//   reference_window repaint SCHEDULE        also repaints the rectangles the window
+//                                            repainted then, filled with one colour
+//   reference_window repaint SCHEDULE TEXTS  the same, and its first paint draws the
+//                                            board's texts (board_captions.h) as the
+//                                            text floor does: the toolkit's bound
 //
-// Like the ride, each wake-up is one single-shot timer armed for the next time in
-// whole milliseconds, and the pictures go to the X server inline, not through
+// Like the window, each wake-up is one single-shot timer armed for the next time
+// in whole milliseconds, and the pictures go to the X server inline, not through
 // shared memory.
 
 #include <QApplication>
@@ -20,6 +24,8 @@
 #include <QWidget>
 #include <cstdio>
 #include <vector>
+
+#include "board_captions.h"
 
 namespace {
 
@@ -60,7 +66,8 @@ bool readSchedule(const QString& path, Schedule& schedule)
 
 class ReferenceWindow final : public QWidget {
 public:
-    ReferenceWindow(Schedule schedule, bool repaints) : schedule_(std::move(schedule)), repaints_(repaints)
+    ReferenceWindow(Schedule schedule, bool repaints, std::vector<BoardCaption> captions)
+        : schedule_(std::move(schedule)), repaints_(repaints), captions_(std::move(captions))
     {
         setWindowTitle(QStringLiteral("reference window"));
         setFixedSize(748, 145);
@@ -78,6 +85,9 @@ protected:
         QPainter painter(this);
         for (const QRect& part : event->region())
             painter.fillRect(part, QColor(0xEF, 0xEF, 0xDE));
+        // The schedule's repaints fill only; the window's own exposures show the texts.
+        if (!replaying_)
+            drawBoardCaptions(painter, captions_);
     }
 
 private:
@@ -94,8 +104,11 @@ private:
 
     void wake()
     {
-        if (repaints_ && !schedule_.wakeUps[next_].repainted.isEmpty())
+        if (repaints_ && !schedule_.wakeUps[next_].repainted.isEmpty()) {
+            replaying_ = true;
             repaint(schedule_.wakeUps[next_].repainted);
+            replaying_ = false;
+        }
         if (++next_ == schedule_.wakeUps.size()) {
             next_ = 0;
             ++loops_;
@@ -105,6 +118,8 @@ private:
 
     Schedule schedule_;
     bool repaints_;
+    std::vector<BoardCaption> captions_;
+    bool replaying_ = false;
     QTimer wakeUp_;
     QElapsedTimer clock_;
     std::size_t next_ = 0;
@@ -118,13 +133,24 @@ int main(int argc, char** argv)
     qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
+    const bool repaints = args.value(1) == QLatin1String("repaint");
     Schedule schedule;
-    if (args.size() != 3 || (args[1] != QLatin1String("wake") && args[1] != QLatin1String("repaint")) ||
-        !readSchedule(args[2], schedule)) {
-        std::fputs("usage: reference_window wake|repaint SCHEDULE_FILE\n", stderr);
+    if (args.size() < 3 || args.size() > 3 + int(repaints) ||
+        (!repaints && args[1] != QLatin1String("wake")) || !readSchedule(args[2], schedule)) {
+        std::fputs("usage: reference_window wake SCHEDULE_FILE\n"
+                   "       reference_window repaint SCHEDULE_FILE [TEXTS]\n",
+                   stderr);
         return 2;
     }
-    ReferenceWindow window(std::move(schedule), args[1] == QLatin1String("repaint"));
+    std::vector<BoardCaption> captions;
+    if (args.size() == 4) {
+        captions = readBoardCaptions(args[3]);
+        if (captions.empty()) {
+            std::fprintf(stderr, "reference_window: no captions in %s\n", qPrintable(args[3]));
+            return 1;
+        }
+    }
+    ReferenceWindow window(std::move(schedule), repaints, std::move(captions));
     window.show();
     return app.exec();
 }

@@ -171,13 +171,15 @@ median() {
     sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-readonly windows=(floor text wake repaint idle ride)
+readonly windows=(floor text wake repaint idle_bound idle ride_bound ride)
 declare -A window_label=(
     [floor]="minimal window (floor)"
     [text]="... and the board's texts"
     [wake]="wakes on the ride's schedule"
     [repaint]="... and repaints its rectangles"
+    [idle_bound]="texts, idle's wake-ups, repaints"
     [idle]="orvenna, no train"
+    [ride_bound]="texts, ride's wake-ups, repaints"
     [ride]="orvenna, Kodama 405"
 )
 
@@ -188,6 +190,10 @@ measure_window() { # window
     floor) program=("$floor_build/minimal_window") ;;
     text) program=("$floor_build/text_window" "$scratch/board_texts.tsv") ;;
     wake | repaint) program=("$floor_build/reference_window" "$window" "$bench_dir/ride_schedule.txt") ;;
+    idle_bound | ride_bound)
+        program=("$floor_build/reference_window" repaint "$bench_dir/${window%_bound}_schedule.txt"
+            "$scratch/board_texts.tsv")
+        ;;
     idle) program=("$build/orvenna" "${window_args[@]}") ;;
     ride) mode=train program=("$build/orvenna" "${window_args[@]}") ;;
     esac
@@ -262,6 +268,11 @@ bench_window() {
     ratio_line "first paint / text floor" idle 3 text
     ratio_line "peak memory, idle / text floor" idle 2 text
     ratio_line "peak memory, ride / text floor" ride 2 text
+    echo "  against the toolkit's bound (the texts, the same wake-ups and repaints), without a goal:"
+    ratio_line "idle CPU / idle bound" idle 1 idle_bound
+    ratio_line "ride CPU / ride bound" ride 1 ride_bound
+    ratio_line "idle bound CPU / floor" idle_bound 1 floor
+    ratio_line "ride bound CPU / repaint reference" ride_bound 1 repaint
     if grep -q yes "$scratch/idle" "$scratch/ride"; then
         echo "  the sound plugin was loaded although no sound played: goal missed"
     else
