@@ -154,8 +154,11 @@ ORVENNA_HOT_PATH void BoardWidget::keepLineRect(int line)
 
 ORVENNA_HOT_PATH void BoardWidget::refresh(const std::vector<ControlRef>& changed)
 {
-    std::vector<QRect> dirty;
-    const auto add = [&dirty](const QRegion& area) { dirty.insert(dirty.end(), area.begin(), area.end()); };
+    dirty_.clear();
+    const auto add = [this](const QRegion& area) {
+        for (const QRect& part : area)
+            dirty_.push_back(part);
+    };
     for (ControlRef control : changed) {
         if (control.kind == ControlKind::Label) {
             LabelPainter& label = labels_[control.index];
@@ -174,8 +177,8 @@ ORVENNA_HOT_PATH void BoardWidget::refresh(const std::vector<ControlRef>& change
     }
     // The changes of one call into the form are painted straight away, which
     // spares the event loop a wake-up of its own for the update.
-    if (!dirty.empty())
-        repaint(repaintRegion(dirty, kNearby, kSlack, shownButtonRects()));
+    if (!dirty_.empty())
+        repaint(repaintRegion(dirty_, kNearby, kSlack, shownButtonRects()));
     if (accessibilityActive_)
         announce(changed);
 }
@@ -203,10 +206,12 @@ ORVENNA_HOT_PATH QRegion BoardWidget::uncovered(std::size_t position, QRegion ar
     ColumnIndex::Items covers = shownItems_.near(area);
     covers &= opaquePositions_;
     covers.keepAbove(position);
+    // An opaque label's kept rectangle is empty while it is hidden, so the
+    // labels themselves need not be looked at.
     covers.forEach([&](std::size_t above) {
-        const LabelPainter& cover = labels_[index(std::get<LabelId>(bottomFirst_[above]))];
-        if (cover.opaque() && overlap(cover.rect(), bounds)) {
-            area -= cover.rect();
+        const QRect& cover = shownRects_[above];
+        if (overlap(cover, bounds)) {
+            area -= cover;
             bounds = area.boundingRect();
         }
     });

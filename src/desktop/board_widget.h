@@ -73,6 +73,7 @@ private:
     std::array<bool, kLineCount> linesShown_{};
     std::vector<QRect> shownRects_;  // of each item of bottomFirst_, empty while it is hidden
     ColumnIndex shownItems_;         // the items of bottomFirst_ by where they are shown
+    std::vector<QRect> dirty_;  // what a refresh repaints, kept so that its room is made once
     std::array<QPushButton*, kButtonCount> buttons_{};
     bool pressed_ = false;
     // Whether a screen reader listens, as the accessibility bridge last told:
