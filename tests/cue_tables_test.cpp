@@ -9,6 +9,7 @@
 
 #include "board/control_roles.h"
 #include "journey/cue_player.h"
+#include "journey/presets.h"
 #include "journey/trains.h"
 #include "sim/simulation.h"
 #include "support/board_values.h"
@@ -268,7 +269,7 @@ struct Probe {
 };
 constexpr Probe kProbes[] = {{0.05f, 0, 0, 0}, {0.95f, 0, 0, 0}, {0.95f, 1, 1, 1}, {0.05f, 2, 0, 1}};
 
-void play(sim::Simulation& sim, const Train& train, const Probe& probe, std::int16_t minute, const Steps& steps)
+void play(sim::Simulation& sim, const Train& train, const Probe& probe, std::int16_t minute, StepsView steps)
 {
     JourneyState& s = sim.form().state();
     s.nowMinute = minute;
@@ -298,7 +299,7 @@ TEST_P(CueTable, EveryMinuteDoesWhatItsRowSays)
     const std::vector<ExpectedRow> rows = expectedRide(GetParam().file);
     std::vector<bool> reached(script.size(), false);
     for (std::int16_t minute = 0; minute < 24 * 60; ++minute) {
-        const Cue* cue = findCue(script, minute);
+        const CueRow* cue = findCue(script, minute);
         const ExpectedRow* row = rowAt(rows, minute);
         ASSERT_EQ(cue == nullptr, row == nullptr) << "minute " << minute;
         if (cue == nullptr)
@@ -307,7 +308,7 @@ TEST_P(CueTable, EveryMinuteDoesWhatItsRowSays)
         for (const Probe& probe : kProbes) {
             sim::Simulation actual(sim::at("00:00:00"));
             sim::Simulation expected(sim::at("00:00:00"));
-            play(actual, t, probe, minute, cue->steps);
+            play(actual, t, probe, minute, script.steps(*cue));
             play(expected, t, probe, minute, row->cue.steps);
             const std::string diff = differences(actual.form(), expected.form());
             ASSERT_EQ(diff, "") << "minute " << minute / 60 << ":" << minute % 60 << ", draw " << probe.draw

@@ -14,10 +14,16 @@ using enum TimerId;
 using sim::at;
 
 // A journey whose cues set nothing, so the speed model and the gauge run alone.
+constexpr std::vector<journey::Cue> quietCues()
+{
+    return {journey::cue(journey::before("00:01")), journey::cue(journey::from("00:01"))};
+}
+
+constexpr auto kQuietTable = journey::packScript<quietCues>();
+
 const journey::Script& quietScript()
 {
-    static const journey::Script script = {journey::cue(journey::before("00:01")),
-                                           journey::cue(journey::from("00:01"))};
+    static constexpr journey::Script script = kQuietTable;
     return script;
 }
 

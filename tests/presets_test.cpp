@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "journey/cue.h"
+#include "journey/presets.h"
 #include "journey/cue_player.h"
 #include "journey/trains.h"
 #include "sim/simulation.h"

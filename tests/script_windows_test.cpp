@@ -22,7 +22,7 @@ TEST(ScriptWindows, EveryScriptCoversTheDayWithoutGapOrOverlap)
         ASSERT_GE(script.size(), 3u) << trainName(t);
         for (int minute = 0; minute < 1440; ++minute) {
             int covering = 0;
-            for (const journey::Cue& c : script)
+            for (const journey::CueRow& c : script)
                 covering += c.window.contains(static_cast<std::int16_t>(minute));
             EXPECT_EQ(covering, 1) << trainName(t) << " at " << clockText(minute);
         }

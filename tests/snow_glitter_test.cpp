@@ -3,7 +3,7 @@
 #include <array>
 
 #include "animation/snow_glitter.h"
-#include "journey/cue.h"
+#include "journey/presets.h"
 #include "journey/cue_player.h"
 #include "journey/trains.h"
 #include "sim/simulation.h"

@@ -57,17 +57,17 @@ const StopTimes* stopAt(const Timetable& stops, const std::string& station)
 }
 
 // Every text a cue can put on the status board.
-std::vector<std::string> boardTexts(const Step& step)
+std::vector<std::string> boardTexts(orvenna::journey::StepsView steps, const Step& step)
 {
     namespace s = orvenna::journey::step;
     if (const auto* status = std::get_if<s::Status>(&step))
-        return {status->text};
+        return {std::string(steps.text(status->text))};
     if (const auto* roll = std::get_if<s::RainRoll>(&step))
-        return {roll->dryText};
+        return {std::string(steps.text(roll->dryText))};
     if (const auto* line = std::get_if<s::RandomLine>(&step))
-        return {line->text, line->otherText};
+        return {std::string(steps.text(line->text)), std::string(steps.text(line->otherText))};
     if (const auto* end = std::get_if<s::RainEnd>(&step))
-        return {end->dryText};
+        return {std::string(steps.text(end->dryText))};
     return {};
 }
 
@@ -154,8 +154,8 @@ TEST(Timetable, AgreesWithEveryArrivalTheBoardAnnounces)
         const Timetable& stops = timetable(t.id);
         int announcements = 0;
         for (const auto& cue : t.script())
-            for (const Step& step : cue.steps.list())
-                for (const std::string& text : boardTexts(step))
+            for (const Step& step : t.script().steps(cue).list)
+                for (const std::string& text : boardTexts(t.script().steps(cue), step))
                     if (const auto said = announcedArrival(text, stops); said && !announcedOtherwise(t.id, text)) {
                         ++announcements;
                         const StopTimes* stop = stopAt(stops, said->station);
@@ -171,12 +171,13 @@ TEST(Timetable, HasEveryStopOfTheStopSequenceAtTheMinuteItBegins)
     for (const Train& t : trains()) {
         const Timetable& stops = timetable(t.id);
         for (const auto& cue : t.script())
-            for (const Step& step : cue.steps.list())
+            for (const Step& step : t.script().steps(cue).list)
                 if (const auto* stopping = std::get_if<orvenna::journey::step::SetStopStation>(&step)) {
-                    const StopTimes* stop = stopAt(stops, stopping->station);
-                    ASSERT_NE(stop, nullptr) << t.name << " " << stopping->station;
-                    EXPECT_EQ(stop->arrive, cue.window.first) << t.name << " " << stopping->station;
-                    EXPECT_EQ(stop->depart, cue.window.first + 1) << t.name << " " << stopping->station;
+                    const std::string station(t.script().steps(cue).text(stopping->station));
+                    const StopTimes* stop = stopAt(stops, station);
+                    ASSERT_NE(stop, nullptr) << t.name << " " << station;
+                    EXPECT_EQ(stop->arrive, cue.window.first) << t.name << " " << station;
+                    EXPECT_EQ(stop->depart, cue.window.first + 1) << t.name << " " << station;
                 }
     }
 }

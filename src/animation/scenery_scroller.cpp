@@ -43,6 +43,16 @@ constexpr std::array<Glyph, 11> glyphs(bool westbound)
 constexpr std::array<Glyph, 11> kWestboundGlyphs = glyphs(true);
 constexpr std::array<Glyph, 11> kEastboundGlyphs = glyphs(false);
 
+constexpr std::array<LabelId, 11> labelsOf(const std::array<Glyph, 11>& glyphs)
+{
+    std::array<LabelId, 11> labels{};
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        labels[i] = glyphs[i].label;
+    return labels;
+}
+constexpr std::array<LabelId, 11> kGlyphLabels = labelsOf(kWestboundGlyphs);
+static_assert(kGlyphLabels == labelsOf(kEastboundGlyphs));
+
 // The glyph that decides each group's restart, in the order they are tested.
 constexpr std::array<Glyph, 5> kWestboundRestarts = {
     {{Label82, 3}, {Label90, 4}, {Label75, 0}, {Label77, 2}, {Label79, 1}}};
@@ -131,10 +141,13 @@ void scroll(Form& form)
         step = nextStep(step);
 
     const double direction = westbound ? 1.0 : -1.0;
-    for (const Glyph& glyph : westbound ? kWestboundGlyphs : kEastboundGlyphs) {
-        const double travelled = s.speedKmh * kGroups[glyph.group].factor * s.scrollStep[glyph.group];
-        board.setLeft(glyph.label, static_cast<float>(startOf(glyph, westbound) + direction * travelled));
+    const auto& glyphs = westbound ? kWestboundGlyphs : kEastboundGlyphs;
+    std::array<float, glyphs.size()> lefts;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const double travelled = s.speedKmh * kGroups[glyphs[i].group].factor * s.scrollStep[glyphs[i].group];
+        lefts[i] = static_cast<float>(startOf(glyphs[i], westbound) + direction * travelled);
     }
+    board.setLefts(kGlyphLabels, lefts);
 
     for (const Glyph& glyph : westbound ? kWestboundRestarts : kEastboundRestarts)
         if (restartsAt(board.label(glyph.label).left, westbound))

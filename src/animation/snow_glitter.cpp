@@ -1,5 +1,7 @@
 #include "animation/snow_glitter.h"
 
+#include <array>
+
 #include "board/control_roles.h"
 #include "board/form.h"
 
@@ -8,19 +10,18 @@ namespace orvenna::animation {
 namespace {
 using namespace roles;
 
-void showPair(Board& board, LabelId grey, LabelId white, bool visible)
-{
-    board.setVisible(grey, visible);
-    board.setVisible(white, visible);
-}
+// Each draw shows or hides a grey mark and a white one, in this order.
+constexpr std::array<LabelId, 6> kGlitterPairs = {greySnowMarks[0], whiteSnowMarks[0], greySnowMarks[1],
+                                                  whiteSnowMarks[2], greySnowMarks[2], whiteSnowMarks[1]};
 }  // namespace
 
 void Timer5_Timer(Form& form)
 {
-    Board& board = form.board();
-    showPair(board, greySnowMarks[0], whiteSnowMarks[0], form.random() <= 0.7f);
-    showPair(board, greySnowMarks[1], whiteSnowMarks[2], form.random() <= 0.6f);
-    showPair(board, greySnowMarks[2], whiteSnowMarks[1], form.random() > 0.3f);
+    const bool first = form.random() <= 0.7f;
+    const bool second = form.random() <= 0.6f;
+    const bool third = form.random() > 0.3f;
+    const std::array<bool, 6> visible = {first, first, second, second, third, third};
+    form.board().setVisible(kGlitterPairs, visible);
 }
 
 void Timer7_Timer(Form& form)

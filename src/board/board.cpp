@@ -39,11 +39,7 @@ void Board::assign(T& field, T value, ControlRef control, Property property)
 {
     if (field == value)
         return;
-    bool& dirty = isDirty_[kFirstOfKind[static_cast<std::size_t>(control.kind)] + control.index];
-    if (!dirty) {
-        dirty = true;
-        dirty_[dirtyCount_++] = control;
-    }
+    markDirty(control);
     if constexpr (std::is_trivially_copyable_v<T>) {
         // Recorded last, so that the call ends the setter.
         const T before = field;
@@ -55,6 +51,35 @@ void Board::assign(T& field, T value, ControlRef control, Property property)
             recorder_.record({control, property}, field, value);
         field = std::move(value);
     }
+}
+
+template <class T>
+void Board::assignAll(std::span<const LabelId> ids, std::span<const T> values, T LabelState::*field,
+                      Property property)
+{
+    const bool recorded = recorder_.active();
+    ByteWriter w = recorded ? recorder_.roomFor<T>(ids.size()) : ByteWriter{nullptr};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        T& now = labels_[index(ids[i])].*field;
+        if (now == values[i])
+            continue;
+        markDirty(ref(ids[i]));
+        if (recorded)
+            ChangeRecorder::put(w, {ref(ids[i]), property}, now, values[i]);
+        now = values[i];
+    }
+    if (recorded)
+        recorder_.keep(w);
+}
+
+void Board::setLefts(std::span<const LabelId> ids, std::span<const float> lefts)
+{
+    assignAll(ids, lefts, &LabelState::left, Property::Left);
+}
+
+void Board::setVisible(std::span<const LabelId> ids, std::span<const bool> visible)
+{
+    assignAll(ids, visible, &LabelState::visible, Property::Visible);
 }
 
 void Board::setFormCaption(std::string_view caption)

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,9 @@ public:
     void setTop(LabelId id, float top);
     void setWidth(LabelId id, float width);
     void setVisible(LineId id, bool visible);
+    // The same for several labels, in order, recorded at once.
+    void setLefts(std::span<const LabelId> ids, std::span<const float> lefts);
+    void setVisible(std::span<const LabelId> ids, std::span<const bool> visible);
     void setVisible(MenuId id, bool visible);
     void setEnabled(TimerId id, bool enabled);
 
@@ -111,6 +115,16 @@ private:
     void findSoonest() const;
     template <class T>
     void assign(T& field, T value, ControlRef control, Property property);
+    template <class T>
+    void assignAll(std::span<const LabelId> ids, std::span<const T> values, T LabelState::*field, Property property);
+    void markDirty(ControlRef control)
+    {
+        bool& dirty = isDirty_[kFirstOfKind[static_cast<std::size_t>(control.kind)] + control.index];
+        if (!dirty) {
+            dirty = true;
+            dirty_[dirtyCount_++] = control;
+        }
+    }
 
     const platform::MonotonicClock& clock_;
     const language::Translator& translator_;

@@ -15,13 +15,9 @@ template <class T>
     requires std::is_trivially_copyable_v<T>
 void ChangeRecorder::record(PropertyKey key, T before, T after)
 {
-    ByteLog& frame = frames_[depth_ - 1];
-    const Header header{key.control.kind, key.control.index, key.property, tagOf<T>()};
-    ByteWriter w = frame.writer(sizeof header + 2 * sizeof(T));
-    w.put(header);
-    w.put(before);
-    w.put(after);
-    frame.keep(w);
+    ByteWriter w = roomFor<T>(1);
+    put(w, key, before, after);
+    keep(w);
 }
 
 template void ChangeRecorder::record(PropertyKey, bool, bool);

@@ -43,6 +43,23 @@ public:
     void record(PropertyKey key, T before, T after);
     void record(PropertyKey key, const std::string& before, const std::string& after);
 
+    // Several writes of numbers recorded at once: room for n of them in the
+    // innermost frame, each put through put(), and then kept.
+    template <class T>
+    ByteWriter roomFor(std::size_t n)
+    {
+        return frames_[depth_ - 1].writer(n * (sizeof(Header) + 2 * sizeof(T)));
+    }
+    template <class T>
+        requires std::is_trivially_copyable_v<T>
+    static void put(ByteWriter& w, PropertyKey key, T before, T after)
+    {
+        w.put(Header{key.control.kind, key.control.index, key.property, tagOf<T>()});
+        w.put(before);
+        w.put(after);
+    }
+    void keep(const ByteWriter& w) { frames_[depth_ - 1].keep(w); }
+
     // A property's value before its first write and after its last, where the
     // writes of a frame keep them: a number as it is, a text as its length
     // and then its bytes.

@@ -38,7 +38,7 @@ struct StateChange {
 // What one run of a handler did: the properties and state fields whose value
 // after the run differs from before it, and the platform calls in order.
 struct HandlerRun {
-    std::string_view handler;  // the handler's own name, valid while its form lives
+    std::string_view handler;  // the handler's own name, valid to the end of the program
     std::int64_t beganMs;          // on the monotonic clock
     platform::LocalTime beganLocal;
     std::vector<PropertyChange> set;
@@ -51,7 +51,7 @@ struct HandlerRun {
 // it and as it left it, once for each stretch between the dialogs it waited in.
 // The bytes are valid while the observer is called.
 struct RecordedRun {
-    std::string_view handler;
+    std::string_view handler;  // the handler's own name, valid to the end of the program
     std::int64_t beganMs;
     platform::LocalTime beganLocal;
     std::span<const char> writes;

@@ -1,5 +1,7 @@
 #include "board/handlers.h"
 
+#include <mutex>
+#include <set>
 #include <stdexcept>
 
 #include "board/catalogue.h"
@@ -28,13 +30,23 @@ std::string_view controlName(const Control& control)
         },
         control);
 }
+// The names of handlers, made once for the program; forms on several
+// threads may register theirs at once.
+std::string_view keptName(std::string name)
+{
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> names;
+    std::lock_guard lock(mutex);
+    return *names.insert(std::move(name)).first;
+}
 }  // namespace
 
 void Handlers::add(HandlerKey key, std::function<void(Form&)> run, bool (*changesNothing)(const Form&))
 {
-    std::string name = std::string(controlName(key.control)) + "_" + std::string(eventName(key.event));
+    const std::string_view name =
+        keptName(std::string(controlName(key.control)) + "_" + std::string(eventName(key.event)));
     if (!table_.try_emplace(key, Handler{name, std::move(run), changesNothing}).second)
-        throw std::logic_error("two handlers for " + name);
+        throw std::logic_error("two handlers for " + std::string(name));
 }
 
 const Handler* Handlers::find(HandlerKey key) const

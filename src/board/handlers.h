@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "board/control_ids.h"
@@ -38,9 +39,11 @@ constexpr HandlerKey onClick(MenuId menu) { return {menu, Event::Click}; }
 constexpr HandlerKey onTimer(TimerId timer) { return {timer, Event::Timer}; }
 
 // A handler with the name it has in traces, "Form_Load", "Timer1_Timer",
-// "Label102_Click" and so on, from its control's design name.
+// "Label102_Click" and so on, from its control's design name. The name is kept
+// to the end of the program, so that what a run recorded may name its handler
+// after the form is gone, without a copy of the name.
 struct Handler {
-    std::string name;
+    std::string_view name;
     std::function<void(Form&)> run;
     // If given, tells before a run, from what the run would read, that it would
     // change nothing and call nothing: such a run is left out, its recording too.

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <cstddef>
+#include <utility>
 #include <string>
 #include <span>
 #include <string_view>
@@ -80,35 +82,104 @@ inline void resetJourneyFields(JourneyState& s)
 }
 
 namespace detail {
-inline std::size_t putSize(const std::string& text) { return ByteWriter::textSize(text.size()); }
+// Bytes of the state that putState copies as they lie: a text field, or a
+// stretch of numbers, one after the other in the state without a gap, which
+// is one copy instead of one for each.
+struct StateStretch {
+    std::size_t offset;
+    std::size_t size;
+    std::string JourneyState::*text;  // the text field, or null for numbers
+};
+
 template <class T>
-constexpr std::size_t putSize(const T&)
+constexpr std::string JourneyState::*textMember(T JourneyState::*member)
 {
-    return sizeof(T);
+    if constexpr (std::is_same_v<T, std::string>)
+        return member;
+    else
+        return nullptr;
 }
-inline void putField(ByteWriter& out, const std::string& text) { out.putText(text); }
-template <class T>
-void putField(ByteWriter& out, const T& value)
+
+// Each field's place, in declaration order.
+constexpr std::array kStateFields = {
+#define ORVENNA_FIELD_PLACE(type, name, life, elements) \
+    StateStretch{offsetof(JourneyState, name), sizeof(type), textMember(&JourneyState::name)},
+    ORVENNA_JOURNEY_FIELDS(ORVENNA_FIELD_PLACE)
+#undef ORVENNA_FIELD_PLACE
+};
+
+// The stretches the fields make, and how many bytes of numbers they hold.
+struct StateStretches {
+    std::array<StateStretch, kStateFields.size()> all{};
+    std::size_t count = 0;
+    std::size_t numberBytes = 0;
+};
+
+constexpr StateStretches kStateStretches = [] {
+    StateStretches joined;
+    for (const StateStretch& field : kStateFields) {
+        if (field.text == nullptr)
+            joined.numberBytes += field.size;
+        if (joined.count > 0) {
+            StateStretch& last = joined.all[joined.count - 1];
+            if (field.text == nullptr && last.text == nullptr && last.offset + last.size == field.offset) {
+                last.size += field.size;
+                continue;
+            }
+        }
+        joined.all[joined.count++] = field;
+    }
+    return joined;
+}();
+
+template <std::size_t i>
+void putStretch(ByteWriter& out, const JourneyState& s)
 {
-    out.put(value);
+    constexpr StateStretch stretch = kStateStretches.all[i];
+    if constexpr (stretch.text != nullptr) {
+        out.putText(s.*stretch.text);
+    } else {
+        std::memcpy(out.at, reinterpret_cast<const char*>(&s) + stretch.offset, stretch.size);
+        out.at += stretch.size;
+    }
+}
+
+template <std::size_t... i>
+void putStretches(ByteWriter& out, const JourneyState& s, std::index_sequence<i...>)
+{
+    (putStretch<i>(out, s), ...);
+}
+
+template <std::size_t i>
+std::size_t textBytes(const JourneyState& s)
+{
+    constexpr StateStretch stretch = kStateStretches.all[i];
+    if constexpr (stretch.text != nullptr)
+        return ByteWriter::textSize((s.*stretch.text).size());
+    else
+        return 0;
+}
+
+template <std::size_t... i>
+std::size_t textBytes(const JourneyState& s, std::index_sequence<i...>)
+{
+    return (textBytes<i>(s) + ...);
 }
 }  // namespace detail
 
 // The state as bytes, field by field after their length: a copy that costs a
-// few stores, to be compared later and elsewhere.
+// few stores, to be compared later and elsewhere. Numbers that lie next to
+// each other in the state are copied together.
 inline void putState(ByteLog& log, const JourneyState& s)
 {
-    std::size_t size = sizeof(std::uint32_t);
-#define ORVENNA_FIELD_SIZE(type, name, life, elements) size += detail::putSize(s.name);
-    ORVENNA_JOURNEY_FIELDS(ORVENNA_FIELD_SIZE)
-#undef ORVENNA_FIELD_SIZE
-    ByteWriter out = log.writer(size);
-    out.put(static_cast<std::uint32_t>(size - sizeof(std::uint32_t)));
-#define ORVENNA_PUT_FIELD(type, name, life, elements) detail::putField(out, s.name);
-    ORVENNA_JOURNEY_FIELDS(ORVENNA_PUT_FIELD)
-#undef ORVENNA_PUT_FIELD
+    constexpr auto stretches = std::make_index_sequence<detail::kStateStretches.count>();
+    const std::size_t size = detail::kStateStretches.numberBytes + detail::textBytes(s, stretches);
+    ByteWriter out = log.writer(sizeof(std::uint32_t) + size);
+    out.put(static_cast<std::uint32_t>(size));
+    detail::putStretches(out, s, stretches);
     log.keep(out);
 }
+
 
 namespace detail {
 // A field's name as a template argument, so that each array field keeps its

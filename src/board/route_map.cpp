@@ -10,23 +10,14 @@ namespace orvenna {
 namespace {
 using enum LabelId;
 
-constexpr std::array<MapStation, 16> kStations = {{
-    {"東京", Label1},    {"新横浜", Label7},  {"小田原", Label8},  {"熱海", Label9},
-    {"三島", Label10},   {"新富士", Label11}, {"静岡", Label12},   {"掛川", Label13},
-    {"浜松", Label14},   {"豊橋", Label15},   {"三河安城", Label16}, {"名古屋", Label17},
-    {"岐阜羽島", Label2}, {"米原", Label18},   {"京都", Label3},    {"新大阪", Label19},
-}};
-
 constexpr LabelId kMarker = Label37;
 
 float centre(float left, float width) { return left + width / 2; }
 }  // namespace
 
-std::span<const MapStation, 16> mapStations() { return kStations; }
-
 bool isMapStation(LabelId label)
 {
-    return std::any_of(kStations.begin(), kStations.end(), [label](const MapStation& s) { return s.label == label; });
+    return std::any_of(kMapStations.begin(), kMapStations.end(), [label](const MapStation& s) { return s.label == label; });
 }
 
 std::string mapCaption(const Board& board, LabelId station)
@@ -53,15 +44,15 @@ std::string markerPlace(const Board& board)
     const auto middle = [](const MapStation& s) {
         return centre(static_cast<float>(design(s.label).left), static_cast<float>(design(s.label).width));
     };
-    for (const MapStation& s : kStations) {
+    for (const MapStation& s : kMapStations) {
         const LabelDesign& d = design(s.label);
         if (x >= static_cast<float>(d.left) && x < static_cast<float>(d.left + d.width))
             return tr.fill("{station}駅", {{"station", s.name}});
     }
-    for (std::size_t i = 0; i + 1 < kStations.size(); ++i)
-        if (x < middle(kStations[i]) && x >= middle(kStations[i + 1]))
-            return tr.fill("{from}と{to}の間", {{"from", kStations[i].name}, {"to", kStations[i + 1].name}});
-    const MapStation& end = x >= middle(kStations.front()) ? kStations.front() : kStations.back();
+    for (std::size_t i = 0; i + 1 < kMapStations.size(); ++i)
+        if (x < middle(kMapStations[i]) && x >= middle(kMapStations[i + 1]))
+            return tr.fill("{from}と{to}の間", {{"from", kMapStations[i].name}, {"to", kMapStations[i + 1].name}});
+    const MapStation& end = x >= middle(kMapStations.front()) ? kMapStations.front() : kMapStations.back();
     return tr.fill("{station}駅", {{"station", end.name}});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,7 +18,16 @@ struct MapStation {
 };
 
 // The stations in the order of the line, Tokyo first.
-std::span<const MapStation, 16> mapStations();
+inline constexpr std::array<MapStation, 16> kMapStations = {{
+    {"東京", LabelId::Label1},      {"新横浜", LabelId::Label7},   {"小田原", LabelId::Label8},
+    {"熱海", LabelId::Label9},      {"三島", LabelId::Label10},    {"新富士", LabelId::Label11},
+    {"静岡", LabelId::Label12},     {"掛川", LabelId::Label13},    {"浜松", LabelId::Label14},
+    {"豊橋", LabelId::Label15},     {"三河安城", LabelId::Label16}, {"名古屋", LabelId::Label17},
+    {"岐阜羽島", LabelId::Label2},  {"米原", LabelId::Label18},    {"京都", LabelId::Label3},
+    {"新大阪", LabelId::Label19},
+}};
+
+constexpr std::span<const MapStation, 16> mapStations() { return kMapStations; }
 bool isMapStation(LabelId label);
 
 // The catalogue context of the stations' forms on the route map: there a name

@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "journey/presets.h"
+
 namespace orvenna::companion {
 
-using journey::Cue;
+using journey::CueRow;
 using journey::Step;
 using journey::step::TextColour;
 
@@ -12,11 +14,11 @@ Timetable timetableOf(const journey::Script& script)
 {
     Timetable stops;
     bool standing = false;
-    for (const Cue& cue : script) {
+    for (const CueRow& cue : script) {
         if (cue.window.kind != journey::Window::Kind::Closed)
             continue;
         const std::int16_t minute = cue.window.first;
-        for (const Step& step : cue.steps.list()) {
+        for (const Step& step : script.steps(cue).list) {
             const auto* colour = std::get_if<TextColour>(&step);
             const auto station = colour ? journey::stationOf(colour->label) : std::nullopt;
             if (!station)

@@ -1,6 +1,6 @@
 /* The window's code in three parts: what every run reads; then what only a
-   ride reads (playing a train's cues, and the trains' cue tables, each built
-   once when its train is first ridden); then what only some commands read
+   ride reads (playing a train's cues; the cue tables themselves are read-only
+   data); then what only some commands read
    (the companion window, the trace, the English catalogue, message boxes).
    The kernel maps 64 KiB around each page of code read, so code that a run
    never reads stays out of memory only when it lies together, away from the
@@ -8,7 +8,6 @@
 SECTIONS
 {
     .text.ride : {
-        *presets.cpp.o(.text .text.*)
         *cue.cpp.o(.text .text.*)
         *cue_player.cpp.o(.text .text.*)
         *speed_model.cpp.o(.text .text.*)

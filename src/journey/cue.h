@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
+#include <span>
+#include <stdexcept>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -13,10 +13,18 @@
 
 namespace orvenna::journey {
 
+// A step's text: where its characters lie among those its list of steps keeps.
+// Steps hold no pointers, so that a train's table compiled into the program is
+// read in place, without a copy or a relocation at start.
+struct Text {
+    std::uint16_t offset = 0;
+    std::uint16_t size = 0;
+};
+
 // The kinds of step a cue is made of. Scripts never build these by hand; they
 // use the vocabulary below, one function per kind of step and one per preset.
 namespace step {
-struct Status { std::string text; };                // Label6 caption
+struct Status { Text text; };                        // Label6 caption
 struct MarkerAt { std::int16_t pos; };               // markerPos = pos
 struct MarkerFollows { std::int16_t offset; };       // markerPos = nowMinute + offset
 struct Show { LabelId label; };
@@ -29,12 +37,12 @@ struct DisableTimer { TimerId timer; };
 struct EnableStopTimer {};                           // the running train's stop timer
 struct DisableScroller {};                           // the running train's scroller timer
 struct SetField { std::int16_t JourneyState::*field; std::int16_t value; };
-struct SetStopStation { std::string station; };
+struct SetStopStation { Text station; };
 struct UserBoardColours {};                          // Label6 from boardBackColour and boardTextColour
 struct ChimeOnce {};
-struct RandomLine { float threshold; std::string text; std::string otherText; };
-struct RainRoll { std::string dryText; std::int16_t rainValue; std::int16_t dryValue; };
-struct RainEnd { std::int16_t rainValue; std::string dryText; };
+struct RandomLine { float threshold; Text text; Text otherText; };
+struct RainRoll { Text dryText; std::int16_t rainValue; std::int16_t dryValue; };
+struct RainEnd { std::int16_t rainValue; Text dryText; };
 }  // namespace step
 
 using Step = std::variant<step::Status, step::MarkerAt, step::MarkerFollows, step::Show, step::Hide,
@@ -43,17 +51,86 @@ using Step = std::variant<step::Status, step::MarkerAt, step::MarkerFollows, ste
                           step::SetField, step::SetStopStation, step::UserBoardColours,
                           step::ChimeOnce, step::RandomLine, step::RainRoll, step::RainEnd>;
 
+namespace detail {
+template <class F>
+struct EachText {
+    F& f;
+    constexpr void operator()(step::Status& s) const { f(s.text); }
+    constexpr void operator()(step::SetStopStation& s) const { f(s.station); }
+    constexpr void operator()(step::RandomLine& s) const { f(s.text), f(s.otherText); }
+    constexpr void operator()(step::RainRoll& s) const { f(s.dryText); }
+    constexpr void operator()(step::RainEnd& s) const { f(s.dryText); }
+    constexpr void operator()(auto&) const {}
+};
+}  // namespace detail
+
+// Calls f on each of the step's texts.
+template <class F>
+constexpr void forEachText(Step& step, F f)
+{
+    std::visit(detail::EachText<F>{f}, step);
+}
+
+// Steps to carry out in order, with the characters of their texts; a view of a
+// list of steps, or of one cue's in a train's table.
+struct StepsView {
+    std::span<const Step> list;
+    std::string_view texts;
+
+    constexpr std::string_view text(Text t) const { return texts.substr(t.offset, t.size); }
+};
+
 // The steps of one cue, written as a list of steps and presets.
 class Steps {
 public:
-    Steps() = default;
-    Steps(Step step) { steps_.push_back(std::move(step)); }
-    Steps(std::vector<Step> steps) : steps_(std::move(steps)) {}
-    const std::vector<Step>& list() const { return steps_; }
-    void append(const Steps& more) { steps_.insert(steps_.end(), more.steps_.begin(), more.steps_.end()); }
+    constexpr Steps() = default;
+    constexpr Steps(Step step) { steps_.push_back(step); }
+
+    // A step with one text, "make" given the text's place among this list's.
+    template <class Make>
+    static constexpr Steps withText(std::string_view text, Make make)
+    {
+        Steps one;
+        one.steps_.push_back(make(one.keep(text)));
+        return one;
+    }
+    template <class Make>
+    static constexpr Steps withTexts(std::string_view a, std::string_view b, Make make)
+    {
+        Steps one;
+        const Text first = one.keep(a);
+        one.steps_.push_back(make(first, one.keep(b)));
+        return one;
+    }
+
+    constexpr std::span<const Step> list() const { return steps_; }
+    constexpr std::string_view texts() const { return {texts_.data(), texts_.size()}; }
+    constexpr operator StepsView() const { return {list(), texts()}; }
+
+    constexpr void append(const Steps& more)
+    {
+        const std::size_t shift = texts_.size();
+        texts_.insert(texts_.end(), more.texts_.begin(), more.texts_.end());
+        if (texts_.size() > 0xFFFF)
+            throw std::length_error("the texts of one list of steps are too long");
+        for (Step step : more.steps_) {
+            forEachText(step, [shift](Text& t) { t.offset = static_cast<std::uint16_t>(t.offset + shift); });
+            steps_.push_back(step);
+        }
+    }
 
 private:
+    constexpr Text keep(std::string_view text)
+    {
+        const std::size_t offset = texts_.size();
+        texts_.insert(texts_.end(), text.begin(), text.end());
+        if (texts_.size() > 0xFFFF)
+            throw std::length_error("the texts of one list of steps are too long");
+        return {static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(text.size())};
+    }
+
     std::vector<Step> steps_;
+    std::vector<char> texts_;  // not a std::string, which not every compiler makes at compile time
 };
 
 // A window of minutes of the day: before the first closed window, a closed range,
@@ -91,74 +168,43 @@ consteval Window span(const char (&first)[6], const char (&last)[6])
 }
 consteval Window from(const char (&hhmm)[6]) { return {Window::Kind::From, clock(hhmm), 0}; }
 
+// A cue as written: its window and its steps.
 struct Cue {
     Window window;
     Steps steps;
 };
 
 template <class... Parts>
-Cue cue(Window window, Parts&&... parts)
+constexpr Cue cue(Window window, Parts&&... parts)
 {
     Cue c{window, {}};
     (c.steps.append(Steps(std::forward<Parts>(parts))), ...);
     return c;
 }
 
-using Script = std::vector<Cue>;
-
-// The cue whose window contains the minute, if any.
-const Cue* findCue(const Script& script, std::int16_t minute);
-
 // ---- Single steps ----
-Step status(std::string_view text);
-Step marker(int pos);      // markerPos = pos
-Step m(int k = 0);         // markerPos = nowMinute + k
-Step show(LabelId label);
-Step hide(LabelId label);
-Step text(LabelId label, Colour colour);
-Step background(LabelId label, Colour colour);
-Step top(LabelId label, float twips);
-Step enable(TimerId timer);
-Step disable(TimerId timer);
-Step accelerating(int value);
-Step braking(int value);
-Step speedKmh(int value);
-Step chimePlayed(int value);
-Step randomCueDone(int value);
-Step weatherState(int value);
-
-// ---- Presets ----
-struct OpenSceneVariant {
-    bool buildingHidden = false;          // Label79 hidden instead of shown
-    bool girderUntouched = false;         // the Label102 step left out
-    std::optional<Colour> windowView = {};  // Label74 background instead of pale sky blue
-};
-struct SnowGlitterOffVariant {
-    bool hideMarks = true;                // hide Label49, Label50, Label54
-};
-
-Steps RiverScene();
-Steps TunnelScene();
-Steps OpenScene(OpenSceneVariant variant = {});
-Steps SnowScene();
-Steps SnowEnd();
-Steps SnowGlitterOff(SnowGlitterOffVariant variant = {});
-Steps PlatformShown();
-Steps PlatformHidden();
-Steps Arrive(std::string_view station, int pos);
-Steps Depart(std::string_view station, int pos);
-Steps PlatformArrive(std::string_view station, std::string_view text, int pos);
-Steps PlatformDepart(std::string_view station, std::string_view text, int pos,
-                     std::optional<Colour> windowView = std::nullopt);
-Steps BrakeStart();
-Steps ChimeOnce();
-Steps RandomLine(float p, std::string_view a, std::string_view b);
-Steps RainRoll(std::string_view dryText, int rainValue, int dryValue);
-Steps RainEnd(int value, std::string_view otherText);
-
-// The station label of a station's name on the route map.
-LabelId stationLabel(std::string_view station);
-// The station whose name a label of the route map shows, if it is one.
-std::optional<std::string_view> stationOf(LabelId label);
+constexpr Steps status(std::string_view text)
+{
+    return Steps::withText(text, [](Text t) { return Step(step::Status{t}); });
+}
+constexpr Step marker(int pos) { return step::MarkerAt{static_cast<std::int16_t>(pos)}; }  // markerPos = pos
+constexpr Step m(int k = 0) { return step::MarkerFollows{static_cast<std::int16_t>(k)}; }  // nowMinute + k
+constexpr Step show(LabelId label) { return step::Show{label}; }
+constexpr Step hide(LabelId label) { return step::Hide{label}; }
+constexpr Step text(LabelId label, Colour colour) { return step::TextColour{label, colour}; }
+constexpr Step background(LabelId label, Colour colour) { return step::BackColour{label, colour}; }
+constexpr Step top(LabelId label, float twips) { return step::Top{label, twips}; }
+constexpr Step enable(TimerId timer) { return step::EnableTimer{timer}; }
+constexpr Step disable(TimerId timer) { return step::DisableTimer{timer}; }
+constexpr Step field(std::int16_t JourneyState::*field, int value)
+{
+    return step::SetField{field, static_cast<std::int16_t>(value)};
+}
+constexpr Step accelerating(int value) { return field(&JourneyState::accelerating, value); }
+constexpr Step braking(int value) { return field(&JourneyState::braking, value); }
+constexpr Step speedKmh(int value) { return field(&JourneyState::speedKmh, value); }
+constexpr Step chimePlayed(int value) { return field(&JourneyState::chimePlayed, value); }
+constexpr Step randomCueDone(int value) { return field(&JourneyState::randomCueDone, value); }
+constexpr Step weatherState(int value) { return field(&JourneyState::weatherState, value); }
 
 }  // namespace orvenna::journey

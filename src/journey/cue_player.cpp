@@ -12,9 +12,12 @@ constexpr float kRainThreshold = 0.7f;
 // Carries out one step of each kind for the running train.
 class StepPlayer {
 public:
-    StepPlayer(Form& form, const Train& train) : form_(form), board_(form.board()), s_(form.state()), train_(train) {}
+    StepPlayer(Form& form, const Train& train, StepsView steps)
+        : form_(form), board_(form.board()), s_(form.state()), train_(train), steps_(steps)
+    {
+    }
 
-    void operator()(const step::Status& st) { board_.setCaption(roles::statusBoard, st.text); }
+    void operator()(const step::Status& st) { board_.setCaption(roles::statusBoard, steps_.text(st.text)); }
     void operator()(const step::MarkerAt& st) { s_.markerPos = st.pos; }
     void operator()(const step::MarkerFollows& st) { s_.markerPos = add16(s_.nowMinute, st.offset); }
     void operator()(const step::Show& st) { board_.setVisible(st.label, true); }
@@ -27,7 +30,7 @@ public:
     void operator()(const step::EnableStopTimer&) { board_.setEnabled(train_.stopTimer, true); }
     void operator()(const step::DisableScroller&) { board_.setEnabled(train_.scrollerTimer, false); }
     void operator()(const step::SetField& st) { s_.*st.field = st.value; }
-    void operator()(const step::SetStopStation& st) { s_.stopStation = st.station; }
+    void operator()(const step::SetStopStation& st) { s_.stopStation = steps_.text(st.station); }
 
     void operator()(const step::UserBoardColours&)
     {
@@ -47,7 +50,7 @@ public:
     {
         if (s_.randomCueDone == 0) {
             const float r = form_.random();
-            board_.setCaption(roles::statusBoard, st.threshold >= r ? st.text : st.otherText);
+            board_.setCaption(roles::statusBoard, steps_.text(st.threshold >= r ? st.text : st.otherText));
             s_.randomCueDone = 1;
         }
     }
@@ -60,7 +63,7 @@ public:
             board_.setCaption(roles::statusBoard, "雨になりました");
             s_.weatherState = st.rainValue;
         } else {
-            board_.setCaption(roles::statusBoard, st.dryText);
+            board_.setCaption(roles::statusBoard, steps_.text(st.dryText));
             s_.weatherState = st.dryValue;
         }
     }
@@ -70,7 +73,7 @@ public:
         if (s_.weatherState == st.rainValue) {
             board_.setCaption(roles::statusBoard, "雨が　やみました");
         } else {
-            board_.setCaption(roles::statusBoard, st.dryText);
+            board_.setCaption(roles::statusBoard, steps_.text(st.dryText));
             s_.weatherState = 0;
         }
     }
@@ -80,13 +83,14 @@ private:
     Board& board_;
     JourneyState& s_;
     const Train& train_;
+    StepsView steps_;
 };
 }  // namespace
 
-void playSteps(Form& form, const Train& train, const Steps& steps)
+void playSteps(Form& form, const Train& train, StepsView steps)
 {
-    StepPlayer player(form, train);
-    for (const Step& step : steps.list())
+    StepPlayer player(form, train, steps);
+    for (const Step& step : steps.list)
         std::visit(player, step);
 }
 

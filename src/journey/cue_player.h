@@ -10,6 +10,6 @@ class Form;
 namespace orvenna::journey {
 
 // Carries out steps in order for the running train.
-void playSteps(Form& form, const Train& train, const Steps& steps);
+void playSteps(Form& form, const Train& train, StepsView steps);
 
 }  // namespace orvenna::journey

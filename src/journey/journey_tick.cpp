@@ -56,11 +56,11 @@ constexpr int kMinutesOfDay = 24 * 60;
 // time the minute is asked for: a script is searched from its top, and the
 // journey asks once a second. A window's ride needs a few minutes of the day,
 // not all of them.
-const Cue* cueAt(const Train& train, std::int16_t minute)
+const CueRow* cueAt(const Train& train, std::int16_t minute)
 {
     // What a minute without a cue holds once it is looked up; nullptr: not yet.
-    static const Cue none{};
-    static std::array<std::array<std::atomic<const Cue*>, kMinutesOfDay>,
+    static const CueRow none{};
+    static std::array<std::array<std::atomic<const CueRow*>, kMinutesOfDay>,
                       std::tuple_size_v<std::decay_t<decltype(trains())>>>
         tables{};
     std::size_t t = 0;
@@ -68,10 +68,10 @@ const Cue* cueAt(const Train& train, std::int16_t minute)
         ++t;
     if (t == tables.size() || minute < 0 || minute >= kMinutesOfDay)
         return findCue(train.script(), minute);
-    std::atomic<const Cue*>& known = tables[t][static_cast<std::size_t>(minute)];
-    const Cue* cue = known.load(std::memory_order_acquire);
+    std::atomic<const CueRow*>& known = tables[t][static_cast<std::size_t>(minute)];
+    const CueRow* cue = known.load(std::memory_order_acquire);
     if (cue == nullptr) {
-        const Cue* found = findCue(train.script(), minute);
+        const CueRow* found = findCue(train.script(), minute);
         cue = found != nullptr ? found : &none;
         known.store(cue, std::memory_order_release);
     }
@@ -80,8 +80,8 @@ const Cue* cueAt(const Train& train, std::int16_t minute)
 
 void playScript(Form& form, const Train& train)
 {
-    if (const Cue* cue = cueAt(train, form.state().nowMinute))
-        playSteps(form, train, cue->steps);
+    if (const CueRow* cue = cueAt(train, form.state().nowMinute))
+        playSteps(form, train, train.script().steps(*cue));
     runSpeedModel(form, train);
     updateGauge(form);
 }

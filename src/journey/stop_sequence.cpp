@@ -4,7 +4,7 @@
 #include "board/form.h"
 #include "extras/departure_chime.h"
 #include "journey/clock_reading.h"
-#include "journey/cue.h"
+#include "journey/presets.h"
 #include "journey/cue_player.h"
 #include "language/placeholders.h"
 

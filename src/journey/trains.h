@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "board/control_ids.h"
-#include "journey/cue.h"
+#include "journey/script.h"
 
 namespace orvenna::journey {
 

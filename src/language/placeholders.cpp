@@ -6,30 +6,6 @@ namespace orvenna::language {
 
 namespace {
 
-// A pattern cut into literal text and placeholder names, alternately, starting
-// with a literal (which may be empty).
-struct Parts {
-    std::vector<std::string_view> literals;
-    std::vector<std::string_view> names;
-};
-
-Parts cut(std::string_view pattern)
-{
-    Parts parts;
-    std::size_t pos = 0;
-    while (true) {
-        const std::size_t open = pattern.find('{', pos);
-        const std::size_t close = open == std::string_view::npos ? open : pattern.find('}', open);
-        if (close == std::string_view::npos) {
-            parts.literals.push_back(pattern.substr(pos));
-            return parts;
-        }
-        parts.literals.push_back(pattern.substr(pos, open - pos));
-        parts.names.push_back(pattern.substr(open + 1, close - open - 1));
-        pos = close + 1;
-    }
-}
-
 using Bindings = std::vector<std::pair<std::string, std::string>>;
 
 const std::string* bound(const Bindings& bindings, std::string_view name)
@@ -42,7 +18,7 @@ const std::string* bound(const Bindings& bindings, std::string_view name)
 
 // Matches names[k..] and literals[k+1..] against the rest of the text, trying the
 // shortest value for each placeholder first.
-bool matchFrom(const Parts& parts, std::size_t k, std::string_view rest, Bindings& bindings)
+bool matchFrom(const detail::Parts& parts, std::size_t k, std::string_view rest, Bindings& bindings)
 {
     if (k == parts.names.size())
         return rest.empty();
@@ -67,23 +43,14 @@ bool matchFrom(const Parts& parts, std::size_t k, std::string_view rest, Binding
 
 std::string fill(std::string_view pattern, std::initializer_list<Piece> pieces)
 {
-    const Parts parts = cut(pattern);
-    std::string out(parts.literals[0]);
-    for (std::size_t k = 0; k < parts.names.size(); ++k) {
-        auto piece = std::find_if(pieces.begin(), pieces.end(),
-                                  [&](const Piece& p) { return p.first == parts.names[k]; });
-        if (piece != pieces.end())
-            out += piece->second;
-        else
-            out.append("{").append(parts.names[k]).append("}");
-        out += parts.literals[k + 1];
-    }
+    std::string out;
+    fillInto(pattern, pieces, [&out](std::string_view piece) { out += piece; });
     return out;
 }
 
 std::optional<Bindings> match(std::string_view pattern, std::string_view text)
 {
-    const Parts parts = cut(pattern);
+    const detail::Parts parts = detail::cut(pattern);
     if (!text.starts_with(parts.literals[0]))
         return std::nullopt;
     Bindings bindings;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
+
+#include "platform/twister_fractions.h"
 
 namespace orvenna::platform {
 
@@ -17,11 +18,11 @@ public:
 // and 1 is never reached.
 class SeededRandom final : public RandomSource {
 public:
-    explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
-    float next() override { return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f); }
+    explicit SeededRandom(std::uint32_t seed) : fractions_(seed) {}
+    float next() override { return fractions_.next(); }
 
 private:
-    std::mt19937 engine_;
+    TwisterFractions fractions_;
 };
 
 }  // namespace orvenna::platform

@@ -53,13 +53,13 @@ enum class RecordKind : std::uint8_t { Recorded, Described };
 void putRecorded(ByteLog& block, const RecordedRun& run, int day)
 {
     ByteWriter w = block.writer(sizeof(RecordKind) + sizeof(std::int32_t) + sizeof run.beganMs + sizeof run.beganLocal +
-                                ByteWriter::textSize(run.handler.size()) + ByteWriter::textSize(run.writes.size()) +
+                                sizeof run.handler + ByteWriter::textSize(run.writes.size()) +
                                 ByteWriter::textSize(run.states.size()) + sizeof(std::uint32_t));
     w.put(RecordKind::Recorded);
     w.put(static_cast<std::int32_t>(day));
     w.put(run.beganMs);
     w.put(run.beganLocal);
-    w.putText(run.handler);
+    w.put(run.handler);  // the name itself stays where it is
     w.putText({run.writes.data(), run.writes.size()});
     w.putText({run.states.data(), run.states.size()});
     w.put(static_cast<std::uint32_t>(run.fx.size()));
@@ -96,7 +96,7 @@ struct LineMaker {
         RecordedRun run;
         run.beganMs = in.take<std::int64_t>();
         run.beganLocal = in.take<platform::LocalTime>();
-        run.handler = in.takeText();
+        run.handler = in.take<std::string_view>();
         run.writes = in.takeBytes();
         run.states = in.takeBytes();
         fx.resize(in.take<std::uint32_t>());

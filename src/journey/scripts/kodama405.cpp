@@ -7,9 +7,10 @@ using enum LabelId;
 using enum TimerId;
 using namespace colours;
 
-const Script& kodama405Script()
+namespace {
+constexpr std::vector<Cue> cues()
 {
-    static const Script script = {
+    return {
         cue(before("06:52"), marker(430), status("発車時刻 7:10 までは、だいぶ時間があります。待合室で休みましょう。"), hide(Label37)),
         cue(span("06:52", "06:53"), marker(430), status("15番線に入線しました"), PlatformShown(), show(Label37), text(Label1, green)),
         cue(span("06:54", "07:06"), marker(430), status("15番線に入線しています"), show(Label37)),
@@ -163,6 +164,14 @@ const Script& kodama405Script()
         cue(span("11:20", "11:21"), marker(669), status("新大阪 到着　　ご利用ありがとうございました。"), background(Label74, Colour::rgb(0xFFC0FF)), text(Label19, green), disable(Timer9)),
         cue(from("11:22"), marker(669), status("東京に帰りましょう"), text(Label19, black)),
     };
+}
+
+constexpr auto kTable = packScript<cues>();
+}  // namespace
+
+const Script& kodama405Script()
+{
+    static constexpr Script script = kTable;
     return script;
 }
 

@@ -7,9 +7,10 @@ using enum LabelId;
 using enum TimerId;
 using namespace colours;
 
-const Script& kodama413Script()
+namespace {
+constexpr std::vector<Cue> cues()
 {
-    static const Script script = {
+    return {
         cue(before("10:03"), marker(610), status("発車時刻 10:10 までは、だいぶ時間があります。待合室で休みましょう。"), hide(Label37)),
         cue(at("10:03"), marker(610), status("18番線に入線しました"), PlatformShown(), show(Label37), text(Label1, green)),
         cue(span("10:04", "10:06"), marker(610), status("18番線に入線しています"), show(Label37)),
@@ -164,6 +165,14 @@ const Script& kodama413Script()
         cue(span("14:20", "14:21"), marker(849), status("新大阪 到着　　ご利用ありがとうございました。"), background(Label74, Colour::rgb(0xFFC0FF)), disable(Timer9), text(Label19, green), speedKmh(0)),
         cue(from("14:22"), marker(849), status("東京に帰りましょう"), text(Label19, black)),
     };
+}
+
+constexpr auto kTable = packScript<cues>();
+}  // namespace
+
+const Script& kodama413Script()
+{
+    static constexpr Script script = kTable;
     return script;
 }
 

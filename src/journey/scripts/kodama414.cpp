@@ -8,9 +8,10 @@ using namespace colours;
 
 // Kodama 414, the eastbound train: Shin-Osaka 12:00, boarding on track 24 from
 // 11:50, to Tokyo 16:10.
-const Script& kodama414Script()
+namespace {
+constexpr std::vector<Cue> cues()
 {
-    static const Script script = {
+    return {
         cue(before("11:50"), status("発車時刻 12:00 までは、だいぶ時間があります。待合室で休みましょう。"), hide(Label37)),
         cue(span("11:50", "11:51"), marker(720), status("24番線に入線しました"), show(Label37), PlatformShown(), text(Label19, green)),
         cue(span("11:52", "11:56"), marker(720), status("24番線に入線しています"), show(Label37)),
@@ -125,6 +126,14 @@ const Script& kodama414Script()
         cue(span("16:10", "16:11"), marker(959), status("東京に到着しました。ご利用ありがとうございました。"), background(Label74, Colour::rgb(0xFFC0FF)), disable(Timer10), text(Label1, green), speedKmh(0)),
         cue(from("16:12"), marker(959), status("京都にもどりましょう"), text(Label1, black)),
     };
+}
+
+constexpr auto kTable = packScript<cues>();
+}  // namespace
+
+const Script& kodama414Script()
+{
+    static constexpr Script script = kTable;
     return script;
 }
 

@@ -7,9 +7,10 @@ using enum LabelId;
 using enum TimerId;
 using namespace colours;
 
-const Script& kodama425Script()
+namespace {
+constexpr std::vector<Cue> cues()
 {
-    static const Script script = {
+    return {
         cue(before("14:49"), marker(910), status("発車時刻 15:10 までは、だいぶ時間があります。待合室で休みましょう。"), hide(Label37)),
         cue(at("14:49"), marker(910), status("18番線に入線しました"), PlatformShown(), show(Label37), text(Label1, green)),
         cue(span("14:50", "15:06"), marker(910), status("18番線に入線しています"), show(Label37)),
@@ -163,6 +164,14 @@ const Script& kodama425Script()
         cue(span("19:20", "19:21"), marker(1149), status("新大阪 到着　　ご利用ありがとうございました。"), background(Label74, Colour::rgb(0xFFC0FF)), text(Label19, green), speedKmh(0), disable(Timer9)),
         cue(from("19:22"), marker(1149), status("東京に帰りましょう"), text(Label19, black)),
     };
+}
+
+constexpr auto kTable = packScript<cues>();
+}  // namespace
+
+const Script& kodama425Script()
+{
+    static constexpr Script script = kTable;
     return script;
 }
 

@@ -8,9 +8,10 @@ using enum LabelId;
 using enum TimerId;
 using namespace colours;
 
-const Script& kodama435Script()
+namespace {
+constexpr std::vector<Cue> cues()
 {
-    static const Script script = {
+    return {
         cue(before("18:49"), status("発車時刻 19:07 までは、だいぶ時間があります。待合室で休みましょう。"), hide(Label37)),
         cue(span("18:49", "18:50"), marker(1147), status("18番線に入線しました"), show(Label37), PlatformShown(), text(Label1, green)),
         cue(span("18:51", "19:02"), marker(1147), status("18番線に入線しています"), background(Label74, platformView), show(Label37)),
@@ -126,6 +127,14 @@ const Script& kodama435Script()
         cue(from("23:28"), marker(1386), status("明日　東京に帰りましょう"), text(Label19, black)),
 
     };
+}
+
+constexpr auto kTable = packScript<cues>();
+}  // namespace
+
+const Script& kodama435Script()
+{
+    static constexpr Script script = kTable;
     return script;
 }
 

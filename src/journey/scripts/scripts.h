@@ -1,6 +1,7 @@
 #pragma once
 
-#include "journey/cue.h"
+#include "journey/presets.h"
+#include "journey/script.h"
 
 namespace orvenna {
 class Form;
