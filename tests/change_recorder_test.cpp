@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "board/board.h"
 #include "sim/virtual_platform.h"
 
@@ -77,6 +79,43 @@ TEST(ChangeRecorder, EachHandlerReportsOnlyItsOwnChangesAfterEarlierHandlers)
     ASSERT_EQ(inner.size(), 1u);
     EXPECT_EQ(inner[0].key, caption(Label5));
     EXPECT_TRUE(outer.empty());
+}
+
+PropertyKey keyOf(LabelId id, Property property)
+{
+    return {{ControlKind::Label, static_cast<std::uint8_t>(id)}, property};
+}
+
+// Labels set together are recorded as if set one after the other: only the
+// values that change, in the order given, each against its own value before.
+TEST(ChangeRecorder, LabelsSetTogetherRecordWhatChangedInOrder)
+{
+    sim::VirtualMonotonic clock;
+    Board board(clock);
+    board.setLeft(Label76, 500);
+    board.setVisible(Label49, true);
+    board.recorder().beginFrame();
+    const std::array<LabelId, 3> glyphs = {Label77, Label76, Label75};
+    board.setLefts(glyphs, std::array<float, 3>{1234.5f, 500, 42});
+    const std::array<LabelId, 2> marks = {Label49, Label50};
+    board.setVisible(marks, std::array<bool, 2>{false, false});
+    board.setVisible(Label50, true);
+    const auto changes = board.recorder().endFrame();
+    ASSERT_EQ(changes.size(), 3u);  // Label76 stands where it was; Label50 ends as it was
+    EXPECT_EQ(changes[0].key, keyOf(Label77, Property::Left));
+    EXPECT_EQ(changes[0].after, PropertyValue(1234.5f));
+    EXPECT_EQ(changes[1].key, keyOf(Label75, Property::Left));
+    EXPECT_EQ(changes[1].after, PropertyValue(42.0f));
+    EXPECT_EQ(changes[2].key, keyOf(Label49, Property::Visible));
+    EXPECT_EQ(changes[2].before, PropertyValue(true));
+    EXPECT_EQ(changes[2].after, PropertyValue(false));
+    EXPECT_EQ(board.label(Label76).left, 500);
+    EXPECT_EQ(board.label(Label75).left, 42);
+
+    // With no handler running the labels change all the same.
+    board.setLefts(glyphs, std::array<float, 3>{1, 2, 3});
+    EXPECT_EQ(board.label(Label77).left, 1);
+    EXPECT_EQ(board.label(Label75).left, 3);
 }
 
 TEST(ChangeRecorder, RepaintListNamesEachChangedControlOnce)

@@ -155,18 +155,24 @@ void Board::setEnabled(TimerId id, bool enabled)
 
 void Board::findSoonest() const
 {
+    soonestKnown_ = true;
     dueSoonest_ = 0;
-    for (std::uint32_t left = running_; left != 0; left &= left - 1) {
+    if (running_ == 0)
+        return;
+    // The first running timer starts the search, which then only compares.
+    const int first = std::countr_zero(running_);
+    soonest_ = timers_[first].dueMs;
+    dueSoonest_ = 1u << first;
+    for (std::uint32_t left = running_ & (running_ - 1); left != 0; left &= left - 1) {
         const int i = std::countr_zero(left);
         const std::int64_t due = timers_[i].dueMs;
-        if (dueSoonest_ == 0 || due < soonest_) {
+        if (due < soonest_) {
             soonest_ = due;
             dueSoonest_ = 1u << i;
         } else if (due == soonest_) {
             dueSoonest_ |= 1u << i;
         }
     }
-    soonestKnown_ = true;
 }
 
 std::optional<LabelId> Board::labelAt(float x, float y) const

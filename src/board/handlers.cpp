@@ -30,6 +30,7 @@ std::string_view controlName(const Control& control)
         },
         control);
 }
+
 // The names of handlers, made once for the program; forms on several
 // threads may register theirs at once.
 std::string_view keptName(std::string name)

@@ -57,7 +57,11 @@ struct EachText {
     F& f;
     constexpr void operator()(step::Status& s) const { f(s.text); }
     constexpr void operator()(step::SetStopStation& s) const { f(s.station); }
-    constexpr void operator()(step::RandomLine& s) const { f(s.text), f(s.otherText); }
+    constexpr void operator()(step::RandomLine& s) const
+    {
+        f(s.text);
+        f(s.otherText);
+    }
     constexpr void operator()(step::RainRoll& s) const { f(s.dryText); }
     constexpr void operator()(step::RainEnd& s) const { f(s.dryText); }
     constexpr void operator()(auto&) const {}
@@ -196,15 +200,17 @@ constexpr Step background(LabelId label, Colour colour) { return step::BackColou
 constexpr Step top(LabelId label, float twips) { return step::Top{label, twips}; }
 constexpr Step enable(TimerId timer) { return step::EnableTimer{timer}; }
 constexpr Step disable(TimerId timer) { return step::DisableTimer{timer}; }
-constexpr Step field(std::int16_t JourneyState::*field, int value)
+namespace detail {
+constexpr Step setField(std::int16_t JourneyState::*field, int value)
 {
     return step::SetField{field, static_cast<std::int16_t>(value)};
 }
-constexpr Step accelerating(int value) { return field(&JourneyState::accelerating, value); }
-constexpr Step braking(int value) { return field(&JourneyState::braking, value); }
-constexpr Step speedKmh(int value) { return field(&JourneyState::speedKmh, value); }
-constexpr Step chimePlayed(int value) { return field(&JourneyState::chimePlayed, value); }
-constexpr Step randomCueDone(int value) { return field(&JourneyState::randomCueDone, value); }
-constexpr Step weatherState(int value) { return field(&JourneyState::weatherState, value); }
+}  // namespace detail
+constexpr Step accelerating(int value) { return detail::setField(&JourneyState::accelerating, value); }
+constexpr Step braking(int value) { return detail::setField(&JourneyState::braking, value); }
+constexpr Step speedKmh(int value) { return detail::setField(&JourneyState::speedKmh, value); }
+constexpr Step chimePlayed(int value) { return detail::setField(&JourneyState::chimePlayed, value); }
+constexpr Step randomCueDone(int value) { return detail::setField(&JourneyState::randomCueDone, value); }
+constexpr Step weatherState(int value) { return detail::setField(&JourneyState::weatherState, value); }
 
 }  // namespace orvenna::journey
