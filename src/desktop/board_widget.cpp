@@ -18,6 +18,7 @@
 #include "desktop/qt_colour.h"
 #include "desktop/qt_text.h"
 #include "desktop/repaint_region.h"
+#include "platform/hot_path.h"
 
 namespace orvenna::desktop {
 
@@ -86,10 +87,17 @@ BoardWidget::BoardWidget(const Board& board, QWidget* parent)
 
     static const bool factoryInstalled = (QAccessible::installFactory(BoardAccessible::create), true);
     (void)factoryInstalled;
+    QAccessible::installActivationObserver(this);
+    accessibilityActive_ = QAccessible::isActive();
     setFixedSize(sizeHint());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     createButtons();
+}
+
+BoardWidget::~BoardWidget()
+{
+    QAccessible::removeActivationObserver(this);
 }
 
 QSize BoardWidget::sizeHint() const
@@ -124,7 +132,7 @@ void BoardWidget::createButtons()
     }
 }
 
-std::vector<QRect> BoardWidget::shownButtonRects() const
+ORVENNA_HOT_PATH std::vector<QRect> BoardWidget::shownButtonRects() const
 {
     std::vector<QRect> rects;
     for (const QPushButton* button : buttons_)
@@ -133,21 +141,24 @@ std::vector<QRect> BoardWidget::shownButtonRects() const
     return rects;
 }
 
-void BoardWidget::keepShownRect(std::size_t position, const QRect& rect)
+ORVENNA_HOT_PATH void BoardWidget::keepShownRect(std::size_t position, const QRect& rect)
 {
     shownItems_.move(position, shownRects_[position], rect);
     shownRects_[position] = rect;
 }
 
-void BoardWidget::keepLineRect(int line)
+ORVENNA_HOT_PATH void BoardWidget::keepLineRect(int line)
 {
     keepShownRect(linePositions_[line], linesShown_[line] ? lines_[line].rect() : QRect());
 }
 
-void BoardWidget::refresh(const std::vector<ControlRef>& changed)
+ORVENNA_HOT_PATH void BoardWidget::refresh(const std::vector<ControlRef>& changed)
 {
-    std::vector<QRect> dirty;
-    const auto add = [&dirty](const QRegion& area) { dirty.insert(dirty.end(), area.begin(), area.end()); };
+    dirty_.clear();
+    const auto add = [this](const QRegion& area) {
+        for (const QRect& part : area)
+            dirty_.push_back(part);
+    };
     for (ControlRef control : changed) {
         if (control.kind == ControlKind::Label) {
             LabelPainter& label = labels_[control.index];
@@ -166,9 +177,9 @@ void BoardWidget::refresh(const std::vector<ControlRef>& changed)
     }
     // The changes of one call into the form are painted straight away, which
     // spares the event loop a wake-up of its own for the update.
-    if (!dirty.empty())
-        repaint(repaintRegion(dirty, kNearby, kSlack, shownButtonRects()));
-    if (QAccessible::isActive())
+    if (!dirty_.empty())
+        repaint(repaintRegion(dirty_, kNearby, kSlack, shownButtonRects()));
+    if (accessibilityActive_)
         announce(changed);
 }
 
@@ -189,23 +200,25 @@ void BoardWidget::announce(const std::vector<ControlRef>& changed)
     }
 }
 
-QRegion BoardWidget::uncovered(std::size_t position, QRegion area) const
+ORVENNA_HOT_PATH QRegion BoardWidget::uncovered(std::size_t position, QRegion area) const
 {
     QRect bounds = area.boundingRect();
     ColumnIndex::Items covers = shownItems_.near(area);
     covers &= opaquePositions_;
     covers.keepAbove(position);
+    // An opaque label's kept rectangle is empty while it is hidden, so the
+    // labels themselves need not be looked at.
     covers.forEach([&](std::size_t above) {
-        const LabelPainter& cover = labels_[index(std::get<LabelId>(bottomFirst_[above]))];
-        if (cover.opaque() && overlap(cover.rect(), bounds)) {
-            area -= cover.rect();
+        const QRect& cover = shownRects_[above];
+        if (overlap(cover, bounds)) {
+            area -= cover;
             bounds = area.boundingRect();
         }
     });
     return area;
 }
 
-void BoardWidget::paintEvent(QPaintEvent* event)
+ORVENNA_HOT_PATH void BoardWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QPalette& pal = palette();
@@ -236,7 +249,7 @@ std::string BoardWidget::tooltip(LabelId label) const
     return tooltipOf(board_, label);
 }
 
-bool BoardWidget::event(QEvent* event)
+ORVENNA_HOT_PATH bool BoardWidget::event(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QRegion>
 #include <QWidget>
 #include <array>
@@ -18,10 +19,11 @@ namespace orvenna::desktop {
 
 // Draws the board model: labels and lines in their stacking order, the push
 // buttons above them. Reports clicks on the board in twips and button clicks.
-class BoardWidget final : public QWidget {
+class BoardWidget final : public QWidget, private QAccessible::ActivationObserver {
     Q_OBJECT
 public:
     explicit BoardWidget(const Board& board, QWidget* parent = nullptr);
+    ~BoardWidget() override;
 
     // Repaints at once, as one region, where the changed labels and lines were
     // and where they are now, leaving out what a change cannot show: a label
@@ -59,6 +61,7 @@ private:
     std::vector<QRect> shownButtonRects() const;
     std::string tooltip(LabelId label) const;
     void announce(const std::vector<ControlRef>& changed);
+    void accessibilityActiveChanged(bool active) override { accessibilityActive_ = active; }
 
     const Board& board_;
     std::vector<Item> bottomFirst_;
@@ -70,8 +73,12 @@ private:
     std::array<bool, kLineCount> linesShown_{};
     std::vector<QRect> shownRects_;  // of each item of bottomFirst_, empty while it is hidden
     ColumnIndex shownItems_;         // the items of bottomFirst_ by where they are shown
+    std::vector<QRect> dirty_;  // what a refresh repaints, kept so that its room is made once
     std::array<QPushButton*, kButtonCount> buttons_{};
     bool pressed_ = false;
+    // Whether a screen reader listens, as the accessibility bridge last told:
+    // asked at every refresh, the bridge would be looked up each time.
+    bool accessibilityActive_ = false;
 };
 
 }  // namespace orvenna::desktop

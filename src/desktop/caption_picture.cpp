@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/hot_path.h"
+
 namespace orvenna::desktop {
 
 namespace {
@@ -19,7 +21,7 @@ void draw(QPainter& painter, const QList<QGlyphRun>& runs, QPointF origin, const
         painter.drawGlyphRun(origin, run);
 }
 
-bool copyable(const QPainter& painter, const QColor& colour)
+ORVENNA_HOT_PATH bool copyable(const QPainter& painter, const QColor& colour)
 {
     const QPaintEngine* engine = painter.paintEngine();
     return colour.alpha() == 255 && engine != nullptr && engine->type() == QPaintEngine::Raster &&
@@ -129,7 +131,7 @@ void CaptionPicture::show(const QList<QGlyphRun>& runs)
     uncopyable_ = false;
 }
 
-void CaptionPicture::paint(QPainter& painter, QPoint origin, const QColor& colour, const QRect* cut,
+ORVENNA_HOT_PATH void CaptionPicture::paint(QPainter& painter, QPoint origin, const QColor& colour, const QRect* cut,
                            const QRect& area) const
 {
     if (colour != colour_) {
@@ -139,20 +141,21 @@ void CaptionPicture::paint(QPainter& painter, QPoint origin, const QColor& colou
     }
     copied_ = false;
     const QRect shown = cut != nullptr ? area & *cut : area;
+    // The pictures hold only what the cut lets show, so that every copy is a
+    // plain one; a caption cut elsewhere than when they were made makes them anew.
+    const QRect cutHere = cut != nullptr ? cut->translated(-origin) : QRect();
+    if (cutHere != cut_) {
+        layers_.clear();
+        cut_ = cutHere;
+    }
     if (!uncopyable_ && copyable(painter, colour)) {
         if (layers_.empty() && paintedOnce_)
             uncopyable_ = !make(colour);
         for (const Layer& layer : layers_) {
             copied_ = true;
             const QRect placed(origin + layer.at, layer.image.size());
-            if (!placed.intersects(shown))
-                continue;
-            if (cut == nullptr || cut->contains(placed)) {
+            if (placed.intersects(shown))
                 painter.drawImage(placed.topLeft(), layer.image);
-            } else {
-                const QRect part = placed & *cut;
-                painter.drawImage(part.topLeft(), layer.image, part.translated(-placed.topLeft()));
-            }
         }
         if (copied_)
             return;
@@ -161,16 +164,18 @@ void CaptionPicture::paint(QPainter& painter, QPoint origin, const QColor& colou
     const QList<QGlyphRun> runs = meeting(shown.translated(-origin));
     if (runs.isEmpty())
         return;
-    if (cut != nullptr) {
+    // Drawn glyphs are clipped only where the area lets ink past the cut be seen.
+    const bool clip = cut != nullptr && !cut->contains(ink_.translated(origin) & area);
+    if (clip) {
         painter.save();
         painter.setClipRect(*cut, Qt::IntersectClip);
     }
     draw(painter, runs, origin, colour);
-    if (cut != nullptr)
+    if (clip)
         painter.restore();
 }
 
-QList<QGlyphRun> CaptionPicture::meeting(const QRect& area) const
+ORVENNA_HOT_PATH QList<QGlyphRun> CaptionPicture::meeting(const QRect& area) const
 {
     if (std::all_of(inks_.begin(), inks_.end(), [&area](const QRect& ink) { return ink.intersects(area); }))
         return runs_;
@@ -207,6 +212,10 @@ bool CaptionPicture::make(const QColor& colour) const
         for (std::size_t g = 0; g < inks_.size(); ++g)
             if (layerOf[g] == layer)
                 area |= inks_[g];
+        if (!cut_.isNull())
+            area &= cut_;
+        if (area.isEmpty())
+            continue;
         const auto inLayer = [&](std::size_t g) { return layerOf[g] == layer; };
         layers_.push_back({picture(area, glyphsWhere(runs_, inLayer), QPointF(), colour), area.topLeft()});
     }

@@ -55,6 +55,7 @@ private:
     std::vector<QRect> inks_;  // of each glyph of runs_ in order, from the origin
     QRect ink_;                // all of them
     mutable std::vector<Layer> layers_;
+    mutable QRect cut_;  // what of the runs the layers hold, from the origin; null: all
     mutable QColor colour_;  // of the caption painted last
     mutable bool paintedOnce_ = false;
     mutable bool uncopyable_ = false;  // these runs are always drawn

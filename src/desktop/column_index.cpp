@@ -2,23 +2,25 @@
 
 #include <algorithm>
 
+#include "platform/hot_path.h"
+
 namespace orvenna::desktop {
 
-ColumnIndex::Items& ColumnIndex::Items::operator|=(const Items& other)
+ORVENNA_HOT_PATH ColumnIndex::Items& ColumnIndex::Items::operator|=(const Items& other)
 {
     for (std::size_t w = 0; w < words_.size(); ++w)
         words_[w] |= other.words_[w];
     return *this;
 }
 
-ColumnIndex::Items& ColumnIndex::Items::operator&=(const Items& other)
+ORVENNA_HOT_PATH ColumnIndex::Items& ColumnIndex::Items::operator&=(const Items& other)
 {
     for (std::size_t w = 0; w < words_.size(); ++w)
         words_[w] &= other.words_[w];
     return *this;
 }
 
-void ColumnIndex::Items::keepAbove(std::size_t item)
+ORVENNA_HOT_PATH void ColumnIndex::Items::keepAbove(std::size_t item)
 {
     const std::size_t word = item / 64;
     std::fill(words_.begin(), words_.begin() + static_cast<std::ptrdiff_t>(std::min(word, words_.size())), 0);
@@ -31,14 +33,14 @@ ColumnIndex::ColumnIndex(int width)
 {
 }
 
-std::pair<int, int> ColumnIndex::span(const QRect& rect) const
+ORVENNA_HOT_PATH std::pair<int, int> ColumnIndex::span(const QRect& rect) const
 {
     if (rect.isEmpty() || rect.right() < 0 || rect.left() >= width_)
         return {1, 0};
     return {std::max(0, rect.left() / kColumnWidth), std::min(width_ - 1, rect.right()) / kColumnWidth};
 }
 
-void ColumnIndex::move(std::size_t item, const QRect& from, const QRect& to)
+ORVENNA_HOT_PATH void ColumnIndex::move(std::size_t item, const QRect& from, const QRect& to)
 {
     const auto [firstBefore, lastBefore] = span(from);
     for (int c = firstBefore; c <= lastBefore; ++c)
@@ -48,14 +50,14 @@ void ColumnIndex::move(std::size_t item, const QRect& from, const QRect& to)
         columns_[static_cast<std::size_t>(c)].add(item);
 }
 
-void ColumnIndex::addNear(const QRect& area, Items& items) const
+ORVENNA_HOT_PATH void ColumnIndex::addNear(const QRect& area, Items& items) const
 {
     const auto [first, last] = span(area);
     for (int c = first; c <= last; ++c)
         items |= columns_[static_cast<std::size_t>(c)];
 }
 
-ColumnIndex::Items ColumnIndex::near(const QRect& area) const
+ORVENNA_HOT_PATH ColumnIndex::Items ColumnIndex::near(const QRect& area) const
 {
     Items items;
     addNear(area, items);
@@ -64,7 +66,7 @@ ColumnIndex::Items ColumnIndex::near(const QRect& area) const
 
 // A repaint's rectangles often lie far apart, at the clock and at the window
 // view: the columns between them are left out.
-ColumnIndex::Items ColumnIndex::near(const QRegion& area) const
+ORVENNA_HOT_PATH ColumnIndex::Items ColumnIndex::near(const QRegion& area) const
 {
     Items items;
     for (const QRect& part : area)

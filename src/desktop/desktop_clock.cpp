@@ -1,12 +1,14 @@
 #include "desktop/desktop_clock.h"
 
+#include "platform/hot_path.h"
+
 namespace orvenna::desktop {
 
 namespace {
 constexpr std::int64_t kDayMs = 24 * 60 * 60 * 1000;
 }  // namespace
 
-QTime timeAfter(QTime origin, std::int64_t elapsedMs)
+ORVENNA_HOT_PATH QTime timeAfter(QTime origin, std::int64_t elapsedMs)
 {
     return origin.addMSecs(static_cast<int>(elapsedMs % kDayMs));
 }
@@ -19,7 +21,7 @@ DesktopLocalClock::DesktopLocalClock(std::optional<QTime> start, int rate,
         origin_ = opened_;
 }
 
-platform::LocalTime DesktopLocalClock::now() const
+ORVENNA_HOT_PATH platform::LocalTime DesktopLocalClock::now() const
 {
     const QTime time = origin_ ? timeAfter(*origin_, monotonic_.nowMs()) : QTime::currentTime();
     return {time.hour(), time.minute(), time.second(), time.msec()};

@@ -6,6 +6,7 @@
 
 #include "platform/local_clock.h"
 #include "platform/monotonic_clock.h"
+#include "platform/hot_path.h"
 #include "platform/monotonic_source.h"
 
 namespace orvenna::desktop {
@@ -14,8 +15,8 @@ namespace orvenna::desktop {
 class QtMonotonicSource final : public platform::MonotonicSource {
 public:
     QtMonotonicSource() { elapsed_.start(); }
-    std::int64_t ticks() const override { return elapsed_.nsecsElapsed(); }
-    std::int64_t ticksPerSecond() const override { return 1'000'000'000; }
+    ORVENNA_HOT_PATH std::int64_t ticks() const override { return elapsed_.nsecsElapsed(); }
+    ORVENNA_HOT_PATH std::int64_t ticksPerSecond() const override { return 1'000'000'000; }
 
 private:
     QElapsedTimer elapsed_;

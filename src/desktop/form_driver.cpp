@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/hot_path.h"
+
 namespace orvenna::desktop {
 
 FormDriver::FormDriver(Form& form, WallClockDriver& pace, ChangeSink changed)
@@ -10,7 +12,12 @@ FormDriver::FormDriver(Form& form, WallClockDriver& pace, ChangeSink changed)
 {
     wakeUp_.setSingleShot(true);
     wakeUp_.setTimerType(Qt::PreciseTimer);
-    connect(&wakeUp_, &QTimer::timeout, this, [this] { show(pace_.wake(form_)); });
+    connect(&wakeUp_, &QTimer::timeout, this, &FormDriver::wake);
+}
+
+ORVENNA_HOT_PATH void FormDriver::wake()
+{
+    show(pace_.wake(form_));
 }
 
 template <class Call>
@@ -48,7 +55,7 @@ void FormDriver::closeWindow()
     run([this] { form_.closeWindow(); });
 }
 
-void FormDriver::show(const Settled& settled)
+ORVENNA_HOT_PATH void FormDriver::show(const Settled& settled)
 {
     if (!settled.changed.empty())
         changed_(settled.changed);

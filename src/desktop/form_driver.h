@@ -32,6 +32,7 @@ public:
     bool wakeUpArmed() const { return wakeUp_.isActive(); }
 
 private:
+    void wake();
     template <class Call>
     void run(Call&& call);
     void show(const Settled& settled);

@@ -8,19 +8,20 @@
 #include "desktop/fonts.h"
 #include "desktop/qt_colour.h"
 #include "desktop/qt_text.h"
+#include "platform/hot_path.h"
 
 namespace orvenna::desktop {
 
 namespace {
 
-QRect twipsRect(float left, float top, float width, float height)
+ORVENNA_HOT_PATH QRect twipsRect(float left, float top, float width, float height)
 {
     const int x = toPixels(left);
     const int y = toPixels(top);
     return QRect(x, y, toPixels(left + width) - x, toPixels(top + height) - y);
 }
 
-bool looksSameButCaption(const LabelState& a, const LabelState& b)
+ORVENNA_HOT_PATH bool looksSameButCaption(const LabelState& a, const LabelState& b)
 {
     return a.visible == b.visible && a.left == b.left && a.top == b.top && a.width == b.width &&
            a.backColor == b.backColor && a.foreColor == b.foreColor;
@@ -30,13 +31,13 @@ bool looksSameButCaption(const LabelState& a, const LabelState& b)
 // one device pixel wide (more at two and above) along them: at a fractional
 // scale factor a one-pixel pen on logical pixels puts some sides between device
 // pixels, where they vanish.
-QRectF onDevicePixels(const QRect& rect, qreal ratio)
+ORVENNA_HOT_PATH QRectF onDevicePixels(const QRect& rect, qreal ratio)
 {
     const auto snap = [ratio](int logical) { return std::round(logical * ratio) / ratio; };
     return QRectF(QPointF(snap(rect.left()), snap(rect.top())), QPointF(snap(rect.right() + 1), snap(rect.bottom() + 1)));
 }
 
-void paintFrame(QPainter& painter, const QRectF& rect, qreal ratio, const QColor& colour)
+ORVENNA_HOT_PATH void paintFrame(QPainter& painter, const QRectF& rect, qreal ratio, const QColor& colour)
 {
     const qreal w = std::max(1.0, std::floor(ratio)) / ratio;
     painter.fillRect(QRectF(rect.left(), rect.top(), rect.width(), w), colour);
@@ -48,7 +49,7 @@ void paintFrame(QPainter& painter, const QRectF& rect, qreal ratio, const QColor
 // Where two captions laid out alike differ: the ink of the glyphs that one
 // has and the other has not at the same place. Nothing when they are laid
 // out differently, as runs of other fonts or glyphs at other places.
-std::optional<QRegion> glyphsChanged(const QList<QGlyphRun>& before, const QList<QGlyphRun>& after)
+ORVENNA_HOT_PATH std::optional<QRegion> glyphsChanged(const QList<QGlyphRun>& before, const QList<QGlyphRun>& after)
 {
     if (before.size() != after.size())
         return std::nullopt;
@@ -70,7 +71,7 @@ std::optional<QRegion> glyphsChanged(const QList<QGlyphRun>& before, const QList
 // One pixel of sunken border, dark above and left, light below and right: the
 // pixels qDrawShadePanel draws, filled as four strips, which costs a fraction
 // of its two line drawings.
-void paintSunkenBorder(QPainter& painter, const QRect& r, const QPalette& palette)
+ORVENNA_HOT_PATH void paintSunkenBorder(QPainter& painter, const QRect& r, const QPalette& palette)
 {
     const QColor dark = palette.dark().color();
     const QColor light = palette.light().color();
@@ -97,7 +98,7 @@ void layOutWrapped(QTextLayout& layout, int width, Qt::Alignment alignment, int 
     layout.endLayout();
 }
 
-int toPixels(float twips)
+ORVENNA_HOT_PATH int toPixels(float twips)
 {
     return static_cast<int>(std::lround(twips / static_cast<float>(kTwipsPerPixel)));
 }
@@ -107,7 +108,7 @@ LabelPainter::LabelPainter(const LabelDesign& design, const QFont& font, const Q
 {
 }
 
-QRegion LabelPainter::follow(const LabelState& state)
+ORVENNA_HOT_PATH QRegion LabelPainter::follow(const LabelState& state)
 {
     const bool sameButCaption = looksSameButCaption(state, shown_);
     if (sameButCaption && state.caption == shown_.caption)
@@ -128,7 +129,7 @@ QRegion LabelPainter::follow(const LabelState& state)
     return QRegion(before).united(shownRect());
 }
 
-void LabelPainter::place()
+ORVENNA_HOT_PATH void LabelPainter::place()
 {
     // An auto-size caption is laid out in one unbounded line before the label
     // is placed, as its size comes from that line; any other in the width the
@@ -156,7 +157,7 @@ void LabelPainter::place()
 
 // A single line is cut off at the border, as QPainter::drawText does; any
 // caption at the label's edge.
-QRect LabelPainter::cut() const
+ORVENNA_HOT_PATH QRect LabelPainter::cut() const
 {
     return design_->autoSize ? inside_ : rect_;
 }
@@ -222,7 +223,7 @@ void LabelPainter::autoSizeTo(int captionWidth)
     captionSize_ = QSize(captionWidth, QFontMetrics(font_).height());
 }
 
-void LabelPainter::paint(QPainter& painter, const QPalette& palette, const QRegion& dirty) const
+ORVENNA_HOT_PATH void LabelPainter::paint(QPainter& painter, const QPalette& palette, const QRegion& dirty) const
 {
     // A caption that the region misses draws nothing: in the narration box and
     // the station names, only a row of the border is often repainted.
@@ -262,10 +263,8 @@ void LabelPainter::paint(QPainter& painter, const QPalette& palette, const QRegi
         return;
     }
     // Everything else lies inside the label, so only a caption that reaches
-    // the edge is cut off, and only where the region lets the ink past the
-    // edge be seen.
-    const bool clip = clipped_ && !cutOff.contains(ink & dirty.boundingRect());
-    picture_.paint(painter, inside_.topLeft(), fore, clip ? &cutOff : nullptr, dirty.boundingRect());
+    // the edge is cut off.
+    picture_.paint(painter, inside_.topLeft(), fore, clipped_ ? &cutOff : nullptr, dirty.boundingRect());
 }
 
 void layOutOneLine(QTextLayout& layout)

@@ -4,6 +4,7 @@
 
 #include "desktop/label_painter.h"
 #include "desktop/qt_colour.h"
+#include "platform/hot_path.h"
 
 namespace orvenna::desktop {
 
@@ -33,7 +34,7 @@ void LinePainter::draw(QPainter& painter, const QColor& colour) const
     painter.drawLine(end(design_->x1, design_->y1), end(design_->x2, design_->y2));
 }
 
-void LinePainter::paint(QPainter& painter, const QPalette& palette) const
+ORVENNA_HOT_PATH void LinePainter::paint(QPainter& painter, const QPalette& palette) const
 {
     const QColor colour = toQColor(design_->color, palette);
     // A copy paints the same pixels only where one logical pixel is one device

@@ -10,6 +10,7 @@
 #include "desktop/board_widget.h"
 #include "desktop/form_menus.h"
 #include "desktop/window_icon.h"
+#include "platform/hot_path.h"
 
 namespace orvenna::desktop {
 
@@ -51,7 +52,7 @@ void MainWindow::showCaption()
     setWindowTitle(QString::fromStdString(model_.formCaption()));
 }
 
-void MainWindow::refresh(const std::vector<ControlRef>& changed)
+ORVENNA_HOT_PATH void MainWindow::refresh(const std::vector<ControlRef>& changed)
 {
     for (ControlRef control : changed) {
         if (control.kind == ControlKind::Form)

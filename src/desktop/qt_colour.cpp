@@ -1,9 +1,11 @@
 #include "desktop/qt_colour.h"
 
+#include "platform/hot_path.h"
+
 namespace orvenna::desktop {
 
 namespace {
-QPalette::ColorRole roleOf(SystemColour colour)
+ORVENNA_HOT_PATH QPalette::ColorRole roleOf(SystemColour colour)
 {
     switch (colour) {
     case SystemColour::WindowBackground: return QPalette::Base;
@@ -15,7 +17,7 @@ QPalette::ColorRole roleOf(SystemColour colour)
 }
 }  // namespace
 
-QColor toQColor(Colour colour, const QPalette& palette)
+ORVENNA_HOT_PATH QColor toQColor(Colour colour, const QPalette& palette)
 {
     if (colour.isSystem())
         return palette.color(QPalette::Active, roleOf(colour.role()));

@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/hot_path.h"
+
 namespace orvenna::desktop {
 
 namespace {
-qint64 area(const QRect& r)
+ORVENNA_HOT_PATH qint64 area(const QRect& r)
 {
     return static_cast<qint64>(r.width()) * r.height();
 }
 }  // namespace
 
-QRegion repaintRegion(std::span<const QRect> parts, int near, int slack, std::span<const QRect> exact)
+ORVENNA_HOT_PATH QRegion repaintRegion(std::span<const QRect> parts, int near, int slack, std::span<const QRect> exact)
 {
     // The bounds of each group. A part joins the groups near it one at a time,
     // and the grown group is tried against the others again.

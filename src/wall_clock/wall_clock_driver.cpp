@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/hot_path.h"
 #include "wall_clock/scaled_time.h"
 
 namespace orvenna {
@@ -12,12 +13,12 @@ WallClockDriver::WallClockDriver(const platform::MonotonicSource& source, int ra
 {
 }
 
-std::int64_t WallClockDriver::presentMs() const
+ORVENNA_HOT_PATH std::int64_t WallClockDriver::presentMs() const
 {
     return scaledMs(source_.ticks() - originTicks_, source_.ticksPerSecond(), rate_);
 }
 
-void WallClockDriver::catchUp(Form& form)
+ORVENNA_HOT_PATH void WallClockDriver::catchUp(Form& form)
 {
     const std::int64_t now = presentMs();
     const std::int64_t heldBack = kHeldBackMs * rate_;
@@ -42,7 +43,7 @@ void WallClockDriver::catchUp(Form& form)
     clock_.moveTo(now);
 }
 
-Settled WallClockDriver::settle(Form& form)
+ORVENNA_HOT_PATH Settled WallClockDriver::settle(Form& form)
 {
     Settled settled{form.board().takeDirty(), std::nullopt};
     if (const std::optional<std::int64_t> due = form.nextTimerDue()) {

@@ -106,6 +106,23 @@ TEST(CaptionPicture, ACopyShowsThePixelsTheGlyphsDraw)
     }
 }
 
+// The pictures hold what the cut lets show: painted later with another cut,
+// or none, the caption still shows what drawing its glyphs shows there.
+TEST(CaptionPicture, ACopyFollowsTheCutItIsPaintedWith)
+{
+    const QRect narrow(kOrigin, QSize(4, 60));
+    const QRect lower(kOrigin + QPoint(2, 3), QSize(5, 6));
+    for (const Caption& caption : kCaptions) {
+        const QList<QGlyphRun> runs = laidOut(QString::fromUtf8(caption.text), caption.label, caption.width);
+        const CaptionPicture picture = showing(runs);
+        for (const QRect* cut : {&narrow, &narrow, &lower, &lower, static_cast<const QRect*>(nullptr),
+                                 static_cast<const QRect*>(nullptr), &narrow}) {
+            EXPECT_EQ(paintedBy(picture, Qt::white, Qt::black, cut), drawn(runs, Qt::white, Qt::black, cut))
+                << caption.text << (cut == nullptr ? " uncut" : cut == &narrow ? " narrow" : " lower");
+        }
+    }
+}
+
 // The pictures pay only if they are used: single glyphs and a caption of a
 // glyph a line are copied from the second paint on, a caption is drawn the
 // first time it is shown.
