@@ -5,12 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <cstddef>
-#include <utility>
-#include <string>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "board/byte_log.h"
@@ -179,7 +178,6 @@ inline void putState(ByteLog& log, const JourneyState& s)
     detail::putStretches(out, s, stretches);
     log.keep(out);
 }
-
 
 namespace detail {
 // A field's name as a template argument, so that each array field keeps its

@@ -4,9 +4,9 @@
 #include <QTime>
 #include <optional>
 
+#include "platform/hot_path.h"
 #include "platform/local_clock.h"
 #include "platform/monotonic_clock.h"
-#include "platform/hot_path.h"
 #include "platform/monotonic_source.h"
 
 namespace orvenna::desktop {
