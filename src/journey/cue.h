@@ -21,6 +21,16 @@ struct Text {
     std::uint16_t size = 0;
 };
 
+// Puts the text's characters after those kept, and says where they lie.
+constexpr Text appendText(std::vector<char>& chars, std::string_view text)
+{
+    const std::size_t offset = chars.size();
+    if (offset + text.size() > 0xFFFF)
+        throw std::length_error("too many characters of text kept together");
+    chars.insert(chars.end(), text.begin(), text.end());
+    return {static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(text.size())};
+}
+
 // The kinds of step a cue is made of. Scripts never build these by hand; they
 // use the vocabulary below, one function per kind of step and one per preset.
 namespace step {
@@ -124,14 +134,7 @@ public:
     }
 
 private:
-    constexpr Text keep(std::string_view text)
-    {
-        const std::size_t offset = texts_.size();
-        texts_.insert(texts_.end(), text.begin(), text.end());
-        if (texts_.size() > 0xFFFF)
-            throw std::length_error("the texts of one list of steps are too long");
-        return {static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(text.size())};
-    }
+    constexpr Text keep(std::string_view text) { return appendText(texts_, text); }
 
     std::vector<Step> steps_;
     std::vector<char> texts_;  // not a std::string, which not every compiler makes at compile time

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -72,10 +71,7 @@ public:
         for (const Text& k : kept_)
             if (k.size == text.size() && view(k) == text)
                 return k;
-        if (chars_.size() + text.size() > 0xFFFF)
-            throw std::length_error("the texts of one table are too long");
-        const Text t{static_cast<std::uint16_t>(chars_.size()), static_cast<std::uint16_t>(text.size())};
-        chars_.insert(chars_.end(), text.begin(), text.end());
+        const Text t = appendText(chars_, text);
         kept_.push_back(t);
         return t;
     }
