@@ -4,10 +4,10 @@
 #include <optional>
 #include <string_view>
 
-#include "board/colour.h"
 #include "board/handlers.h"
 #include "board/journey_state.h"
 #include "board/property.h"
+#include "values/colour.h"
 
 namespace orvenna {
 class Board;

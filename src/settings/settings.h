@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "board/colour.h"
+#include "values/colour.h"
 #include "extras/colour_settings.h"
 #include "language/language.h"
 #include "settings/settings_text.h"
