@@ -74,10 +74,12 @@ Settings everythingSet()
 
 TEST(SettingsPaths, FollowTheDesktopsConventions)
 {
+#ifndef _WIN32  // a path without a drive is not absolute there
     EXPECT_EQ(xdgSettingsFile("/xdg", "/home/r"), fs::path("/xdg/orvenna/settings.ini"));
     EXPECT_EQ(xdgSettingsFile("", "/home/r"), fs::path("/home/r/.config/orvenna/settings.ini"));
     // A relative XDG_CONFIG_HOME is invalid and ignored.
     EXPECT_EQ(xdgSettingsFile("config", "/home/r"), fs::path("/home/r/.config/orvenna/settings.ini"));
+#endif
     EXPECT_EQ(appDataSettingsFile(fs::path("C:/Users/r/AppData/Roaming")),
               fs::path("C:/Users/r/AppData/Roaming") / "Orvenna" / "settings.ini");
 }
