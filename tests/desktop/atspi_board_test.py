@@ -44,7 +44,7 @@ EXPECTED = {
         "gauge": "Speed is shown from the next station.",
         "marker": "Train: at Nagoya",
         "buttons": ["Quit", "Choose a train", "Spring view", "Usual view", "Autumn view"],
-        "tooltip": "Autumn colours for the window view, with the autumn stars",
+        "tooltip": "Gives the window view autumn colours and shows the autumn stars",
         "train": "Kodama 405 (Tokyo 7:10 to Shin-Osaka)",
         "header": "Kodama 405 Shin-Osaka",
         "arrival": "Arrived at Shin-Yokohama.",

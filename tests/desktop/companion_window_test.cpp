@@ -214,7 +214,7 @@ TEST_F(CompanionInEnglish, SpeaksTheLanguageOfTheProgram)
     EXPECT_EQ(companion().windowTitle(), QString("Ride companion"));
     QTableWidget& trains = companion().choicePage().trainTable();
     EXPECT_EQ(trains.item(2, 1)->text(), QString("Shin-Osaka → Tokyo"));
-    EXPECT_EQ(trains.item(0, 4)->text(), QString("can be chosen now"));
+    EXPECT_EQ(trains.item(0, 4)->text(), QString("Available"));
     trains.selectRow(0);
     QTest::mouseClick(&companion().choicePage().chooseButton(), Qt::LeftButton);
     ASSERT_TRUE(companion().showsRide());
