@@ -13,6 +13,8 @@ PACKAGES="build-essential cmake ninja-build pkg-config git
   clang libclang-rt-14-dev
   pulseaudio pulseaudio-utils
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 locales"
+# A build script may name more, which it alone needs.
+PACKAGES="$PACKAGES $*"
 
 missing=""
 for p in $PACKAGES; do
