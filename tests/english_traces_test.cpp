@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -144,6 +146,24 @@ TEST(EnglishSimulator, TheBoardDumpShowsTheEnglishCaptions)
     EXPECT_EQ(dump["buttons"][1]["caption"], "Choose a train");
     EXPECT_EQ(dump["menus"][12]["caption"], "Extras");
     EXPECT_EQ(dump["form"]["caption"], "Orvenna");
+}
+
+// The dump's tooltips are the windows' tooltips: each translated, and a station
+// of the route map, shown by a short form, named in full.
+TEST(EnglishSimulator, TheBoardDumpShowsTheTooltipsTheWindowsShow)
+{
+    const auto r = runSimulator("--dump-board --lang en");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json labels = Json::parse(r.out)["labels"];
+    const std::vector<std::pair<int, std::string>> expected = {
+        {0, "Tokyo"}, {18, "Shin-Osaka"}, {37, "Tenryu River"}, {43, "Tokyo Tower"}, {127, "Autumn leaves"}};
+    for (const auto& [label, tooltip] : expected)
+        EXPECT_EQ(labels[label]["tooltip"], tooltip) << labels[label]["name"];
+    for (const Json& label : labels) {
+        if (!label["tooltip"].is_null()) {
+            EXPECT_FALSE(isJapanese(label["tooltip"])) << label["name"] << ": " << label["tooltip"];
+        }
+    }
 }
 
 }  // namespace

@@ -5,8 +5,7 @@
 # orvenna-sim.mjs.
 set -eu
 cd "$(dirname "$0")/.."
-tools/install-deps.sh clang-19 lld-19 llvm-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 \
-    libclang-rt-19-dev-wasm32 wasi-libc nodejs
+tools/install-deps.sh web
 out="${WEB_BUILD_DIR:-build-web}"
 
 # The wave files are generated at build time by a program that runs here.

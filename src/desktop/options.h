@@ -6,8 +6,8 @@
 #include <optional>
 #include <variant>
 
-#include "board/control_ids.h"
 #include "language/language.h"
+#include "values/control_ids.h"
 
 namespace orvenna::desktop {
 

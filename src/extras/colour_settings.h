@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "board/colour.h"
 #include "board/handlers.h"
+#include "values/colour.h"
 
 namespace orvenna {
 class Form;

@@ -7,10 +7,10 @@
 #include <variant>
 #include <vector>
 
-#include "board/colour.h"
-#include "board/control_ids.h"
 #include "board/journey_state.h"
 #include "platform/raise_error.h"
+#include "values/colour.h"
+#include "values/control_ids.h"
 
 namespace orvenna::journey {
 

@@ -5,9 +5,9 @@
 #include <variant>
 #include <vector>
 
-#include "board/control_ids.h"
 #include "language/language.h"
 #include "platform/local_clock.h"
+#include "values/control_ids.h"
 
 namespace orvenna::win32 {
 
