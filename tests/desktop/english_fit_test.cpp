@@ -13,7 +13,9 @@
 #include "desktop/fonts.h"
 #include "desktop/label_painter.h"
 #include "desktop/main_window.h"
+#include "desktop/qt_geometry.h"
 #include "desktop/qt_text.h"
+#include "geometry/label_box.h"
 #include "language/translator.h"
 #include "quiet_session.h"
 #include "support/english_places.h"
@@ -26,13 +28,12 @@ using enum LabelId;
 
 const language::Translator& en() { return language::translator(Language::English); }
 
+// The caption's room of a label at its design place.
 QRect insideOf(const LabelDesign& d)
 {
-    const int x = toPixels(static_cast<float>(d.left));
-    const int y = toPixels(static_cast<float>(d.top));
-    const QRect box(x, y, toPixels(static_cast<float>(d.left + d.width)) - x,
-                    toPixels(static_cast<float>(d.top + d.height)) - y);
-    return d.border == Border::None ? box : box.adjusted(1, 1, -1, -1);
+    const LabelState atDesign{{}, d.backColor, d.foreColor, true, static_cast<float>(d.left), static_cast<float>(d.top),
+                              static_cast<float>(d.width)};
+    return toQRect(labelBox(d, atDesign, kLogicalPixels, {}).inside);
 }
 
 // Why a text does not fit a wrapped label, or nothing when it fits: it takes
@@ -66,7 +67,7 @@ TEST(EnglishFit, EveryTextFitsItsLabel)
         if (d.autoSize) {
             ASSERT_TRUE(support::autoSizeRoom().contains(placed.label)) << d.name;
             EXPECT_LE(QFontMetrics(labelFont(d)).horizontalAdvance(text),
-                      toPixels(static_cast<float>(support::autoSizeRoom().at(placed.label))))
+                      kLogicalPixels.pixels(static_cast<float>(support::autoSizeRoom().at(placed.label))))
                 << d.name << ": " << placed.text;
         } else if (auto why = misfit(text, d)) {
             ADD_FAILURE() << d.name << ": \"" << placed.text << "\": " << *why;
