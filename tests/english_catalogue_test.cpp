@@ -61,15 +61,17 @@ std::vector<std::string> stringLiterals(const std::string& code)
     return out;
 }
 
-// Japanese literals that are never shown.
+// Japanese literals that are never translated.
 const std::set<std::string> kNeverShown = {
-    "ＭＳ Ｐゴシック",  // the name of a font the design asks for
+    "ＭＳ Ｐゴシック",  // the name of a font the design asks for, never shown
+    "日本語",           // Japanese as the language switch names it, in itself
 };
 
 // Sources whose texts have a catalogue context of their own; the texts of all
 // others have none.
 const std::map<fs::path, std::string_view> kContextOfSource = {
     {"src/companion/companion_texts.cpp", companion::kCompanionContext},
+    {"src/companion/help_texts.cpp", companion::kCompanionContext},
 };
 
 // The Japanese texts of the sources, by their catalogue context.
