@@ -18,7 +18,7 @@ PACKAGES="git
   xvfb xauth imagemagick xdotool strace python3 openbox x11-utils
   libxcb-damage0-dev
   dpkg-dev file devscripts lintian desktop-file-utils appstream
-  at-spi2-core python3-pyatspi python3-gi dbus-daemon
+  at-spi2-core python3-pyatspi python3-gi dbus-daemon orca speech-dispatcher
   clang libclang-rt-14-dev
   pulseaudio pulseaudio-utils
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 locales"
