@@ -84,7 +84,7 @@ TEST_F(Companion, OpensFromARightClickAnywhereOnTheBoard)
     rightClick(QPoint(300, 70));
     QMenu* menu = shownContextMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions().size(), 3);
     chooseFromMenu(*menu, session().boardMenu().openCompanion());
     EXPECT_TRUE(QTest::qWaitFor([&] { return companion().isVisible(); }, 2000));
     EXPECT_EQ(session().form().board().label(LabelId::Label6).caption, before.caption);
