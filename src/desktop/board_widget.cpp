@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "board/button_help.h"
+#include "board/control_roles.h"
 #include "board/route_map.h"
 #include "desktop/board_accessible.h"
 #include "desktop/board_button.h"
@@ -69,8 +70,8 @@ BoardWidget::BoardWidget(const Board& board, QWidget* parent)
         if (same == fonts.end())
             same = fonts.insert(fonts.end(), font);
         labels_.emplace_back(labelDesigns()[i], *same, this);
-        if (!board_.translator().passesThrough() && isMapStation(static_cast<LabelId>(i)))
-            labels_.back().showSideways(toQString(mapCaption(board_, static_cast<LabelId>(i))));
+        if (const std::optional<std::string> sideways = sidewaysCaption(board_, static_cast<LabelId>(i)))
+            labels_.back().showSideways(toQString(*sideways));
         labels_.back().follow(board_.label(static_cast<LabelId>(i)));
     }
     lines_.reserve(kLineCount);
@@ -187,11 +188,10 @@ void BoardWidget::announce(const std::vector<ControlRef>& changed)
     auto* board = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this));
     if (board == nullptr)
         return;
-    const auto marker = static_cast<std::uint8_t>(LabelId::Label37);
     for (ControlRef control : changed) {
         if (control.kind != ControlKind::Label)
             continue;
-        if (control.index == marker)
+        if (control.index == index(roles::trainMarker))
             board->announceMarker();
         else
             board->announce(static_cast<LabelId>(control.index), announceNarration_);
