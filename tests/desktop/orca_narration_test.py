@@ -94,21 +94,28 @@ def start(args, **kwargs):
     return process
 
 
+def other_orcas():
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).stdout.split()
+
+
 def start_orca():
-    """Orca 43 now and then stops before its first words as it starts up; a new start gets past it."""
-    for attempt in range(3):
-        if attempt:
-            print("Orca said nothing; starting it again", flush=True)
+    """Orca declines to start while another Orca of the same user runs, on any display: it waits
+    here for the others to end, and starts again when another came first after all."""
+    for attempt in range(5):
+        if not wait_for("the other Orcas to end", lambda: not other_orcas(), 300):
+            return False
         orca = start(["orca", "-u", os.path.join(SCRATCH, "orca"), "--debug-file=" + ORCA_LOG])
-        deadline = time.monotonic() + 30
-        while time.monotonic() < deadline:
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline and orca.poll() is None:
             if utterances():
                 return True
             time.sleep(0.1)
+        print("Orca did not start (attempt %d); trying again" % (attempt + 1), flush=True)
         orca.terminate()
         orca.wait(10)
         started.remove(orca)
-        os.remove(ORCA_LOG)
+        if os.path.exists(ORCA_LOG):
+            os.remove(ORCA_LOG)
     return check(False, "Orca starts and speaks")
 
 
