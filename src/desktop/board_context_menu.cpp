@@ -1,6 +1,7 @@
 #include "desktop/board_context_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
 #include <QShortcut>
@@ -10,13 +11,21 @@
 
 namespace orvenna::desktop {
 
+namespace {
+constexpr std::array kLanguages = {companion::Language::Japanese, companion::Language::English};
+}  // namespace
+
 BoardContextMenu::BoardContextMenu(QWidget& window, QWidget& board, companion::Language language)
     : QObject(&window),
       window_(window),
       board_(board),
       menu_(new QMenu(&board)),
-      openCompanion_(menu_->addAction(toQString(companion::captions(language).openCompanion))),
-      alwaysOnTop_(menu_->addAction(toQString(companion::captions(language).alwaysOnTop)))
+      openCompanion_(menu_->addAction(QString())),
+      alwaysOnTop_(menu_->addAction(QString())),
+      languageMenu_(menu_->addMenu(QString())),
+      restoreColours_(menu_->addAction(QString())),
+      howToUse_((menu_->addSeparator(), menu_->addAction(QString()))),
+      about_(menu_->addAction(QString()))
 {
     menu_->setObjectName(QStringLiteral("boardContextMenu"));
     openCompanion_->setObjectName(QStringLiteral("openCompanion"));
@@ -26,6 +35,20 @@ BoardContextMenu::BoardContextMenu(QWidget& window, QWidget& board, companion::L
     window.addAction(openCompanion_);
     alwaysOnTop_->setObjectName(QStringLiteral("alwaysOnTop"));
     alwaysOnTop_->setCheckable(true);
+    languageMenu_->setObjectName(QStringLiteral("languageMenu"));
+    auto* oneLanguage = new QActionGroup(languageMenu_);
+    for (companion::Language each : kLanguages) {
+        QAction* action = languageMenu_->addAction(toQString(companion::nativeLanguageName(each)));
+        action->setObjectName(QStringLiteral("language-") + toQString(language::languageCode(each)));
+        action->setCheckable(true);
+        oneLanguage->addAction(action);
+        connect(action, &QAction::triggered, this, [this, each] { emit languageChosen(each); });
+        languages_[static_cast<std::size_t>(each)] = action;
+    }
+    restoreColours_->setObjectName(QStringLiteral("restoreColours"));
+    howToUse_->setObjectName(QStringLiteral("howToUse"));
+    about_->setObjectName(QStringLiteral("about"));
+    showLanguage(language);
 
     // The board's buttons pass on the context menu they do not use.
     board.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -39,6 +62,18 @@ BoardContextMenu::BoardContextMenu(QWidget& window, QWidget& board, companion::L
     });
     connect(openCompanion_, &QAction::triggered, this, &BoardContextMenu::companionRequested);
     connect(alwaysOnTop_, &QAction::toggled, this, &BoardContextMenu::keepOnTop);
+}
+
+void BoardContextMenu::showLanguage(companion::Language language)
+{
+    const companion::Captions& captions = companion::captions(language);
+    openCompanion_->setText(toQString(captions.openCompanion));
+    alwaysOnTop_->setText(toQString(captions.alwaysOnTop));
+    languageMenu_->setTitle(toQString(captions.languageMenu));
+    restoreColours_->setText(toQString(captions.restoreColours));
+    howToUse_->setText(toQString(captions.howToUse));
+    about_->setText(toQString(captions.about));
+    languages_[static_cast<std::size_t>(language)]->setChecked(true);
 }
 
 QKeySequence BoardContextMenu::companionShortcut() { return QKeySequence(Qt::CTRL | Qt::Key_T); }
