@@ -27,6 +27,7 @@ Captions captionsIn(Language language)
         .windowTitle = t("乗車案内"),
         .openCompanion = t("乗車案内を開く"),
         .alwaysOnTop = t("常に手前に表示"),
+        .announceNarration = t("読み上げ"),
         .chooseTrain = t("列車を選んでください"),
         .trainColumn = t("列車"),
         .directionColumn = t("区間"),

@@ -23,6 +23,7 @@ struct Captions {
     std::string windowTitle;
     std::string openCompanion;
     std::string alwaysOnTop;
+    std::string announceNarration;
     std::string chooseTrain;
     std::string trainColumn;
     std::string directionColumn;

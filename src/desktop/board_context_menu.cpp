@@ -22,6 +22,7 @@ BoardContextMenu::BoardContextMenu(QWidget& window, QWidget& board, companion::L
       menu_(new QMenu(&board)),
       openCompanion_(menu_->addAction(QString())),
       alwaysOnTop_(menu_->addAction(QString())),
+      announceNarration_(menu_->addAction(QString())),
       languageMenu_(menu_->addMenu(QString())),
       restoreColours_(menu_->addAction(QString())),
       howToUse_((menu_->addSeparator(), menu_->addAction(QString()))),
@@ -35,6 +36,10 @@ BoardContextMenu::BoardContextMenu(QWidget& window, QWidget& board, companion::L
     window.addAction(openCompanion_);
     alwaysOnTop_->setObjectName(QStringLiteral("alwaysOnTop"));
     alwaysOnTop_->setCheckable(true);
+    announceNarration_->setObjectName(QStringLiteral("announceNarration"));
+    announceNarration_->setCheckable(true);
+    announceNarration_->setChecked(QAccessible::isActive());
+    QAccessible::installActivationObserver(this);
     languageMenu_->setObjectName(QStringLiteral("languageMenu"));
     auto* oneLanguage = new QActionGroup(languageMenu_);
     for (companion::Language each : kLanguages) {
@@ -62,13 +67,17 @@ BoardContextMenu::BoardContextMenu(QWidget& window, QWidget& board, companion::L
     });
     connect(openCompanion_, &QAction::triggered, this, &BoardContextMenu::companionRequested);
     connect(alwaysOnTop_, &QAction::toggled, this, &BoardContextMenu::keepOnTop);
+    connect(announceNarration_, &QAction::triggered, this, [this] { announcingChosen_ = true; });
 }
+
+BoardContextMenu::~BoardContextMenu() { QAccessible::removeActivationObserver(this); }
 
 void BoardContextMenu::showLanguage(companion::Language language)
 {
     const companion::Captions& captions = companion::captions(language);
     openCompanion_->setText(toQString(captions.openCompanion));
     alwaysOnTop_->setText(toQString(captions.alwaysOnTop));
+    announceNarration_->setText(toQString(captions.announceNarration));
     languageMenu_->setTitle(toQString(captions.languageMenu));
     restoreColours_->setText(toQString(captions.restoreColours));
     howToUse_->setText(toQString(captions.howToUse));
@@ -77,6 +86,13 @@ void BoardContextMenu::showLanguage(companion::Language language)
 }
 
 QKeySequence BoardContextMenu::companionShortcut() { return QKeySequence(Qt::CTRL | Qt::Key_T); }
+
+// A screen reader that starts or stops turns the switch with it.
+void BoardContextMenu::accessibilityActiveChanged(bool active)
+{
+    if (!announcingChosen_)
+        announceNarration_->setChecked(active);
+}
 
 void BoardContextMenu::popUpAt(const QPoint& global) { menu_->popup(global); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QObject>
 #include <array>
 
@@ -13,18 +14,22 @@ class QWidget;
 namespace orvenna::desktop {
 
 // The board's own context menu, which the behaviour does not use: it opens the
-// ride companion, keeps the main window above others, switches the language,
-// brings the design's colours back and shows the help. It comes up on a right
-// click anywhere on the board, the menu key and Shift+F10; the companion also
-// opens with its own shortcut.
-class BoardContextMenu final : public QObject {
+// ride companion, keeps the main window above others, switches announcing the
+// narration and the language, brings the design's colours back and shows the
+// help. It comes up on a right click anywhere on the board, the menu key and
+// Shift+F10; the companion also opens with its own shortcut. Its switch for
+// announcing the narration is on while a screen reader listens, until the
+// rider turns it.
+class BoardContextMenu final : public QObject, private QAccessible::ActivationObserver {
     Q_OBJECT
 public:
     BoardContextMenu(QWidget& window, QWidget& board, companion::Language language);
+    ~BoardContextMenu() override;
 
     QMenu& menu() const { return *menu_; }
     QAction& openCompanion() const { return *openCompanion_; }
     QAction& alwaysOnTop() const { return *alwaysOnTop_; }
+    QAction& announceNarration() const { return *announceNarration_; }
     QAction& language(companion::Language language) const { return *languages_[static_cast<std::size_t>(language)]; }
     QAction& restoreColours() const { return *restoreColours_; }
     QAction& howToUse() const { return *howToUse_; }
@@ -42,17 +47,20 @@ signals:
 private:
     void popUpAt(const QPoint& global);
     void keepOnTop(bool on);
+    void accessibilityActiveChanged(bool active) override;
 
     QWidget& window_;
     QWidget& board_;
     QMenu* menu_;
     QAction* openCompanion_;
     QAction* alwaysOnTop_;
+    QAction* announceNarration_;
     QMenu* languageMenu_;
     std::array<QAction*, 2> languages_{};
     QAction* restoreColours_;
     QAction* howToUse_;
     QAction* about_;
+    bool announcingChosen_ = false;  // by the rider, after which the switch stays as set
 };
 
 }  // namespace orvenna::desktop

@@ -224,7 +224,7 @@ void BoardWidget::announce(const std::vector<ControlRef>& changed)
         if (control.index == marker)
             board->announceMarker();
         else
-            board->announce(static_cast<LabelId>(control.index));
+            board->announce(static_cast<LabelId>(control.index), announceNarration_);
     }
 }
 

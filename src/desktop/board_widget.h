@@ -37,6 +37,8 @@ public:
     // Shows the buttons' texts and the route map's station names in the
     // board's language, after a switch; the labels' captions follow as changes.
     void showLanguage();
+    // Whether screen readers are shown each new narration, to speak it at once.
+    void setNarrationAnnounced(bool on) { announceNarration_ = on; }
 
 signals:
     void buttonClicked(ButtonId button);
@@ -84,6 +86,7 @@ private:
     // Whether a screen reader listens, as the accessibility bridge last told:
     // asked at every refresh, the bridge would be looked up each time.
     bool accessibilityActive_ = false;
+    bool announceNarration_ = true;
 };
 
 }  // namespace orvenna::desktop

@@ -87,7 +87,7 @@ TEST_F(Companion, OpensFromARightClickAnywhereOnTheBoard)
     QStringList items;
     for (const QAction* action : menu->actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(items, QStringList({"乗車案内を開く", "常に手前に表示", "言語", "元の色に戻す", "-", "使い方",
+    EXPECT_EQ(items, QStringList({"乗車案内を開く", "常に手前に表示", "読み上げ", "言語", "元の色に戻す", "-", "使い方",
                                   "Orvenna について"}));
     chooseFromMenu(*menu, session().boardMenu().openCompanion());
     EXPECT_TRUE(QTest::qWaitFor([&] { return companion().isVisible(); }, 2000));
@@ -218,7 +218,7 @@ TEST_F(CompanionInEnglish, SpeaksTheLanguageOfTheProgram)
     EXPECT_EQ(companion().windowTitle(), QString("Ride companion"));
     QTableWidget& trains = companion().choicePage().trainTable();
     EXPECT_EQ(trains.item(2, 1)->text(), QString("Shin-Osaka → Tokyo"));
-    EXPECT_EQ(trains.item(0, 4)->text(), QString("can be chosen now"));
+    EXPECT_EQ(trains.item(0, 4)->text(), QString("Available"));
     trains.selectRow(0);
     QTest::mouseClick(&companion().choicePage().chooseButton(), Qt::LeftButton);
     ASSERT_TRUE(companion().showsRide());

@@ -2,6 +2,8 @@
 // is shown: the window keeps its size and layout in every language.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QFontMetrics>
 #include <QMenuBar>
 #include <QPushButton>
@@ -90,9 +92,14 @@ TEST(EnglishFit, TheStatusBoardHasTwoLinesAndTheLongestNarrationsTakeThem)
 
 TEST(EnglishFit, StationShortFormsFitTheirLabelsSideways)
 {
-    for (const MapStation& s : mapStations()) {
+    // Three letters each, in the order of the line; none reads as another word.
+    const std::array<const char*, 16> kForms = {"TKY", "SYK", "ODW", "ATA", "MIS", "SFJ", "SZK", "KKG",
+                                                "HMT", "TYH", "ANJ", "NGY", "GFH", "MBR", "KYT", "OSA"};
+    for (std::size_t i = 0; i < kForms.size(); ++i) {
+        const MapStation& s = mapStations()[i];
         const LabelDesign& d = design(s.label);
         const QString form = toQString(en().shown(s.name, kRouteMapContext));
+        EXPECT_EQ(form.toStdString(), kForms[i]) << s.name;
         const QFontMetrics metrics(labelFont(d));
         const QRect inside = insideOf(d);
         const QRect ink = metrics.tightBoundingRect(form);
