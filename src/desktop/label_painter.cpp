@@ -145,6 +145,8 @@ void LabelPainter::showSideways(std::optional<QString> text)
 {
     sideways_ = std::move(text);
     captionStale_ = true;
+    if (shown_.visible)
+        place();
 }
 
 void LabelPainter::layOutCaption()
