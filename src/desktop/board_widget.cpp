@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "board/button_help.h"
+#include "board/control_roles.h"
 #include "board/route_map.h"
 #include "desktop/board_accessible.h"
 #include "desktop/board_button.h"
@@ -146,10 +147,8 @@ void BoardWidget::showMapStations()
         const auto id = static_cast<LabelId>(i);
         if (!isMapStation(id))
             continue;
-        if (board_.translator().passesThrough())
-            labels_[i].showSideways(std::nullopt);
-        else
-            labels_[i].showSideways(toQString(mapCaption(board_, id)));
+        const std::optional<std::string> sideways = sidewaysCaption(board_, id);
+        labels_[i].showSideways(sideways ? std::optional(toQString(*sideways)) : std::nullopt);
     }
 }
 
@@ -217,11 +216,10 @@ void BoardWidget::announce(const std::vector<ControlRef>& changed)
     auto* board = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this));
     if (board == nullptr)
         return;
-    const auto marker = static_cast<std::uint8_t>(LabelId::Label37);
     for (ControlRef control : changed) {
         if (control.kind != ControlKind::Label)
             continue;
-        if (control.index == marker)
+        if (control.index == index(roles::trainMarker))
             board->announceMarker();
         else
             board->announce(static_cast<LabelId>(control.index), announceNarration_);

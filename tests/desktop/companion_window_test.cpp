@@ -224,6 +224,9 @@ TEST_F(CompanionInEnglish, SpeaksTheLanguageOfTheProgram)
     ASSERT_TRUE(companion().showsRide());
     EXPECT_EQ(companion().ridePage().where().text(), QString("waiting at Tokyo, departs 7:10"));
     EXPECT_EQ(companion().ridePage().timetable().item(15, 0)->text(), QString("Shin-Osaka"));
+    // Abbreviated as the board's header abbreviates "Dep".
+    EXPECT_EQ(companion().ridePage().timetable().horizontalHeaderItem(1)->text(), QString("Arr"));
+    EXPECT_EQ(companion().ridePage().timetable().horizontalHeaderItem(2)->text(), QString("Dep"));
 }
 
 }  // namespace
