@@ -144,6 +144,8 @@ canvas.addEventListener('pointermove', (event) => {
 canvas.setAttribute('aria-label', texts.board);
 
 const choice = document.getElementById('language');
+for (const option of choice.options)
+    option.textContent = texts[option.value];
 choice.value = language;
 document.getElementById('language-label').textContent = texts.language;
 choice.addEventListener('change', () => {
