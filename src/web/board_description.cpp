@@ -33,8 +33,8 @@ json label(const Board& board, LabelId id)
            {"tooltip", tooltipOf(board, id)},
            {"clickable", d.clickable}};
     // A station's name on the route map where its language is not written top to bottom.
-    if (!board.translator().passesThrough() && isMapStation(id))
-        j["sideways"] = mapCaption(board, id);
+    if (const std::optional<std::string> sideways = sidewaysCaption(board, id))
+        j["sideways"] = *sideways;
     return j;
 }
 }  // namespace
