@@ -17,15 +17,10 @@ namespace {
 // at the fastest rate, where a station stop shows four within a second.
 constexpr std::size_t kKeptNarrations = 16;
 
-// One text of the board: a label's caption as it is now, a narration as it was
-// shown, or the marker's place when no label is given.
-class BoardText final : public QAccessibleInterface {
+// A part of the board without children of its own, painted, not a widget.
+class BoardPart : public QAccessibleInterface {
 public:
-    BoardText(BoardWidget* board, BoardAccessible* parent, std::optional<LabelId> label,
-              std::optional<QString> narration = std::nullopt)
-        : board_(board), parent_(parent), label_(label), narration_(std::move(narration))
-    {
-    }
+    BoardPart(BoardWidget* board, BoardAccessible* parent) : board_(board), parent_(parent) {}
 
     bool isValid() const override { return board_ != nullptr; }
     QObject* object() const override { return nullptr; }
@@ -35,8 +30,30 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return narration_ ? QAccessible::Notification : QAccessible::StaticText; }
     void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QRect onScreen(LabelId label) const
+    {
+        const QRect local = board_->labelRect(label);
+        return local.isEmpty() ? QRect() : QRect(board_->mapToGlobal(local.topLeft()), local.size());
+    }
+
+    BoardWidget* board_;
+    BoardAccessible* parent_;
+};
+
+// One text of the board: a label's caption as it is now, a narration as it was
+// shown, or the marker's place when no label is given.
+class BoardText final : public BoardPart {
+public:
+    BoardText(BoardWidget* board, BoardAccessible* parent, std::optional<LabelId> label,
+              std::optional<QString> narration = std::nullopt)
+        : BoardPart(board, parent), label_(label), narration_(std::move(narration))
+    {
+    }
+
+    QAccessible::Role role() const override { return narration_ ? QAccessible::Notification : QAccessible::StaticText; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -66,13 +83,7 @@ public:
         return out;
     }
 
-    QRect rect() const override
-    {
-        const QRect local = board_->labelRect(label_.value_or(roles::trainMarker));
-        if (local.isEmpty())
-            return {};
-        return QRect(board_->mapToGlobal(local.topLeft()), local.size());
-    }
+    QRect rect() const override { return onScreen(label_.value_or(roles::trainMarker)); }
 
     QAccessible::State state() const override
     {
@@ -85,8 +96,6 @@ public:
     }
 
 private:
-    BoardWidget* board_;
-    BoardAccessible* parent_;
     std::optional<LabelId> label_;
     std::optional<QString> narration_;
 };
@@ -94,21 +103,12 @@ private:
 // The speed gauge's bar: the speed it shows, named by the gauge's caption. It
 // tells of no change, as the speed changes every second; a screen reader reads
 // the value when it asks.
-class GaugeBar final : public QAccessibleInterface, public QAccessibleValueInterface {
+class GaugeBar final : public BoardPart, public QAccessibleValueInterface {
 public:
-    GaugeBar(BoardWidget* board, BoardAccessible* parent) : board_(board), parent_(parent) {}
+    using BoardPart::BoardPart;
 
-    bool isValid() const override { return board_ != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return parent_->window(); }
-    QAccessibleInterface* parent() const override { return parent_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::ProgressBar; }
     QString text(QAccessible::Text) const override { return {}; }
-    void setText(QAccessible::Text, const QString&) override {}
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
@@ -121,11 +121,7 @@ public:
         return {{parent_->textOf(*namingLabelOf(roles::speedNumber)), QAccessible::Label}};
     }
 
-    QRect rect() const override
-    {
-        const QRect local = board_->labelRect(roles::speedBar);
-        return local.isEmpty() ? QRect() : QRect(board_->mapToGlobal(local.topLeft()), local.size());
-    }
+    QRect rect() const override { return onScreen(roles::speedBar); }
 
     QAccessible::State state() const override
     {
@@ -140,10 +136,6 @@ public:
     QVariant maximumValue() const override { return kGaugeTopKmh; }
     QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 10; }
-
-private:
-    BoardWidget* board_;
-    BoardAccessible* parent_;
 };
 
 }  // namespace
