@@ -10,14 +10,17 @@
 #include <algorithm>
 
 #include "board/button_help.h"
+#include "board/control_roles.h"
 #include "board/route_map.h"
 #include "desktop/board_accessible.h"
 #include "desktop/board_button.h"
 #include "desktop/fonts.h"
 #include "desktop/label_painter.h"
 #include "desktop/qt_colour.h"
+#include "desktop/qt_geometry.h"
 #include "desktop/qt_text.h"
 #include "desktop/repaint_region.h"
+#include "geometry/board_places.h"
 #include "platform/hot_path.h"
 
 namespace orvenna::desktop {
@@ -38,12 +41,9 @@ inline bool overlap(const QRect& a, const QRect& b)
 constexpr int kNearby = 8;
 constexpr int kSlack = 2048;
 
-QRect buttonRect(const ButtonDesign& b)
+QPointF twipsAt(const QPointF& pixels)
 {
-    const int x = toPixels(static_cast<float>(b.left));
-    const int y = toPixels(static_cast<float>(b.top));
-    return QRect(x, y, toPixels(static_cast<float>(b.left + b.width)) - x,
-                 toPixels(static_cast<float>(b.top + b.height)) - y);
+    return QPointF(kLogicalPixels.twips(pixels.x()), kLogicalPixels.twips(pixels.y()));
 }
 }  // namespace
 
@@ -70,13 +70,13 @@ BoardWidget::BoardWidget(const Board& board, QWidget* parent)
         if (same == fonts.end())
             same = fonts.insert(fonts.end(), font);
         labels_.emplace_back(labelDesigns()[i], *same, this);
-        if (!board_.translator().passesThrough() && isMapStation(static_cast<LabelId>(i)))
-            labels_.back().showSideways(toQString(mapCaption(board_, static_cast<LabelId>(i))));
+        if (const std::optional<std::string> sideways = sidewaysCaption(board_, static_cast<LabelId>(i)))
+            labels_.back().showSideways(toQString(*sideways));
         labels_.back().follow(board_.label(static_cast<LabelId>(i)));
     }
     lines_.reserve(kLineCount);
     for (int i = 0; i < kLineCount; ++i) {
-        lines_.emplace_back(lineDesigns()[i]);
+        lines_.emplace_back(static_cast<LineId>(i));
         linesShown_[i] = board_.visible(static_cast<LineId>(i));
     }
     shownRects_.resize(bottomFirst_.size());
@@ -102,8 +102,7 @@ BoardWidget::~BoardWidget()
 
 QSize BoardWidget::sizeHint() const
 {
-    const FormDesign& form = formDesign();
-    return QSize(toPixels(static_cast<float>(form.clientWidth)), toPixels(static_cast<float>(form.clientHeight)));
+    return toQSize(clientSize(kLogicalPixels));
 }
 
 // Buttons are created in tab order; a later sibling lies above an earlier one,
@@ -122,7 +121,7 @@ void BoardWidget::createButtons()
             button->setAccessibleName(toQString(tr.shown(help.name)));
         if (!help.tooltip.empty())
             button->setToolTip(toQString(tr.shown(help.tooltip)));
-        button->setGeometry(buttonRect(d));
+        button->setGeometry(toQRect(buttonRect(id, kLogicalPixels)));
         button->setFocusPolicy(Qt::StrongFocus);
         connect(button, &QPushButton::clicked, this, [this, id] { emit buttonClicked(id); });
         if (previous != nullptr)
@@ -189,14 +188,13 @@ void BoardWidget::announce(const std::vector<ControlRef>& changed)
     auto* board = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this));
     if (board == nullptr)
         return;
-    const auto marker = static_cast<std::uint8_t>(LabelId::Label37);
     for (ControlRef control : changed) {
         if (control.kind != ControlKind::Label)
             continue;
-        if (control.index == marker)
+        if (control.index == index(roles::trainMarker))
             board->announceMarker();
         else
-            board->announce(static_cast<LabelId>(control.index));
+            board->announce(static_cast<LabelId>(control.index), announceNarration_);
     }
 }
 
@@ -254,7 +252,7 @@ ORVENNA_HOT_PATH bool BoardWidget::event(QEvent* event)
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
-    const QPointF twips = QPointF(help->pos()) * kTwipsPerPixel;
+    const QPointF twips = twipsAt(QPointF(help->pos()));
     const std::optional<LabelId> label = board_.labelAt(static_cast<float>(twips.x()), static_cast<float>(twips.y()));
     const std::string tip = label ? tooltip(*label) : std::string();
     if (!tip.empty()) {
@@ -278,7 +276,7 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event)
         return;
     pressed_ = false;
     if (rect().contains(event->position().toPoint()))
-        emit clickedAt(event->position() * kTwipsPerPixel);
+        emit clickedAt(twipsAt(event->position()));
 }
 
 }  // namespace orvenna::desktop

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "sim/stopping.h"
+
 namespace orvenna::sim {
 
 OutputError lostOutput(const std::string& name, int error)
@@ -15,10 +17,10 @@ OutputError lostOutput(const std::string& name, int error)
 void checkWritten(std::ostream& out, const std::string& name)
 {
     if (!out)
-        throw lostOutput(name, errno);
+        stopWith(lostOutput(name, errno));
     errno = 0;
     if (!out.flush())
-        throw lostOutput(name, errno);
+        stopWith(lostOutput(name, errno));
 }
 
 }  // namespace orvenna::sim

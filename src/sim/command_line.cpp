@@ -6,6 +6,7 @@
 #include "journey/trains.h"
 #include "sim/scenario.h"
 #include "sim/shown_input.h"
+#include "sim/stopping.h"
 
 namespace orvenna::sim {
 
@@ -26,14 +27,14 @@ const journey::Train& trainArgument(const std::string& option, const std::string
         for (const journey::Train& t : journey::trains())
             if (t.command == *command)
                 return t;
-    throw UsageError(option + " takes 405, 413, 414, 425 or 435, not " + shownInput(number));
+    stopWith(UsageError(option + " takes 405, 413, 414, 425 or 435, not " + shownInput(number)));
 }
 
 TimeOfDay timeArgument(const std::string& option, const std::string& value)
 {
     auto time = parseTimeOfDay(value);
     if (!time)
-        throw UsageError(option + " takes a time HH:MM:SS, not " + shownInput(value));
+        stopWith(UsageError(option + " takes a time HH:MM:SS, not " + shownInput(value)));
     return *time;
 }
 }  // namespace
@@ -50,7 +51,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
             if (i + 1 >= args.size())
-                throw UsageError(a + " needs a value");
+                stopWith(UsageError(a + " needs a value"));
             return args[++i];
         };
         if (a == "--help" || a == "-h") {
@@ -69,7 +70,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             const std::string& v = value();
             duration = parseDuration(v);
             if (!duration)
-                throw UsageError("--for takes a duration such as 90s, 4h or 1d, not " + shownInput(v));
+                stopWith(UsageError("--for takes a duration such as 90s, 4h or 1d, not " + shownInput(v)));
         } else if (a == "--train") {
             cl.run.train = trainArgument(a, value()).command;
         } else if (a == "--timetable") {
@@ -82,37 +83,37 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             std::uint32_t seed = 0;
             auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), seed);
             if (v.empty() || error != std::errc() || end != v.data() + v.size())
-                throw UsageError("--seed takes a whole number from 0 to 4294967295, not " + shownInput(v));
+                stopWith(UsageError("--seed takes a whole number from 0 to 4294967295, not " + shownInput(v)));
             cl.run.seed = seed;
         } else if (a == "--lang") {
             const std::string& v = value();
             const auto language = language::parseLanguage(v);
             if (!language)
-                throw UsageError("--lang takes ja or en, not '" + v + "'");
+                stopWith(UsageError("--lang takes ja or en, not '" + v + "'"));
             cl.run.language = *language;
             languageGiven = true;
         } else if (a == "--trace") {
             cl.run.traceFile = value();
         } else {
-            throw UsageError("unknown argument " + shownInput(a));
+            stopWith(UsageError("unknown argument " + shownInput(a)));
         }
     }
     if (dump) {
         if (args.size() != (languageGiven ? 3u : 1u))
-            throw UsageError("--dump-board takes no other argument but --lang");
+            stopWith(UsageError("--dump-board takes no other argument but --lang"));
         cl.mode = CommandLine::Mode::DumpBoard;
         return cl;
     }
     if (timetable) {
         if (args.size() != (languageGiven ? 4u : 2u))
-            throw UsageError("--timetable takes no other argument but --lang");
+            stopWith(UsageError("--timetable takes no other argument but --lang"));
         cl.mode = CommandLine::Mode::Timetable;
         return cl;
     }
     if (!start)
-        throw UsageError("--start is required");
+        stopWith(UsageError("--start is required"));
     if (until.has_value() == duration.has_value())
-        throw UsageError("give exactly one of --until and --for");
+        stopWith(UsageError("give exactly one of --until and --for"));
     cl.run.start = *start;
     if (until) {
         std::int64_t d = until->ms - start->ms;

@@ -1,4 +1,4 @@
-#include <fstream>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -10,21 +10,30 @@
 #include "sim/board_dump.h"
 #include "sim/checked_output.h"
 #include "sim/command_line.h"
-#include "sim/pipelined_trace.h"
 #include "sim/scenario.h"
 #include "sim/scenario_file.h"
 #include "sim/shown_input.h"
 #include "sim/simulation.h"
+#include "sim/stopping.h"
 #include "sim/timetable_dump.h"
 #include "sim/virtual_platform.h"
+#ifdef ORVENNA_NO_THREADS
+#include "sim/direct_trace.h"
+#else
+#include "sim/pipelined_trace.h"
+#endif
 
 namespace {
 
 using namespace orvenna;
 using namespace orvenna::sim;
 
-constexpr int kBadArguments = 2;
-constexpr int kLostOutput = 1;
+#ifdef ORVENNA_NO_THREADS
+using Trace = DirectTrace;
+#else
+using Trace = PipelinedTrace;
+#endif
+
 const std::string kStandardOutput = "standard output";
 
 int dumpDesignBoard(language::Language language)
@@ -50,24 +59,43 @@ int run(const RunOptions& options)
         std::istringstream in(readScenarioFile(*options.scenarioFile));
         actions = parseScenario(in, *options.scenarioFile);
     }
-    std::ofstream traceFile;
-    if (options.traceFile) {
-        traceFile.open(*options.traceFile, std::ios::binary);
-        if (!traceFile)
-            throw UsageError("cannot write trace file " + shownInput(*options.traceFile));
-    }
-    std::ostream& traceOut = options.traceFile ? traceFile : std::cout;
+    // The trace goes to standard output, which --trace sends to the file.
+    if (options.traceFile && std::freopen(options.traceFile->c_str(), "wb", stdout) == nullptr)
+        stopWith(UsageError("cannot write trace file " + shownInput(*options.traceFile)));
     const std::string traceName = options.traceFile ? shownName(*options.traceFile) : kStandardOutput;
 
     // The window opens, on day 0, before the simulation's clock can count the days.
-    PipelinedTrace trace(traceOut, traceName);
+    Trace trace(std::cout, traceName);
     Simulation simulation(options.start, options.seed, &trace, options.language);
     trace.countDaysBy(simulation.localClock());
+    const auto finish = [&] {
+        trace.finish();
+        checkWritten(std::cout, traceName);
+        return 0;
+    };
+    finishEarlyBy(finish);
     if (options.train)
         simulation.form().chooseMenu(*options.train);
     runScenario(simulation, actions, options.durationMs);
-    trace.finish();
-    checkWritten(traceOut, traceName);
+    return finish();
+}
+
+int runCommandLine(const std::vector<std::string>& args)
+{
+    const CommandLine cl = parseCommandLine(args);
+    switch (cl.mode) {
+    case CommandLine::Mode::Help:
+        std::cout << kUsage;
+        checkWritten(std::cout, kStandardOutput);
+        return 0;
+    case CommandLine::Mode::Version:
+        std::cout << "orvenna-sim " << kProgramVersion << '\n';
+        checkWritten(std::cout, kStandardOutput);
+        return 0;
+    case CommandLine::Mode::DumpBoard: return dumpDesignBoard(cl.run.language);
+    case CommandLine::Mode::Timetable: return printTimetable(cl.timetableOf, cl.run.language);
+    case CommandLine::Mode::Run: return run(cl.run);
+    }
     return 0;
 }
 
@@ -76,30 +104,6 @@ int run(const RunOptions& options)
 int main(int argc, char** argv)
 {
     useBinaryStandardOutput();
-    try {
-        const CommandLine cl = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-        switch (cl.mode) {
-        case CommandLine::Mode::Help:
-            std::cout << kUsage;
-            checkWritten(std::cout, kStandardOutput);
-            return 0;
-        case CommandLine::Mode::Version:
-            std::cout << "orvenna-sim " << kProgramVersion << '\n';
-            checkWritten(std::cout, kStandardOutput);
-            return 0;
-        case CommandLine::Mode::DumpBoard: return dumpDesignBoard(cl.run.language);
-        case CommandLine::Mode::Timetable: return printTimetable(cl.timetableOf, cl.run.language);
-        case CommandLine::Mode::Run: return run(cl.run);
-        }
-    } catch (const UsageError& e) {
-        std::cerr << "orvenna-sim: " << e.what() << '\n' << kUsage;
-        return kBadArguments;
-    } catch (const ScenarioError& e) {
-        std::cerr << e.what() << '\n';
-        return kBadArguments;
-    } catch (const OutputError& e) {
-        std::cerr << "orvenna-sim: " << e.what() << '\n';
-        return kLostOutput;
-    }
-    return 0;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return tellingErrors([&] { return runCommandLine(args); });
 }

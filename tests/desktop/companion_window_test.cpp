@@ -84,7 +84,7 @@ TEST_F(Companion, OpensFromARightClickAnywhereOnTheBoard)
     rightClick(QPoint(300, 70));
     QMenu* menu = shownContextMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions().size(), 3);
     chooseFromMenu(*menu, session().boardMenu().openCompanion());
     EXPECT_TRUE(QTest::qWaitFor([&] { return companion().isVisible(); }, 2000));
     EXPECT_EQ(session().form().board().label(LabelId::Label6).caption, before.caption);
@@ -214,12 +214,15 @@ TEST_F(CompanionInEnglish, SpeaksTheLanguageOfTheProgram)
     EXPECT_EQ(companion().windowTitle(), QString("Ride companion"));
     QTableWidget& trains = companion().choicePage().trainTable();
     EXPECT_EQ(trains.item(2, 1)->text(), QString("Shin-Osaka → Tokyo"));
-    EXPECT_EQ(trains.item(0, 4)->text(), QString("can be chosen now"));
+    EXPECT_EQ(trains.item(0, 4)->text(), QString("Available"));
     trains.selectRow(0);
     QTest::mouseClick(&companion().choicePage().chooseButton(), Qt::LeftButton);
     ASSERT_TRUE(companion().showsRide());
     EXPECT_EQ(companion().ridePage().where().text(), QString("waiting at Tokyo, departs 7:10"));
     EXPECT_EQ(companion().ridePage().timetable().item(15, 0)->text(), QString("Shin-Osaka"));
+    // Abbreviated as the board's header abbreviates "Dep".
+    EXPECT_EQ(companion().ridePage().timetable().horizontalHeaderItem(1)->text(), QString("Arr"));
+    EXPECT_EQ(companion().ridePage().timetable().horizontalHeaderItem(2)->text(), QString("Dep"));
 }
 
 }  // namespace
