@@ -12,7 +12,7 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 tests/install/package_test.sh
 tools/build-windows.sh -DORVENNA_WERROR=ON
 tools/windows/test-windows.sh build build-windows
-tools/build-web.sh && tests/web/test-web.sh build build-web
+tools/build-web.sh -DORVENNA_WERROR=ON && tests/web/test-web.sh build build-web
 BUILD_DIR=build-sanitize tools/build.sh -DORVENNA_SANITIZE=ON -DORVENNA_DESKTOP=OFF -DORVENNA_WERROR=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
