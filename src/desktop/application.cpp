@@ -70,8 +70,7 @@ void configureApplication(QApplication& app, language::Language language)
     QApplication::setApplicationName(QStringLiteral("orvenna"));
     QApplication::setStyle(new ExtensionIconStyle);
     app.setFont(defaultFont());
-    if (language == language::Language::Japanese)
-        loadQtTranslations(app, QStringLiteral("ja"));
+    speakInQtDialogs(app, language);
 }
 
 int runDesktop(int argc, char** argv)

@@ -1,10 +1,12 @@
 #include "desktop/form_menus.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 
+#include "board/menu_tree.h"
 #include "desktop/qt_text.h"
 
 namespace orvenna::desktop {
@@ -42,8 +44,7 @@ FormMenus::FormMenus(const Board& board, QMenuBar& menuBar) : QObject(&menuBar),
         if (d.parent)
             continue;
         const auto top = static_cast<MenuId>(i);
-        const bool hasEntries = i + 1 < kMenuCount && menuDesigns()[i + 1].parent == top;
-        if (!hasEntries) {
+        if (!hasEntries(top)) {
             // A top item without entries is a command of the menu bar itself.
             QAction* action = track(top, menuBar.addAction(shown(d.caption)));
             connect(action, &QAction::triggered, this, [this, top] { emit chosen(top); });
@@ -62,9 +63,8 @@ QMenu* FormMenus::build(MenuId top, QWidget* parent)
 {
     auto* menu = new MenuWindowWhileShown(shown(design(top).caption), parent);
     menu->setObjectName(toQString(design(top).name));
-    for (int i = index(top) + 1; i < kMenuCount && menuDesigns()[i].parent == top; ++i) {
-        const MenuDesign& d = menuDesigns()[i];
-        const auto id = static_cast<MenuId>(i);
+    for (const MenuId id : menuEntries(top)) {
+        const MenuDesign& d = design(id);
         if (d.isSeparator()) {
             track(id, menu->addSeparator());
             continue;
@@ -87,18 +87,43 @@ void FormMenus::popUp(MenuId top)
     QMenu*& menu = popUps_[index(top)];
     if (menu == nullptr) {
         menu = build(top, owner_);
-        for (int i = index(top) + 1; i < kMenuCount && menuDesigns()[i].parent == top; ++i)
-            apply(static_cast<MenuId>(i));
+        for (const MenuId id : menuEntries(top))
+            apply(id);
     }
-    menu->popup(QCursor::pos());
+    menu->popup(popUpPlace());
+}
+
+// A click opens the pop-up at the mouse, as the design does. A button pressed
+// from the keyboard has the focus and, most often, not the mouse over it: the
+// pop-up opens below it, where the rider is looking.
+QPoint FormMenus::popUpPlace()
+{
+    const QPoint mouse = QCursor::pos();
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        return mouse;
+    const QRect button(focus->mapToGlobal(QPoint(0, 0)), focus->size());
+    return button.contains(mouse) ? mouse : button.bottomLeft() + QPoint(0, 1);
 }
 
 void FormMenus::apply(MenuId id)
 {
     const MenuState& state = board_.menu(id);
+    const MenuDesign& d = design(id);
+    const QString caption = d.isSeparator() ? QString() : shown(d.caption);
     for (QAction* action : actions_[index(id)]) {
         action->setVisible(state.visible);
         action->setEnabled(state.enabled);
+        if (!d.isSeparator())
+            action->setText(caption);
+    }
+}
+
+void FormMenus::check(MenuId id, bool checked)
+{
+    for (QAction* action : actions_[index(id)]) {
+        action->setCheckable(true);
+        action->setChecked(checked);
     }
 }
 
