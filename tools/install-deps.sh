@@ -6,10 +6,11 @@
 set -eu
 
 # The build (the window, the simulator, the wave files, the icons) and what the
-# window reads as it runs: the board's Gothic font and Qt's Japanese words.
+# window reads as it runs: the board's Gothic fonts of each language (Japanese,
+# Chinese, Korean) and Qt's own words in them.
 WINDOW_PACKAGES="build-essential cmake ninja-build pkg-config
   qt6-base-dev libpulse-dev libgl-dev libfontconfig-dev nlohmann-json3-dev librsvg2-bin
-  fonts-ipafont-gothic qt6-translations-l10n"
+  fonts-ipafont-gothic fonts-wqy-microhei fonts-nanum qt6-translations-l10n"
 
 # The tests, the package's checks, the sanitizer and fuzz builds, the Windows
 # cross-build and its run under wine.

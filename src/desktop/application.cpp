@@ -69,7 +69,7 @@ void configureApplication(QApplication& app, language::Language language)
     keepSettingsOffDisk();
     QApplication::setApplicationName(QStringLiteral("orvenna"));
     QApplication::setStyle(new ExtensionIconStyle);
-    app.setFont(defaultFont());
+    app.setFont(defaultFont(language));
     speakInQtDialogs(app, language);
 }
 

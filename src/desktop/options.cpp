@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QStringView>
 
+#include "desktop/qt_text.h"
 #include "journey/train_command.h"
 #include "program_version.h"
 
@@ -70,8 +71,8 @@ ParsedOptions parseOptions(const QStringList& arguments)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
     const QCommandLineOption lang(QStringLiteral("lang"),
-                                  QStringLiteral("Show the texts in Japanese (ja, the default) or English (en)."),
-                                  QStringLiteral("ja|en"));
+                                  QStringLiteral("Show the texts in that language, Japanese (ja) by default."),
+                                  toQString(language::languageCodeChoices()));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(clock);
@@ -114,7 +115,8 @@ ParsedOptions parseOptions(const QStringList& arguments)
     if (parser.isSet(lang)) {
         const std::optional<language::Language> value = language::parseLanguage(parser.value(lang).toStdString());
         if (!value)
-            return OptionError{QStringLiteral("--lang wants ja or en, not '%1'.").arg(parser.value(lang))};
+            return OptionError{QStringLiteral("--lang wants %1, not '%2'.")
+                                   .arg(toQString(language::languageCodeChoices()), parser.value(lang))};
         options.language = *value;
     }
     return options;

@@ -10,14 +10,19 @@
 
 namespace orvenna::sim {
 
-const char* const kUsage =
-    "usage: orvenna-sim --dump-board\n"
-    "       orvenna-sim --timetable 405|413|414|425|435\n"
-    "       orvenna-sim --help | --version\n"
-    "       orvenna-sim --start HH:MM:SS (--until HH:MM:SS | --for DURATION)\n"
-    "                   [--train 405|413|414|425|435] [--scenario FILE] [--seed N] [--trace FILE]\n"
-    "--lang ja|en (with any of them) shows the texts in Japanese (the default) or English.\n"
-    "DURATION is a number with s, m, h or d, e.g. 90s, 4h, 1d.\n";
+const std::string& usage()
+{
+    static const std::string text =
+        "usage: orvenna-sim --dump-board\n"
+        "       orvenna-sim --timetable 405|413|414|425|435\n"
+        "       orvenna-sim --help | --version\n"
+        "       orvenna-sim --start HH:MM:SS (--until HH:MM:SS | --for DURATION)\n"
+        "                   [--train 405|413|414|425|435] [--scenario FILE] [--seed N] [--trace FILE]\n"
+        "--lang " + std::string(language::languageCodeChoices()) +
+        " (with any of them) shows the texts in that language, Japanese (ja) by default.\n"
+        "DURATION is a number with s, m, h or d, e.g. 90s, 4h, 1d.\n";
+    return text;
+}
 
 namespace {
 // A train by its number.
@@ -89,7 +94,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             const std::string& v = value();
             const auto language = language::parseLanguage(v);
             if (!language)
-                stopWith(UsageError("--lang takes ja or en, not '" + v + "'"));
+                stopWith(UsageError("--lang takes " + std::string(language::languageCodeChoices()) + ", not '" + v + "'"));
             cl.run.language = *language;
             languageGiven = true;
         } else if (a == "--trace") {

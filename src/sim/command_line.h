@@ -35,6 +35,7 @@ public:
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& args);
-extern const char* const kUsage;
+// The help text, naming the languages offered.
+const std::string& usage();
 
 }  // namespace orvenna::sim

@@ -85,7 +85,7 @@ int runCommandLine(const std::vector<std::string>& args)
     const CommandLine cl = parseCommandLine(args);
     switch (cl.mode) {
     case CommandLine::Mode::Help:
-        std::cout << kUsage;
+        std::cout << usage();
         checkWritten(std::cout, kStandardOutput);
         return 0;
     case CommandLine::Mode::Version:

@@ -17,7 +17,7 @@ constexpr int kLostOutput = 1;
 
 int told(const UsageError& error)
 {
-    std::cerr << "orvenna-sim: " << error.what() << '\n' << kUsage;
+    std::cerr << "orvenna-sim: " << error.what() << '\n' << usage();
     return kBadArguments;
 }
 

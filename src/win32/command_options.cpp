@@ -6,6 +6,19 @@
 
 namespace orvenna::win32 {
 
+std::string usage()
+{
+    const std::string languages(language::languageCodeChoices());
+    return "usage: orvenna [--clock HH:MM[:SS]] [--rate N] [--train 405|413|414|425|435] [--trace FILE]\n"
+           "               [--lang CODE] [--version]\n"
+           "  --clock HH:MM[:SS]  start the local clock at that time (24-hour) instead of the system time\n"
+           "  --rate N            run the clocks N times faster (1 to " + std::to_string(kMaxRate) + ")\n"
+           "  --train N           choose that train at the start, as its menu command would\n"
+           "  --trace FILE        write every handler run to FILE as a JSON line\n"
+           "  --lang CODE         show every text in that language (" + languages + "), Japanese by default\n"
+           "  --version           show the version and exit\n";
+}
+
 namespace {
 
 // A number of `least` to `most` ASCII digits.
@@ -81,7 +94,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
         } else if (name == "--lang") {
             const std::optional<language::Language> language = language::parseLanguage(*value);
             if (!language)
-                return OptionError{"--lang wants ja or en, not '" + std::string(*value) + "'"};
+                return OptionError{"--lang wants " + std::string(language::languageCodeChoices()) + ", not '" +
+                                   std::string(*value) + "'"};
             options.language = *language;
         } else if (name == "--clock") {
             options.clockStart = parseClock(*value);

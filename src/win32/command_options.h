@@ -31,15 +31,8 @@ struct OptionError {
 using ParsedOptions = std::variant<Options, ShowVersion, ShowHelp, OptionError>;
 
 inline constexpr int kMaxRate = 600;
-inline constexpr const char* kUsage =
-    "usage: orvenna [--clock HH:MM[:SS]] [--rate N] [--train 405|413|414|425|435] [--trace FILE]\n"
-    "               [--lang ja|en] [--version]\n"
-    "  --clock HH:MM[:SS]  start the local clock at that time (24-hour) instead of the system time\n"
-    "  --rate N            run the clocks N times faster (1 to 600)\n"
-    "  --train N           choose that train at the start, as its menu command would\n"
-    "  --trace FILE        write every handler run to FILE as a JSON line\n"
-    "  --lang ja|en        show every text in Japanese (the default) or English\n"
-    "  --version           show the version and exit\n";
+// The help text, naming the languages offered.
+std::string usage();
 
 // Parses the arguments that follow the program's name; "--clock=07:05" and
 // "--clock 07:05" are the same.

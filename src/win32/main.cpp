@@ -57,7 +57,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         return 0;
     }
     if (std::holds_alternative<ShowHelp>(parsed)) {
-        tell(STD_OUTPUT_HANDLE, kUsage);
+        tell(STD_OUTPUT_HANDLE, usage());
         return 0;
     }
     if (const auto* error = std::get_if<OptionError>(&parsed)) {
