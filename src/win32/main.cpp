@@ -61,7 +61,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         return 0;
     }
     if (const auto* error = std::get_if<OptionError>(&parsed)) {
-        tell(STD_ERROR_HANDLE, "orvenna: " + error->message + "\n" + kUsage);
+        tell(STD_ERROR_HANDLE, "orvenna: " + error->message + "\n" + usage());
         return kUsageError;
     }
     try {
