@@ -9,7 +9,7 @@
 
 #include "board/colour.h"
 #include "board/control_ids.h"
-#include "sim/checked_output.h"
+#include "options/checked_output.h"
 #include "sim/pipelined_trace.h"
 #include "sim/simulation.h"
 #include "trace/trace_writer.h"
@@ -183,7 +183,7 @@ TEST(PipelinedTrace, AWriteThatFailsStopsTheRunWithTheTracesName)
                 trace.handlerRan(runs[i]);
             trace.finish();
             ADD_FAILURE() << count << " runs: the lost lines went unnoticed";
-        } catch (const sim::OutputError& e) {
+        } catch (const OutputError& e) {
             EXPECT_EQ(std::string(e.what()), "cannot write the trace: write failed") << count;
         }
     }

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QSettings>
 #include <cstdio>
-#include <fstream>
 #include <malloc.h>
+#include <memory>
 #include <optional>
 
 #include "desktop/desktop_session.h"
@@ -13,23 +13,27 @@
 #include "desktop/qt_translations.h"
 #include "desktop/reading_ahead.h"
 #include "desktop/window_system_start.h"
+#include "options/checked_output.h"
+#include "options/exit_status.h"
+#include "options/program_arguments.h"
+#include "options/window_options.h"
+#include "options/window_warning.h"
+#include "trace/trace_file.h"
 
 namespace orvenna::desktop {
 
 namespace {
 
-// Parsed before any GUI exists, so that a bad command line fails even without a display.
-ParsedOptions parseCommandLine(int argc, char** argv)
+// --help or --version: 0, or 1 with a line on stderr when the text could not be written.
+int print(const std::string& text)
 {
-    const QCoreApplication parsing(argc, argv);
-    return parseOptions(QCoreApplication::arguments());
-}
-
-void print(std::FILE* stream, const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    if (!text.endsWith(QLatin1Char('\n')))
-        std::fputc('\n', stream);
+    try {
+        printChecked(stdout, text, kStandardOutput);
+        return options::kSuccess;
+    } catch (const OutputError& e) {
+        options::warnOnStderr(e.what());
+        return options::kLostOutput;
+    }
 }
 
 // Settings go below a path that is not a directory, so no settings file can
@@ -76,42 +80,40 @@ void configureApplication(QApplication& app, language::Language language)
 
 int runDesktop(int argc, char** argv)
 {
-    const ParsedOptions parsed = parseCommandLine(argc, argv);
-    if (const auto* help = std::get_if<ShowHelp>(&parsed)) {
-        print(stdout, help->text);
-        return 0;
-    }
-    if (const auto* version = std::get_if<ShowVersion>(&parsed)) {
-        print(stdout, version->text);
-        return 0;
-    }
-    if (const auto* error = std::get_if<OptionError>(&parsed)) {
-        print(stderr, QStringLiteral("orvenna: %1\nTry 'orvenna --help'.").arg(error->message));
-        return kUsageError;
-    }
-    const Options& options = std::get<Options>(parsed);
-    // Made only for a trace: a stream sets up the C++ locale's facets, pages
-    // of the C++ library that a window without a trace never needs.
-    std::optional<std::ofstream> trace;
-    if (options.traceFile) {
-        trace.emplace(options.traceFile->toStdString());
-        if (!*trace) {
-            print(stderr, QStringLiteral("orvenna: cannot write trace file '%1'").arg(*options.traceFile));
-            return kUsageError;
-        }
+    // Parsed before any GUI exists, so that a bad command line fails even without
+    // a display; from main's own bytes, so that a file name stays the one given.
+    Options chosen;
+    std::unique_ptr<TraceFile> trace;
+    try {
+        const options::WindowCommandLine parsed = options::parseWindowCommandLine(options::programArguments(argc, argv));
+        if (parsed.request == options::Request::Help)
+            return print(options::windowHelp());
+        if (parsed.request == options::Request::Version)
+            return print(options::windowVersion());
+        chosen = parsed.options;
+        if (chosen.traceFile)
+            trace = std::make_unique<TraceFile>(*chosen.traceFile);
+    } catch (const options::UsageError& e) {
+        const std::string message = options::usageMessage(options::kWindowProgram, e.what());
+        std::fwrite(message.data(), 1, message.size(), stderr);
+        return options::kBadUsage;
+    } catch (const TraceFileRefused& e) {
+        options::warnOnStderr(e.what());
+        return options::kBadUsage;
     }
     sendImagesInline();
     shareOneHeap();
     std::optional<QApplication> app;
     {
-        const ReadingAhead reading(options.language);
+        const ReadingAhead reading(chosen.language);
         const WindowSystemStart start;
         app.emplace(argc, argv);
     }
-    configureApplication(*app, options.language);
-    DesktopSession session(options, QtSoundPlayer::desktopSetup(), trace ? &*trace : nullptr);
+    configureApplication(*app, chosen.language);
+    DesktopSession session(chosen, QtSoundPlayer::desktopSetup(), trace.get());
     session.start();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    return trace && trace->failed() ? options::kLostOutput : status;
 }
 
 }  // namespace orvenna::desktop

@@ -2,17 +2,19 @@
 
 #include <memory>
 #include <optional>
-#include <ostream>
 
 #include "board/form.h"
 #include "companion/narration_log.h"
 #include "desktop/desktop_clock.h"
-#include "desktop/options.h"
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_sound_player.h"
+#include "options/window_options.h"
+#include "trace/trace_file.h"
 #include "wall_clock/wall_clock_driver.h"
 
 namespace orvenna::desktop {
+
+using Options = options::WindowOptions;
 
 class BoardContextMenu;
 class CompanionWindow;
@@ -20,12 +22,12 @@ class FormDriver;
 class MainWindow;
 
 // One run of the program: the Qt platform, the form and its window, wired up.
-// With a trace stream, every handler run is written to it as it ends.
+// With a trace file, every handler run is written to it as it ends.
 class DesktopSession final : private platform::Shell {
 public:
     explicit DesktopSession(const Options& options,
                             QtSoundPlayer::Setup sound = QtSoundPlayer::desktopSetup(),
-                            std::ostream* trace = nullptr);
+                            TraceFile* trace = nullptr);
     ~DesktopSession() override;
 
     // Opens the form, chooses the train of the options if any, and shows the

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "board/control_ids.h"
 #include "journey/trains.h"
 #include "language/language.h"
+#include "options/option_table.h"
 #include "sim/simulation.h"
 
 namespace orvenna::sim {
@@ -29,12 +29,13 @@ struct CommandLine {
     journey::TrainId timetableOf{};
 };
 
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using options::UsageError;
 
+// Parses the arguments that follow the program's name; throws UsageError.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
-extern const char* const kUsage;
+// What --help prints.
+std::string simulatorHelp();
+
+inline constexpr std::string_view kSimulatorProgram = "orvenna-sim";
 
 }  // namespace orvenna::sim

@@ -1,31 +1,29 @@
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "options/checked_output.h"
+#include "options/exit_status.h"
+#include "options/program_arguments.h"
 #include "program_version.h"
 #include "sim/binary_output.h"
 #include "sim/board_dump.h"
-#include "sim/checked_output.h"
 #include "sim/command_line.h"
 #include "sim/pipelined_trace.h"
 #include "sim/scenario.h"
 #include "sim/scenario_file.h"
-#include "sim/shown_input.h"
 #include "sim/simulation.h"
 #include "sim/timetable_dump.h"
 #include "sim/virtual_platform.h"
+#include "trace/trace_file.h"
 
 namespace {
 
 using namespace orvenna;
 using namespace orvenna::sim;
 
-constexpr int kBadArguments = 2;
-constexpr int kLostOutput = 1;
-const std::string kStandardOutput = "standard output";
 
 int dumpDesignBoard(language::Language language)
 {
@@ -50,24 +48,20 @@ int run(const RunOptions& options)
         std::istringstream in(readScenarioFile(*options.scenarioFile));
         actions = parseScenario(in, *options.scenarioFile);
     }
-    std::ofstream traceFile;
-    if (options.traceFile) {
-        traceFile.open(*options.traceFile, std::ios::binary);
-        if (!traceFile)
-            throw UsageError("cannot write trace file " + shownInput(*options.traceFile));
-    }
-    std::ostream& traceOut = options.traceFile ? traceFile : std::cout;
-    const std::string traceName = options.traceFile ? shownName(*options.traceFile) : kStandardOutput;
+    const std::unique_ptr<TraceFile> traceFile = options.traceFile
+                                                     ? std::make_unique<TraceFile>(*options.traceFile)
+                                                     : std::make_unique<TraceFile>(TraceFile::StandardOutput{});
+    std::ostream traceOut(traceFile.get());
 
     // The window opens, on day 0, before the simulation's clock can count the days.
-    PipelinedTrace trace(traceOut, traceName);
+    PipelinedTrace trace(traceOut, traceFile->name());
     Simulation simulation(options.start, options.seed, &trace, options.language);
     trace.countDaysBy(simulation.localClock());
     if (options.train)
         simulation.form().chooseMenu(*options.train);
     runScenario(simulation, actions, options.durationMs);
     trace.finish();
-    checkWritten(traceOut, traceName);
+    checkWritten(traceOut, traceFile->name());
     return 0;
 }
 
@@ -77,14 +71,14 @@ int main(int argc, char** argv)
 {
     useBinaryStandardOutput();
     try {
-        const CommandLine cl = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        const CommandLine cl = parseCommandLine(options::programArguments(argc, argv));
         switch (cl.mode) {
         case CommandLine::Mode::Help:
-            std::cout << kUsage;
+            std::cout << simulatorHelp();
             checkWritten(std::cout, kStandardOutput);
             return 0;
         case CommandLine::Mode::Version:
-            std::cout << "orvenna-sim " << kProgramVersion << '\n';
+            std::cout << kSimulatorProgram << ' ' << kProgramVersion << '\n';
             checkWritten(std::cout, kStandardOutput);
             return 0;
         case CommandLine::Mode::DumpBoard: return dumpDesignBoard(cl.run.language);
@@ -92,14 +86,17 @@ int main(int argc, char** argv)
         case CommandLine::Mode::Run: return run(cl.run);
         }
     } catch (const UsageError& e) {
-        std::cerr << "orvenna-sim: " << e.what() << '\n' << kUsage;
-        return kBadArguments;
+        std::cerr << options::usageMessage(kSimulatorProgram, e.what());
+        return options::kBadUsage;
+    } catch (const TraceFileRefused& e) {
+        std::cerr << kSimulatorProgram << ": " << e.what() << '\n';
+        return options::kBadUsage;
     } catch (const ScenarioError& e) {
         std::cerr << e.what() << '\n';
-        return kBadArguments;
+        return options::kBadUsage;
     } catch (const OutputError& e) {
-        std::cerr << "orvenna-sim: " << e.what() << '\n';
-        return kLostOutput;
+        std::cerr << kSimulatorProgram << ": " << e.what() << '\n';
+        return options::kLostOutput;
     }
-    return 0;
+    return options::kSuccess;
 }

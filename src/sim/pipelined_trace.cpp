@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "sim/checked_output.h"
+#include "options/checked_output.h"
 
 namespace orvenna::sim {
 

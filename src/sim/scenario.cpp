@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "board/catalogue.h"
-#include "sim/shown_input.h"
+#include "options/shown_input.h"
 
 namespace orvenna::sim {
 

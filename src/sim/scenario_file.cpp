@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "sim/scenario.h"
-#include "sim/shown_input.h"
+#include "options/shown_input.h"
 
 namespace orvenna::sim {
 

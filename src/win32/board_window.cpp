@@ -8,6 +8,8 @@
 
 #include "board/button_help.h"
 #include "board/route_map.h"
+#include "options/exit_status.h"
+#include "options/window_warning.h"
 #include "win32/train_icon.h"
 #include "win32/wide_text.h"
 
@@ -21,13 +23,6 @@ constexpr UINT_PTR kWakeTimer = 1;
 constexpr UINT kFirstButton = 100;
 constexpr UINT kPopUpMessage = WM_APP + 1;  // wParam: the top menu to pop up
 
-void warnOnStderr(std::string_view text)
-{
-    const std::string line = "orvenna: " + std::string(text) + "\n";
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_ERROR_HANDLE), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-}
-
 RECT buttonRect(const ButtonDesign& b, const BoardScale& scale)
 {
     return RECT{scale.pixels(static_cast<float>(b.left)), scale.pixels(static_cast<float>(b.top)),
@@ -37,7 +32,7 @@ RECT buttonRect(const ButtonDesign& b, const BoardScale& scale)
 }  // namespace
 
 BoardWindow::BoardWindow(const Options& options)
-    : pace_(counter_, options.rate, warnOnStderr),
+    : pace_(counter_, options.rate, options::warnOnStderr),
       localClock_(options.clockStart, options.rate, pace_.clock()),
       random_(std::random_device{}()),
       platform_{pace_.clock(), localClock_, random_, sound_, colourDialog_, messageBox_, *this},
@@ -45,10 +40,9 @@ BoardWindow::BoardWindow(const Options& options)
       train_(options.train)
 {
     if (options.traceFile) {
-        traceFile_.open(*options.traceFile, std::ios::binary);
-        if (!traceFile_)
-            throw std::runtime_error("cannot write trace file '" + *options.traceFile + "'");
-        trace_ = std::make_unique<TraceWriter>(traceFile_, [this](std::int64_t ms) { return localClock_.dayAt(ms); });
+        traceFile_ = std::make_unique<TraceFile>(*options.traceFile);
+        trace_ = std::make_unique<LiveTrace>(
+            *traceFile_, [this](std::int64_t ms) { return localClock_.dayAt(ms); }, options::warnOnStderr);
         form_.setObserver(trace_.get());
     }
     createWindow();
@@ -215,7 +209,7 @@ int BoardWindow::run()
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    return static_cast<int>(message.wParam);
+    return traceFile_ && traceFile_->failed() ? options::kLostOutput : static_cast<int>(message.wParam);
 }
 
 // Enter clicks the focused button, as Space does; Tab and Shift+Tab go from

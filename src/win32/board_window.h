@@ -5,26 +5,28 @@
 #include <commctrl.h>
 
 #include <array>
-#include <fstream>
 #include <memory>
 #include <optional>
 
 #include "all_handlers.h"
 #include "board/form.h"
-#include "trace/trace_writer.h"
+#include "options/window_options.h"
+#include "trace/live_trace.h"
+#include "trace/trace_file.h"
 #include "wall_clock/wall_clock_driver.h"
 #include "win32/board_accessible.h"
 #include "win32/board_menus.h"
 #include "win32/board_painter.h"
 #include "win32/button_names.h"
 #include "win32/com_apartment.h"
-#include "win32/command_options.h"
 #include "win32/name_announcer.h"
 #include "win32/win32_clocks.h"
 #include "win32/win32_dialogs.h"
 #include "win32/win32_sound.h"
 
 namespace orvenna::win32 {
+
+using Options = options::WindowOptions;
 
 // One run of the program: the Windows platform, the form, and the window that
 // shows the board and hands its events to the form through the wall-clock driver.
@@ -75,8 +77,8 @@ private:
     platform::Platform platform_;
     Form form_;
     std::optional<MenuId> train_;  // chosen as the window opens
-    std::ofstream traceFile_;
-    std::unique_ptr<TraceWriter> trace_;
+    std::unique_ptr<TraceFile> traceFile_;
+    std::unique_ptr<LiveTrace> trace_;
 
     HWND window_ = nullptr;
     std::array<HWND, kButtonCount> buttons_{};
