@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/colour.h"
+#include "values/colour.h"
 
 namespace orvenna {
 namespace {

@@ -61,21 +61,23 @@ std::vector<std::string> stringLiterals(const std::string& code)
     return out;
 }
 
-// Japanese literals that are never shown.
+// Japanese literals that are never translated.
 const std::set<std::string> kNeverShown = {
-    "ＭＳ Ｐゴシック",  // the name of a font the design asks for
+    "ＭＳ Ｐゴシック",  // the name of a font the design asks for, never shown
+    "日本語",           // Japanese as the language switch names it, in itself
 };
 
 // Sources whose texts have a catalogue context of their own; the texts of all
 // others have none.
 const std::map<fs::path, std::string_view> kContextOfSource = {
     {"src/companion/companion_texts.cpp", companion::kCompanionContext},
+    {"src/companion/help_texts.cpp", companion::kCompanionContext},
 };
 
-// The Japanese texts of the sources, by their catalogue context.
+// The string literals of the sources, by their catalogue context.
 using TextsByContext = std::map<std::string, std::set<std::string>>;
 
-TextsByContext japaneseTextsOfTheSources()
+TextsByContext literalsOfTheSources()
 {
     TextsByContext texts;
     const fs::path root(ORVENNA_SOURCE_DIR);
@@ -89,9 +91,16 @@ TextsByContext japaneseTextsOfTheSources()
         std::stringstream code;
         code << in.rdbuf();
         for (std::string& literal : stringLiterals(code.str()))
-            if (isJapanese(literal) && !kNeverShown.contains(literal))
+            if (!kNeverShown.contains(literal))
                 found.insert(std::move(literal));
     }
+    return texts;
+}
+
+TextsByContext japaneseOnly(TextsByContext texts)
+{
+    for (auto& [context, found] : texts)
+        std::erase_if(found, [](const std::string& text) { return !isJapanese(text); });
     return texts;
 }
 
@@ -107,7 +116,8 @@ std::set<std::string> placeholders(const std::string& text)
 class EnglishCatalogue : public ::testing::Test {
 protected:
     const Translator& en = translator(Language::English);
-    const TextsByContext byContext = japaneseTextsOfTheSources();
+    const TextsByContext literals = literalsOfTheSources();
+    const TextsByContext byContext = japaneseOnly(literals);
     const std::set<std::string>& sources = byContext.at("");
     const std::set<std::string>& companionTexts = byContext.at(std::string(companion::kCompanionContext));
 };
@@ -120,6 +130,7 @@ TEST_F(EnglishCatalogue, TheSourcesHoldTheTextsOfEveryPart)
                              "春の景色", "のぞみ69号　京都発車", "明日　東京に帰りましょう"})
         EXPECT_TRUE(sources.contains(text)) << text;
     EXPECT_FALSE(sources.contains("ＭＳ Ｐゴシック"));
+    EXPECT_TRUE(literals.at("").contains("250km/h"));
     for (const char* text : {"乗車案内", "{station}に停車中", "次の到着：{station} {time}着　あと {wait}", "発車チャイム：オフ"})
         EXPECT_TRUE(companionTexts.contains(text)) << text;
 }
@@ -143,7 +154,8 @@ TEST_F(EnglishCatalogue, EveryEntryBelongsToATextOfTheProgram)
     std::set<std::string> mapForms;
     for (const PoEntry& e : en.entries()) {
         if (e.msgctxt.empty()) {
-            EXPECT_TRUE(sources.contains(e.msgid)) << "stale entry \"" << e.msgid << '"';
+            // A caption in letters may have an entry of its own where English writes it otherwise.
+            EXPECT_TRUE(literals.at("").contains(e.msgid)) << "stale entry \"" << e.msgid << '"';
         } else if (e.msgctxt == companion::kCompanionContext) {
             EXPECT_TRUE(companionTexts.contains(e.msgid)) << "stale entry \"" << e.msgid << "\" of the ride companion";
         } else {

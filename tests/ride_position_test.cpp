@@ -29,45 +29,45 @@ TEST(RidePosition, SaysWhereTheTrainIsAndHowLongToItsNextArrival)
     const WhereCase cases[] = {
         // Before the morning train leaves Tokyo, and through its first departure.
         {TrainId::Kodama405, true, at(6, 0), Kind::Waiting, "waiting at Tokyo, departs 7:10", "東京で発車待ち　7:10発",
-         "Next arrival: Shin-Yokohama 7:26, in 1:26:00"},
+         "Next arrival: Shin-Yokohama at 7:26 (in 1:26:00)"},
         {TrainId::Kodama405, true, at(7, 9, 59), Kind::Waiting, "waiting at Tokyo, departs 7:10",
-         "東京で発車待ち　7:10発", "Next arrival: Shin-Yokohama 7:26, in 16:01"},
+         "東京で発車待ち　7:10発", "Next arrival: Shin-Yokohama at 7:26 (in 16:01)"},
         {TrainId::Kodama405, true, at(7, 10), Kind::Between, "between Tokyo and Shin-Yokohama", "東京と新横浜の間",
-         "Next arrival: Shin-Yokohama 7:26, in 16:00"},
+         "Next arrival: Shin-Yokohama at 7:26 (in 16:00)"},
         {TrainId::Kodama405, true, at(7, 25, 59), Kind::Between, "between Tokyo and Shin-Yokohama",
-         "東京と新横浜の間", "Next arrival: Shin-Yokohama 7:26, in 0:01"},
+         "東京と新横浜の間", "Next arrival: Shin-Yokohama at 7:26 (in 0:01)"},
         // A one-minute stop: standing from the arrival to the departure.
         {TrainId::Kodama405, true, at(7, 26), Kind::Standing, "standing at Shin-Yokohama", "新横浜に停車中",
-         "Next arrival: Odawara 7:50, in 24:00"},
+         "Next arrival: Odawara at 7:50 (in 24:00)"},
         {TrainId::Kodama405, true, at(7, 26, 59), Kind::Standing, "standing at Shin-Yokohama", "新横浜に停車中",
-         "Next arrival: Odawara 7:50, in 23:01"},
+         "Next arrival: Odawara at 7:50 (in 23:01)"},
         {TrainId::Kodama405, true, at(7, 27), Kind::Between, "between Shin-Yokohama and Odawara", "新横浜と小田原の間",
-         "Next arrival: Odawara 7:50, in 23:00"},
+         "Next arrival: Odawara at 7:50 (in 23:00)"},
         {TrainId::Kodama405, true, at(7, 55, 30), Kind::Between, "between Odawara and Atami", "小田原と熱海の間",
-         "Next arrival: Atami 8:00, in 4:30"},
+         "Next arrival: Atami at 8:00 (in 4:30)"},
         // The two-minute stop at Nagoya.
         {TrainId::Kodama405, true, at(10, 5, 30), Kind::Standing, "standing at Nagoya", "名古屋に停車中",
-         "Next arrival: Gifu-Hashima 10:19, in 13:30"},
+         "Next arrival: Gifu-Hashima at 10:19 (in 13:30)"},
         {TrainId::Kodama405, true, at(10, 6), Kind::Between, "between Nagoya and Gifu-Hashima", "名古屋と岐阜羽島の間",
-         "Next arrival: Gifu-Hashima 10:19, in 13:00"},
+         "Next arrival: Gifu-Hashima at 10:19 (in 13:00)"},
         // The terminus, until midnight starts the day again.
         {TrainId::Kodama405, true, at(11, 20), Kind::Arrived, "arrived at Shin-Osaka", "終点 新大阪に到着しました", ""},
         {TrainId::Kodama405, true, at(23, 59, 59), Kind::Arrived, "arrived at Shin-Osaka", "終点 新大阪に到着しました",
          ""},
         {TrainId::Kodama405, true, at(0, 0), Kind::Waiting, "waiting at Tokyo, departs 7:10", "東京で発車待ち　7:10発",
-         "Next arrival: Shin-Yokohama 7:26, in 7:26:00"},
+         "Next arrival: Shin-Yokohama at 7:26 (in 7:26:00)"},
         // The evening train on both sides of midnight.
         {TrainId::Kodama435, true, at(23, 25, 10), Kind::Between, "between Kyoto and Shin-Osaka", "京都と新大阪の間",
-         "Next arrival: Shin-Osaka 23:26, in 0:50"},
+         "Next arrival: Shin-Osaka at 23:26 (in 0:50)"},
         {TrainId::Kodama435, true, at(23, 59, 59), Kind::Arrived, "arrived at Shin-Osaka", "終点 新大阪に到着しました",
          ""},
         {TrainId::Kodama435, true, at(0, 0, 1), Kind::Waiting, "waiting at Tokyo, departs 19:07",
-         "東京で発車待ち　19:07発", "Next arrival: Shin-Yokohama 19:25, in 19:24:59"},
+         "東京で発車待ち　19:07発", "Next arrival: Shin-Yokohama at 19:25 (in 19:24:59)"},
         // The eastbound train runs the other way.
         {TrainId::Kodama414, true, at(12, 41, 30), Kind::Standing, "standing at Maibara", "米原に停車中",
-         "Next arrival: Gifu-Hashima 13:00, in 18:30"},
+         "Next arrival: Gifu-Hashima at 13:00 (in 18:30)"},
         {TrainId::Kodama414, true, at(16, 9, 59), Kind::Between, "between Shin-Yokohama and Tokyo", "新横浜と東京の間",
-         "Next arrival: Tokyo 16:10, in 0:01"},
+         "Next arrival: Tokyo at 16:10 (in 0:01)"},
         // Chosen after its last minute: it does not run, whatever the time.
         {TrainId::Kodama405, false, at(11, 23), Kind::Ended, "service over for today", "本日の運転は終了しました", ""},
         {TrainId::Kodama405, false, at(7, 30), Kind::Ended, "service over for today", "本日の運転は終了しました", ""},
@@ -114,7 +114,7 @@ TEST(TrainOverview, NamesTheTrainThatLeavesNextWithItsCountdown)
         EXPECT_EQ(countdownText(next.secondsToGo), c.wait) << c.now;
     }
     EXPECT_EQ(nextDepartureText(nextDeparture(at(7, 9)), Language::English),
-              "Next to leave: Kodama 405 Shin-Osaka, Tokyo 7:10, in 1:00");
+              "Next departure: Kodama 405 Shin-Osaka, from Tokyo at 7:10 (in 1:00)");
     EXPECT_EQ(nextDepartureText(nextDeparture(at(11, 0)), Language::Japanese),
               "次に発車するのは こだま414号東京行き　新大阪 12:00発　あと 1:00:00");
 }
@@ -147,7 +147,7 @@ TEST(TrainOverview, ListsEachTrainsRunAndWhetherItCanBeChosenNow)
         const auto index = static_cast<std::size_t>(l.train);
         EXPECT_TRUE(trainSummaries(l.lastChoosable)[index].choosable) << index;
         EXPECT_FALSE(trainSummaries(l.lastChoosable + 1)[index].choosable) << index;
-        EXPECT_EQ(todayText(trainSummaries(l.lastChoosable + 1)[index], Language::English), "over for today");
+        EXPECT_EQ(todayText(trainSummaries(l.lastChoosable + 1)[index], Language::English), "Finished for today");
     }
     for (int now : {at(0, 0), at(23, 59, 59)})
         EXPECT_TRUE(trainSummaries(now)[static_cast<std::size_t>(TrainId::Kodama435)].choosable) << now;

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "board/colour.h"
-#include "board/control_ids.h"
 #include "options/checked_output.h"
 #include "sim/pipelined_trace.h"
 #include "sim/simulation.h"
 #include "trace/trace_writer.h"
+#include "values/colour.h"
+#include "values/control_ids.h"
 
 namespace orvenna {
 namespace {

@@ -1,21 +1,35 @@
 #!/bin/sh
-# Installs what building, running and testing Orvenna needs on Debian 12.
+# Installs on Debian 12 what Orvenna needs that is missing:
+#   tools/install-deps.sh window   what building and opening the window needs
+#   tools/install-deps.sh          that and what the tests need
 set -eu
 
-PACKAGES="build-essential cmake ninja-build pkg-config git
-  qt6-base-dev libpulse-dev libgl-dev libfontconfig-dev
-  fonts-ipafont-gothic
-  libgtest-dev libgmock-dev nlohmann-json3-dev
+# The build (the window, the simulator, the wave files, the icons) and what the
+# window reads as it runs: the board's Gothic font and Qt's Japanese words.
+WINDOW_PACKAGES="build-essential cmake ninja-build pkg-config
+  qt6-base-dev libpulse-dev libgl-dev libfontconfig-dev nlohmann-json3-dev librsvg2-bin
+  fonts-ipafont-gothic qt6-translations-l10n"
+
+# The tests, the package's checks, the sanitizer and fuzz builds, the Windows
+# cross-build and its run under wine.
+PACKAGES="git
+  libgtest-dev libgmock-dev
   xvfb xauth imagemagick xdotool strace python3 openbox x11-utils
   libxcb-damage0-dev
-  qt6-translations-l10n librsvg2-bin dpkg-dev file devscripts lintian desktop-file-utils appstream
-  at-spi2-core python3-pyatspi python3-gi dbus-daemon
+  dpkg-dev file devscripts lintian desktop-file-utils appstream
+  at-spi2-core python3-pyatspi python3-gi dbus-daemon orca speech-dispatcher
   clang libclang-rt-14-dev
   pulseaudio pulseaudio-utils
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 locales"
 
+case "${1:-}" in
+    window) wanted=$WINDOW_PACKAGES ;;
+    "") wanted="$WINDOW_PACKAGES $PACKAGES" ;;
+    *) echo "usage: $0 [window]" >&2; exit 2 ;;
+esac
+
 missing=""
-for p in $PACKAGES; do
+for p in $wanted; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
 [ -z "$missing" ] && exit 0

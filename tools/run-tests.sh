@@ -6,7 +6,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
-tools/build.sh
+tools/build.sh -DBUILD_TESTING=ON
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 tests/install/package_test.sh
 tools/build-windows.sh

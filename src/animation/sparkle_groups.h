@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <span>
 
-#include "board/control_ids.h"
+#include "values/control_ids.h"
 
 namespace orvenna::animation {
 

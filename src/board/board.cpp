@@ -11,12 +11,17 @@ ControlRef ref(LabelId id) { return {ControlKind::Label, static_cast<std::uint8_
 }  // namespace
 
 Board::Board(const platform::MonotonicClock& clock, const language::Translator& translator)
-    : clock_(clock), translator_(translator), formCaption_(translator.shown(formDesign().caption))
+    : clock_(clock), translator_(&translator), formCaption_(formDesign().caption)
 {
     for (int i = 0; i < kLabelCount; ++i) {
         const LabelDesign& d = labelDesigns()[i];
-        labels_[i] = {translator_.shown(d.caption), d.backColor, d.foreColor, d.visible,
+        labels_[i] = {std::string(d.caption), d.backColor, d.foreColor, d.visible,
                       static_cast<float>(d.left), static_cast<float>(d.top), static_cast<float>(d.width)};
+    }
+    if (!translator.passesThrough()) {
+        translator_ = &language::translator(language::Language::Japanese);
+        setTranslator(translator);
+        takeDirty();
     }
     for (int i = 0; i < kLineCount; ++i)
         lines_[i] = lineDesigns()[i].visible;
@@ -82,21 +87,49 @@ void Board::setVisible(std::span<const LabelId> ids, std::span<const bool> visib
     assignAll(ids, visible, &LabelState::visible, Property::Visible);
 }
 
+void Board::setTranslator(const language::Translator& translator)
+{
+    const auto retranslate = [&](std::string& shown, std::string& source, ControlRef control) {
+        if (translator_->passesThrough())
+            source = shown;
+        std::string now = translator.passesThrough() ? std::move(source) : translator.shown(source);
+        if (translator.passesThrough())
+            source.clear();
+        if (now != shown) {
+            shown = std::move(now);
+            markDirty(control);
+        }
+    };
+    sources_.resize(kLabelCount);
+    retranslate(formCaption_, formSource_, {ControlKind::Form, 0});
+    for (int i = 0; i < kLabelCount; ++i)
+        retranslate(labels_[i].caption, sources_[i], ref(static_cast<LabelId>(i)));
+    for (int i = 0; i < kMenuCount; ++i)
+        markDirty({ControlKind::Menu, static_cast<std::uint8_t>(i)});
+    if (translator.passesThrough())
+        sources_.clear();
+    translator_ = &translator;
+}
+
 void Board::setFormCaption(std::string_view caption)
 {
-    if (!translator_.passesThrough())
-        assign(formCaption_, translator_.shown(caption), {ControlKind::Form, 0}, Property::Caption);
-    else if (formCaption_ != caption)
+    if (!translator_->passesThrough()) {
+        formSource_ = caption;
+        assign(formCaption_, translator_->shown(caption), {ControlKind::Form, 0}, Property::Caption);
+    } else if (formCaption_ != caption) {
         assign(formCaption_, std::string(caption), {ControlKind::Form, 0}, Property::Caption);
+    }
 }
 
 void Board::setCaption(LabelId id, std::string_view caption)
 {
     std::string& shown = labels_[index(id)].caption;
-    if (!translator_.passesThrough())
-        assign(shown, translator_.shown(caption), ref(id), Property::Caption);
-    else if (shown != caption)
+    if (!translator_->passesThrough()) {
+        sources_[index(id)] = caption;
+        assign(shown, translator_->shown(caption), ref(id), Property::Caption);
+    } else if (shown != caption) {
         assign(shown, std::string(caption), ref(id), Property::Caption);
+    }
 }
 
 void Board::setVisible(LabelId id, bool visible)

@@ -46,7 +46,12 @@ public:
     explicit Board(const platform::MonotonicClock& clock,
                    const language::Translator& translator = language::translator(language::Language::Japanese));
 
-    const language::Translator& translator() const { return translator_; }
+    const language::Translator& translator() const { return *translator_; }
+    // Shows every caption in the translator's language from now on: the texts
+    // shown so far too, as if they had been set in it. Not a change of any
+    // handler's: it is not recorded, only marked for the repaint, with every
+    // menu, whose captions the front end translates.
+    void setTranslator(const language::Translator& translator);
 
     const std::string& formCaption() const { return formCaption_; }
     const LabelState& label(LabelId id) const { return labels_[index(id)]; }
@@ -127,8 +132,12 @@ private:
     }
 
     const platform::MonotonicClock& clock_;
-    const language::Translator& translator_;
+    const language::Translator* translator_;
     std::string formCaption_;
+    // The captions as the handlers set them, while the shown ones are
+    // translations; on the heap, as a board in Japanese never needs them.
+    std::string formSource_;
+    std::vector<std::string> sources_;
     std::array<LabelState, kLabelCount> labels_;
     std::array<bool, kLineCount> lines_;
     std::array<MenuState, kMenuCount> menus_;

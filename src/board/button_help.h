@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "board/control_ids.h"
+#include "values/control_ids.h"
 
 namespace orvenna {
 

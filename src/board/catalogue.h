@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "board/colour.h"
-#include "board/control_ids.h"
+#include "values/colour.h"
+#include "values/control_ids.h"
 
 namespace orvenna {
 

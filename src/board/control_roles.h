@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "board/control_ids.h"
+#include "values/control_ids.h"
 
 // What the controls the behaviour touches are for, and the groups it treats as
 // one. The catalogue and the trace keep the design names; code and tests say

@@ -38,6 +38,9 @@ public:
     const JourneyState& state() const { return state_; }
     // Turns the program's texts into the language the window shows.
     const language::Translator& translator() const { return board_.translator(); }
+    // Shows every text in the language from now on, those on the board already
+    // too; the journey goes on as it was.
+    void setLanguage(language::Language language) { board_.setTranslator(language::translator(language)); }
 
     // Events from the front end.
     void open();                         // the window opens: Form_Load

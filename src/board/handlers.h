@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-#include "board/control_ids.h"
+#include "values/control_ids.h"
 
 namespace orvenna {
 

@@ -13,7 +13,7 @@
 #include <variant>
 
 #include "board/byte_log.h"
-#include "board/colour.h"
+#include "values/colour.h"
 
 namespace orvenna {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <variant>
 
-#include "board/colour.h"
+#include "values/colour.h"
 
 namespace orvenna {
 

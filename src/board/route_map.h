@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/control_ids.h"
+#include "values/control_ids.h"
 
 namespace orvenna {
 

@@ -27,6 +27,7 @@ Captions captionsIn(Language language)
         .windowTitle = t("乗車案内"),
         .openCompanion = t("乗車案内を開く"),
         .alwaysOnTop = t("常に手前に表示"),
+        .announceNarration = t("読み上げ"),
         .chooseTrain = t("列車を選んでください"),
         .trainColumn = t("列車"),
         .directionColumn = t("区間"),
@@ -39,6 +40,10 @@ Captions captionsIn(Language language)
         .arriveColumn = t("着"),
         .departColumn = t("発"),
         .narrationLog = t("案内の記録（新しい順）"),
+        .languageMenu = t("言語"),
+        .restoreColours = t("元の色に戻す"),
+        .howToUse = t("使い方"),
+        .about = t("Orvenna について"),
     };
 }
 
@@ -59,6 +64,11 @@ const Captions& captions(Language language)
     }
     static const Captions japanese = captionsIn(Language::Japanese);
     return japanese;
+}
+
+std::string_view nativeLanguageName(Language language)
+{
+    return language == Language::English ? "English" : "日本語";
 }
 
 std::string stationName(std::string_view station, Language language) { return catalogueOf(language).shown(station); }

@@ -23,6 +23,7 @@ struct Captions {
     std::string windowTitle;
     std::string openCompanion;
     std::string alwaysOnTop;
+    std::string announceNarration;
     std::string chooseTrain;
     std::string trainColumn;
     std::string directionColumn;
@@ -35,7 +36,15 @@ struct Captions {
     std::string arriveColumn;
     std::string departColumn;
     std::string narrationLog;
+    std::string languageMenu;
+    std::string restoreColours;
+    std::string howToUse;
+    std::string about;
 };
+
+// Each language as the language switch names it: in itself, whatever the
+// language shown.
+std::string_view nativeLanguageName(Language language);
 
 const Captions& captions(Language language);
 

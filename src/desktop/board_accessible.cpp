@@ -3,8 +3,9 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "board/control_roles.h"
 #include "board/reading_order.h"
-#include "board/route_map.h"
+#include "board/spoken_board.h"
 #include "desktop/board_widget.h"
 #include "desktop/qt_text.h"
 
@@ -12,11 +13,17 @@ namespace orvenna::desktop {
 
 namespace {
 
-// One text of the board: a label's caption, or the marker's place when no label is given.
+// Long enough for a screen reader to read every narration it was told about
+// at the fastest rate, where a station stop shows four within a second.
+constexpr std::size_t kKeptNarrations = 16;
+
+// One text of the board: a label's caption as it is now, a narration as it was
+// shown, or the marker's place when no label is given.
 class BoardText final : public QAccessibleInterface {
 public:
-    BoardText(BoardWidget* board, QAccessibleInterface* parent, std::optional<LabelId> label)
-        : board_(board), parent_(parent), label_(label)
+    BoardText(BoardWidget* board, BoardAccessible* parent, std::optional<LabelId> label,
+              std::optional<QString> narration = std::nullopt)
+        : board_(board), parent_(parent), label_(label), narration_(std::move(narration))
     {
     }
 
@@ -28,22 +35,37 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::Role role() const override { return narration_ ? QAccessible::Notification : QAccessible::StaticText; }
     void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name)
             return {};
+        if (narration_)
+            return *narration_;
         const Board& model = board_->model();
         if (!label_)
-            return toQString(markerPlace(model));
-        return toQString(model.label(*label_).caption);
+            return toQString(markerName(model));
+        return toQString(spokenText(model.label(*label_).caption));
+    }
+
+    // The clock is labelled by "時間", and "時間" is the clock's label.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> out;
+        if (!label_)
+            return out;
+        if (const auto naming = namingLabelOf(*label_); naming && (match & QAccessible::Label))
+            out.append({parent_->textOf(*naming), QAccessible::Label});
+        if (const auto named = labelNamedBy(*label_); named && (match & QAccessible::Labelled))
+            out.append({parent_->textOf(*named), QAccessible::Labelled});
+        return out;
     }
 
     QRect rect() const override
     {
-        const QRect local = label_ ? board_->labelRect(*label_) : board_->labelRect(LabelId::Label37);
+        const QRect local = board_->labelRect(label_.value_or(roles::trainMarker));
         if (local.isEmpty())
             return {};
         return QRect(board_->mapToGlobal(local.topLeft()), local.size());
@@ -53,28 +75,27 @@ public:
     {
         QAccessible::State s;
         s.readOnly = true;
-        const bool shown = label_ ? board_->model().label(*label_).visible && !text(QAccessible::Name).isEmpty()
-                                  : board_->model().label(LabelId::Label37).visible;
+        const bool shown = board_->model().label(label_.value_or(roles::trainMarker)).visible &&
+                           (!label_ || !text(QAccessible::Name).isEmpty());
         s.invisible = !shown || !board_->isVisible();
         return s;
     }
 
 private:
     BoardWidget* board_;
-    QAccessibleInterface* parent_;
+    BoardAccessible* parent_;
     std::optional<LabelId> label_;
+    std::optional<QString> narration_;
 };
 
 }  // namespace
 
 BoardAccessible::BoardAccessible(BoardWidget* board) : QAccessibleWidget(board, QAccessible::Client)
 {
-    for (LabelId label : readingOrder()) {
-        texts_.push_back(new BoardText(board, this, label));
-        QAccessible::registerAccessibleInterface(texts_.back());
-    }
-    texts_.push_back(new BoardText(board, this, std::nullopt));
-    QAccessible::registerAccessibleInterface(texts_.back());
+    for (LabelId label : readingOrder())
+        texts_.push_back(label == roles::statusBoard ? nullptr : registered(new BoardText(board, this, label)));
+    texts_.push_back(registered(new BoardText(board, this, std::nullopt)));
+    showNarration(toQString(spokenText(board->model().label(roles::statusBoard).caption)), false);
     for (QAccessibleInterface* text : texts_)
         announced_.push_back(text->text(QAccessible::Name));
 }
@@ -82,10 +103,19 @@ BoardAccessible::BoardAccessible(BoardWidget* board) : QAccessibleWidget(board, 
 BoardAccessible::~BoardAccessible()
 {
     for (QAccessibleInterface* text : texts_)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(text));
+        if (std::find(narrations_.begin(), narrations_.end(), text) == narrations_.end())
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(text));
+    for (QAccessibleInterface* narration : narrations_)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(narration));
 }
 
 BoardWidget* BoardAccessible::board() const { return static_cast<BoardWidget*>(widget()); }
+
+QAccessibleInterface* BoardAccessible::registered(QAccessibleInterface* text)
+{
+    QAccessible::registerAccessibleInterface(text);
+    return text;
+}
 
 int BoardAccessible::childCount() const { return static_cast<int>(texts_.size()) + kButtonCount; }
 
@@ -124,13 +154,35 @@ QString BoardAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
-void BoardAccessible::announce(LabelId label)
+std::optional<std::size_t> BoardAccessible::indexOf(LabelId label) const
 {
     const auto order = readingOrder();
     const auto at = std::find(order.begin(), order.end(), label);
     if (at == order.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(at - order.begin());
+}
+
+QAccessibleInterface* BoardAccessible::textOf(LabelId label) const
+{
+    const std::optional<std::size_t> index = indexOf(label);
+    return index ? texts_[*index] : nullptr;
+}
+
+void BoardAccessible::announce(LabelId label, bool announceNarration)
+{
+    const std::optional<std::size_t> index = indexOf(label);
+    if (!index || ticksEverySecond(label))
         return;
-    announceText(static_cast<std::size_t>(at - order.begin()));
+    if (label != roles::statusBoard) {
+        announceText(*index);
+        return;
+    }
+    QString narration = toQString(spokenText(board()->model().label(label).caption));
+    if (narration != announced_[*index]) {
+        announced_[*index] = narration;
+        showNarration(narration, announceNarration);
+    }
 }
 
 void BoardAccessible::announceMarker() { announceText(texts_.size() - 1); }
@@ -144,6 +196,22 @@ void BoardAccessible::announceText(std::size_t index)
     announced_[index] = std::move(name);
     QAccessibleEvent event(texts_[index], QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+// The new narration takes the status board's place; the oldest kept one goes.
+void BoardAccessible::showNarration(const QString& narration, bool announce)
+{
+    QAccessibleInterface* shown = registered(new BoardText(board(), this, roles::statusBoard, narration));
+    narrations_.push_back(shown);
+    texts_[*indexOf(roles::statusBoard)] = shown;
+    if (narrations_.size() > kKeptNarrations) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(narrations_.front()));
+        narrations_.pop_front();
+    }
+    if (announce && !narration.isEmpty()) {
+        QAccessibleEvent event(shown, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QAccessibleInterface* BoardAccessible::create(const QString& className, QObject* object)

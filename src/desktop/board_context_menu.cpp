@@ -16,7 +16,8 @@ BoardContextMenu::BoardContextMenu(QWidget& window, QWidget& board, companion::L
       board_(board),
       menu_(new QMenu(&board)),
       openCompanion_(menu_->addAction(toQString(companion::captions(language).openCompanion))),
-      alwaysOnTop_(menu_->addAction(toQString(companion::captions(language).alwaysOnTop)))
+      alwaysOnTop_(menu_->addAction(toQString(companion::captions(language).alwaysOnTop))),
+      announceNarration_(menu_->addAction(toQString(companion::captions(language).announceNarration)))
 {
     menu_->setObjectName(QStringLiteral("boardContextMenu"));
     openCompanion_->setObjectName(QStringLiteral("openCompanion"));
@@ -26,6 +27,10 @@ BoardContextMenu::BoardContextMenu(QWidget& window, QWidget& board, companion::L
     window.addAction(openCompanion_);
     alwaysOnTop_->setObjectName(QStringLiteral("alwaysOnTop"));
     alwaysOnTop_->setCheckable(true);
+    announceNarration_->setObjectName(QStringLiteral("announceNarration"));
+    announceNarration_->setCheckable(true);
+    announceNarration_->setChecked(QAccessible::isActive());
+    QAccessible::installActivationObserver(this);
 
     // The board's buttons pass on the context menu they do not use.
     board.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -39,9 +44,19 @@ BoardContextMenu::BoardContextMenu(QWidget& window, QWidget& board, companion::L
     });
     connect(openCompanion_, &QAction::triggered, this, &BoardContextMenu::companionRequested);
     connect(alwaysOnTop_, &QAction::toggled, this, &BoardContextMenu::keepOnTop);
+    connect(announceNarration_, &QAction::triggered, this, [this] { announcingChosen_ = true; });
 }
 
+BoardContextMenu::~BoardContextMenu() { QAccessible::removeActivationObserver(this); }
+
 QKeySequence BoardContextMenu::companionShortcut() { return QKeySequence(Qt::CTRL | Qt::Key_T); }
+
+// A screen reader that starts or stops turns the switch with it.
+void BoardContextMenu::accessibilityActiveChanged(bool active)
+{
+    if (!announcingChosen_)
+        announceNarration_->setChecked(active);
+}
 
 void BoardContextMenu::popUpAt(const QPoint& global) { menu_->popup(global); }
 

@@ -16,8 +16,10 @@
 #include "desktop/fonts.h"
 #include "desktop/label_painter.h"
 #include "desktop/qt_colour.h"
+#include "desktop/qt_geometry.h"
 #include "desktop/qt_text.h"
 #include "desktop/repaint_region.h"
+#include "geometry/board_places.h"
 #include "platform/hot_path.h"
 
 namespace orvenna::desktop {
@@ -38,12 +40,9 @@ inline bool overlap(const QRect& a, const QRect& b)
 constexpr int kNearby = 8;
 constexpr int kSlack = 2048;
 
-QRect buttonRect(const ButtonDesign& b)
+QPointF twipsAt(const QPointF& pixels)
 {
-    const int x = toPixels(static_cast<float>(b.left));
-    const int y = toPixels(static_cast<float>(b.top));
-    return QRect(x, y, toPixels(static_cast<float>(b.left + b.width)) - x,
-                 toPixels(static_cast<float>(b.top + b.height)) - y);
+    return QPointF(kLogicalPixels.twips(pixels.x()), kLogicalPixels.twips(pixels.y()));
 }
 }  // namespace
 
@@ -76,7 +75,7 @@ BoardWidget::BoardWidget(const Board& board, QWidget* parent)
     }
     lines_.reserve(kLineCount);
     for (int i = 0; i < kLineCount; ++i) {
-        lines_.emplace_back(lineDesigns()[i]);
+        lines_.emplace_back(static_cast<LineId>(i));
         linesShown_[i] = board_.visible(static_cast<LineId>(i));
     }
     shownRects_.resize(bottomFirst_.size());
@@ -102,8 +101,7 @@ BoardWidget::~BoardWidget()
 
 QSize BoardWidget::sizeHint() const
 {
-    const FormDesign& form = formDesign();
-    return QSize(toPixels(static_cast<float>(form.clientWidth)), toPixels(static_cast<float>(form.clientHeight)));
+    return toQSize(clientSize(kLogicalPixels));
 }
 
 // Buttons are created in tab order; a later sibling lies above an earlier one,
@@ -122,7 +120,7 @@ void BoardWidget::createButtons()
             button->setAccessibleName(toQString(tr.shown(help.name)));
         if (!help.tooltip.empty())
             button->setToolTip(toQString(tr.shown(help.tooltip)));
-        button->setGeometry(buttonRect(d));
+        button->setGeometry(toQRect(buttonRect(id, kLogicalPixels)));
         button->setFocusPolicy(Qt::StrongFocus);
         connect(button, &QPushButton::clicked, this, [this, id] { emit buttonClicked(id); });
         if (previous != nullptr)
@@ -196,7 +194,7 @@ void BoardWidget::announce(const std::vector<ControlRef>& changed)
         if (control.index == marker)
             board->announceMarker();
         else
-            board->announce(static_cast<LabelId>(control.index));
+            board->announce(static_cast<LabelId>(control.index), announceNarration_);
     }
 }
 
@@ -254,7 +252,7 @@ ORVENNA_HOT_PATH bool BoardWidget::event(QEvent* event)
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
-    const QPointF twips = QPointF(help->pos()) * kTwipsPerPixel;
+    const QPointF twips = twipsAt(QPointF(help->pos()));
     const std::optional<LabelId> label = board_.labelAt(static_cast<float>(twips.x()), static_cast<float>(twips.y()));
     const std::string tip = label ? tooltip(*label) : std::string();
     if (!tip.empty()) {
@@ -278,7 +276,7 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event)
         return;
     pressed_ = false;
     if (rect().contains(event->position().toPoint()))
-        emit clickedAt(event->position() * kTwipsPerPixel);
+        emit clickedAt(twipsAt(event->position()));
 }
 
 }  // namespace orvenna::desktop

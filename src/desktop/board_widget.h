@@ -34,6 +34,8 @@ public:
     // Where a label is shown, in the widget's pixels; empty while it is hidden.
     QRect labelRect(LabelId id) const { return labels_[index(id)].shownRect(); }
     QSize sizeHint() const override;
+    // Whether screen readers are shown each new narration, to speak it at once.
+    void setNarrationAnnounced(bool on) { announceNarration_ = on; }
 
 signals:
     void buttonClicked(ButtonId button);
@@ -79,6 +81,7 @@ private:
     // Whether a screen reader listens, as the accessibility bridge last told:
     // asked at every refresh, the bridge would be looked up each time.
     bool accessibilityActive_ = false;
+    bool announceNarration_ = true;
 };
 
 }  // namespace orvenna::desktop

@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "desktop/companion_accessible.h"
 #include "desktop/qt_text.h"
 #include "desktop/ride_page.h"
 #include "desktop/train_choice_page.h"
@@ -24,11 +25,13 @@ CompanionWindow::CompanionWindow(const Form& form, const companion::NarrationLog
     : QWidget(parent, Qt::Window),
       form_(form),
       log_(log),
+      language_(language),
       pages_(new QStackedWidget(this)),
       choice_(new TrainChoicePage(language, pages_)),
       ride_(new RidePage(language, pages_))
 {
     setObjectName(QStringLiteral("companion"));
+    exposeAsWindow(*this);
     setWindowTitle(toQString(companion::captions(language).windowTitle));  // its icon is its parent's, the board's
     pages_->addWidget(choice_);
     pages_->addWidget(ride_);
@@ -85,11 +88,20 @@ void CompanionWindow::refresh()
 {
     if (const std::optional<companion::RideMoment> moment = companion::rideMoment(form_, log_)) {
         pages_->setCurrentWidget(ride_);
+        namePages(toQString(companion::trainName(moment->train, language_)));
         ride_->showAt(*moment, log_.narrations());
     } else {
         pages_->setCurrentWidget(choice_);
+        namePages(toQString(companion::captions(language_).chooseTrain));
         choice_->showAt(companion::secondOfDay(form_.localTime()));
     }
+}
+
+// The pages are read by what the one shown is about.
+void CompanionWindow::namePages(const QString& name)
+{
+    if (pages_->accessibleName() != name)
+        pages_->setAccessibleName(name);
 }
 
 void CompanionWindow::showEvent(QShowEvent* event)

@@ -41,9 +41,11 @@ protected:
 
 private:
     QRect placeBeside(const QWidget& board) const;
+    void namePages(const QString& name);
 
     const Form& form_;
     const companion::NarrationLog& log_;
+    companion::Language language_;
     QStackedWidget* pages_;
     TrainChoicePage* choice_;
     RidePage* ride_;

@@ -1,5 +1,7 @@
 #include "desktop/desktop_session.h"
 
+#include <QAction>
+
 #include <random>
 
 #include "all_handlers.h"
@@ -59,6 +61,8 @@ DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup soun
     QObject::connect(&window_->menus(), &FormMenus::opened, driver, &FormDriver::chooseMenu);
     QObject::connect(&window_->menus(), &FormMenus::chosen, driver, &FormDriver::chooseMenu);
     QObject::connect(window_.get(), &MainWindow::closeRequested, driver, &FormDriver::closeWindow);
+    board.setNarrationAnnounced(boardMenu_->announceNarration().isChecked());
+    QObject::connect(&boardMenu_->announceNarration(), &QAction::toggled, &board, &BoardWidget::setNarrationAnnounced);
     QObject::connect(boardMenu_, &BoardContextMenu::companionRequested, window_.get(),
                      [this] { companion().open(window_->boardWidget()); });
 }

@@ -5,27 +5,16 @@
 #include <cmath>
 #include <utility>
 
-#include "desktop/fonts.h"
 #include "desktop/qt_colour.h"
+#include "desktop/qt_geometry.h"
 #include "desktop/qt_text.h"
+#include "geometry/board_places.h"
+#include "geometry/label_box.h"
 #include "platform/hot_path.h"
 
 namespace orvenna::desktop {
 
 namespace {
-
-ORVENNA_HOT_PATH QRect twipsRect(float left, float top, float width, float height)
-{
-    const int x = toPixels(left);
-    const int y = toPixels(top);
-    return QRect(x, y, toPixels(left + width) - x, toPixels(top + height) - y);
-}
-
-ORVENNA_HOT_PATH bool looksSameButCaption(const LabelState& a, const LabelState& b)
-{
-    return a.visible == b.visible && a.left == b.left && a.top == b.top && a.width == b.width &&
-           a.backColor == b.backColor && a.foreColor == b.foreColor;
-}
 
 // The rectangle with its edges moved to the nearest device pixels, and a frame
 // one device pixel wide (more at two and above) along them: at a fractional
@@ -98,11 +87,6 @@ void layOutWrapped(QTextLayout& layout, int width, Qt::Alignment alignment, int 
     layout.endLayout();
 }
 
-ORVENNA_HOT_PATH int toPixels(float twips)
-{
-    return static_cast<int>(std::lround(twips / static_cast<float>(kTwipsPerPixel)));
-}
-
 LabelPainter::LabelPainter(const LabelDesign& design, const QFont& font, const QPaintDevice* device)
     : design_(&design), font_(font), device_(device), shown_{}
 {
@@ -139,10 +123,12 @@ ORVENNA_HOT_PATH void LabelPainter::place()
         layOutCaption();
         laidOut = true;
     }
-    rect_ = twipsRect(shown_.left, shown_.top, shown_.width, static_cast<float>(design_->height));
-    if (design_->autoSize && !shown_.caption.empty())
-        rect_.setSize(rect_.size().expandedTo(captionSize_));
-    inside_ = design_->border == Border::None ? rect_ : rect_.adjusted(1, 1, -1, -1);
+    const LabelBox box = labelBox(*design_, shown_, kLogicalPixels, captionSize_);
+    rect_ = toQRect(box.rect);
+    inside_ = toQRect(box.inside);
+    cut_ = toQRect(box.captionClip);
+    if (sideways_)
+        sidewaysOrigin_ = toQPoint(sidewaysOrigin(box.inside, QFontMetrics(font_).height()));
     if (!design_->autoSize && (captionStale_ || inside_.width() != laidOutWidth_)) {
         layOutCaption();
         laidOut = true;
@@ -152,14 +138,7 @@ ORVENNA_HOT_PATH void LabelPainter::place()
         ink_ = sideways_ ? QRect() : picture_.ink();  // turned: always cut off at the label's edge
     }
     captionStale_ = false;
-    clipped_ = !caption_.isEmpty() && !cut().contains(ink_.translated(inside_.topLeft()));
-}
-
-// A single line is cut off at the border, as QPainter::drawText does; any
-// caption at the label's edge.
-ORVENNA_HOT_PATH QRect LabelPainter::cut() const
-{
-    return design_->autoSize ? inside_ : rect_;
+    clipped_ = !caption_.isEmpty() && !cut_.contains(ink_.translated(inside_.topLeft()));
 }
 
 void LabelPainter::showSideways(const QString& text)
@@ -213,14 +192,14 @@ void LabelPainter::layOutCaption()
         // The line's advance, rounded, is the text's width as QFontMetrics gives it.
         autoSizeTo(qRound(layout.lineAt(0).horizontalAdvance()));
     } else {
-        layOutWrapped(layout, width, alignment, linePitch(font_));
+        layOutWrapped(layout, width, alignment, linePitch(*design_, kLogicalPixels));
     }
     caption_ = layout.glyphRuns();
 }
 
 void LabelPainter::autoSizeTo(int captionWidth)
 {
-    captionSize_ = QSize(captionWidth, QFontMetrics(font_).height());
+    captionSize_ = PixelSize{captionWidth, QFontMetrics(font_).height()};
 }
 
 ORVENNA_HOT_PATH void LabelPainter::paint(QPainter& painter, const QPalette& palette, const QRegion& dirty) const
@@ -248,14 +227,11 @@ ORVENNA_HOT_PATH void LabelPainter::paint(QPainter& painter, const QPalette& pal
 
     if (!captionShows)
         return;
-    const QRect cutOff = cut();
     if (sideways_) {
-        // Turned about the inside's top left, then centred across the label.
         painter.save();
-        painter.setClipRect(cutOff, Qt::IntersectClip);
+        painter.setClipRect(cut_, Qt::IntersectClip);
         painter.setPen(fore);
-        const int thickness = QFontMetrics(font_).height();
-        painter.translate(inside_.left() + (inside_.width() + thickness) / 2, inside_.top());
+        painter.translate(sidewaysOrigin_);
         painter.rotate(90);
         for (const QGlyphRun& run : caption_)
             painter.drawGlyphRun(QPointF(0, 0), run);
@@ -264,7 +240,7 @@ ORVENNA_HOT_PATH void LabelPainter::paint(QPainter& painter, const QPalette& pal
     }
     // Everything else lies inside the label, so only a caption that reaches
     // the edge is cut off.
-    picture_.paint(painter, inside_.topLeft(), fore, clipped_ ? &cutOff : nullptr, dirty.boundingRect());
+    picture_.paint(painter, inside_.topLeft(), fore, clipped_ ? &cut_ : nullptr, dirty.boundingRect());
 }
 
 void layOutOneLine(QTextLayout& layout)

@@ -13,13 +13,11 @@
 #include "board/board.h"
 #include "desktop/caption_glyphs.h"
 #include "desktop/caption_picture.h"
+#include "geometry/pixel_geometry.h"
 
 class QTextLayout;
 
 namespace orvenna::desktop {
-
-// Twips to logical pixels, rounded to the nearest pixel.
-int toPixels(float twips);
 
 // Lays a caption out as one line from the top left, as QPainter::drawText lays out a single line.
 void layOutOneLine(QTextLayout& layout);
@@ -63,16 +61,17 @@ private:
     // Lays the caption out; for an auto-size label also keeps its size.
     void layOutCaption();
     void autoSizeTo(int captionWidth);
-    QRect cut() const;  // where the caption is cut off
 
     const LabelDesign* design_;
     QFont font_;
     const QPaintDevice* device_;
     LabelState shown_;
     bool captionStale_ = true;
-    QSize captionSize_;  // of an auto-size caption in one line
+    PixelSize captionSize_;  // of an auto-size caption in one line
     QRect rect_;
     QRect inside_;  // within the border
+    QRect cut_;     // where the caption is cut off
+    QPoint sidewaysOrigin_;
     QList<QGlyphRun> caption_;  // laid out from the inside's top left
     QRect ink_;                 // where the caption may paint, from the inside's top left
     bool clipped_ = false;      // whether the caption needs cutting off at the label's edge

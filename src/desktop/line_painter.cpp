@@ -1,27 +1,14 @@
 #include "desktop/line_painter.h"
 
-#include <algorithm>
-
-#include "desktop/label_painter.h"
 #include "desktop/qt_colour.h"
+#include "desktop/qt_geometry.h"
 #include "platform/hot_path.h"
 
 namespace orvenna::desktop {
 
-namespace {
-QPoint end(int xTwips, int yTwips)
+LinePainter::LinePainter(LineId line)
+    : design_(&design(line)), ends_(lineEnds(line, kLogicalPixels)), rect_(toQRect(lineBounds(line, kLogicalPixels)))
 {
-    return QPoint(toPixels(static_cast<float>(xTwips)), toPixels(static_cast<float>(yTwips)));
-}
-}  // namespace
-
-LinePainter::LinePainter(const LineDesign& design) : design_(&design)
-{
-    const QPoint a = end(design.x1, design.y1);
-    const QPoint b = end(design.x2, design.y2);
-    rect_ = QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                  QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
-                .adjusted(-1, -1, 1, 1);
 }
 
 void LinePainter::draw(QPainter& painter, const QColor& colour) const
@@ -31,7 +18,7 @@ void LinePainter::draw(QPainter& painter, const QColor& colour) const
     pen.setWidth(1);
     pen.setStyle(design_->style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
     painter.setPen(pen);
-    painter.drawLine(end(design_->x1, design_->y1), end(design_->x2, design_->y2));
+    painter.drawLine(toQPoint(ends_.from), toQPoint(ends_.to));
 }
 
 ORVENNA_HOT_PATH void LinePainter::paint(QPainter& painter, const QPalette& palette) const

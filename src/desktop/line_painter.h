@@ -7,6 +7,7 @@
 #include <QRect>
 
 #include "board/catalogue.h"
+#include "geometry/board_places.h"
 
 namespace orvenna::desktop {
 
@@ -16,7 +17,7 @@ namespace orvenna::desktop {
 // its own opaque colour or untouched, so the copy paints the same pixels.
 class LinePainter {
 public:
-    explicit LinePainter(const LineDesign& design);
+    explicit LinePainter(LineId line);
 
     const QRect& rect() const { return rect_; }
 
@@ -26,6 +27,7 @@ private:
     void draw(QPainter& painter, const QColor& colour) const;
 
     const LineDesign* design_;
+    LineEnds ends_;
     QRect rect_;
     mutable QImage picture_;  // drawn in pictureColour_ at the first paint
     mutable QColor pictureColour_;

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "board/colour.h"
+#include "values/colour.h"
 
 namespace orvenna::desktop {
 

@@ -8,15 +8,17 @@
 #include <QTextCursor>
 
 #include "desktop/qt_text.h"
+#include "desktop/ticking_label.h"
 
 namespace orvenna::desktop {
 
 namespace {
 using companion::captions;
 
-QLabel* infoLabel(const char* name, QWidget* parent)
+QLabel* infoLabel(const char* name, QWidget* parent, QLabel* label = nullptr)
 {
-    auto* label = new QLabel(parent);
+    if (label == nullptr)
+        label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return label;
@@ -41,7 +43,7 @@ RidePage::RidePage(companion::Language language, QWidget* parent)
       language_(language),
       train_(infoLabel("train", this)),
       where_(infoLabel("where", this)),
-      nextArrival_(infoLabel("nextArrival", this)),
+      nextArrival_(infoLabel("nextArrival", this, new TickingLabel(this))),
       chime_(infoLabel("chime", this)),
       timetable_(new QTableWidget(0, 3, this)),
       log_(new QPlainTextEdit(this))

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/qt_text.h"
+#include "desktop/ticking_label.h"
 
 namespace orvenna::desktop {
 
@@ -25,7 +26,7 @@ TrainChoicePage::TrainChoicePage(companion::Language language, QWidget* parent)
     : QWidget(parent),
       language_(language),
       table_(new QTableWidget(static_cast<int>(journey::trains().size()), 5, this)),
-      nextDeparture_(new QLabel(this)),
+      nextDeparture_(new TickingLabel(this)),
       choose_(new QPushButton(toQString(captions(language).rideThisTrain), this))
 {
     const companion::Captions& words = captions(language);

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "board/control_ids.h"
 #include "companion/companion_texts.h"
+#include "values/control_ids.h"
 
 class QLabel;
 class QPushButton;

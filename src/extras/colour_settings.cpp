@@ -1,5 +1,6 @@
 #include "extras/colour_settings.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -16,34 +17,17 @@ void ColourPicker(Form& form)
 }
 
 namespace {
-using enum LabelId;
-
-// One colour command: the property it edits on one label, applied there and
-// possibly to a companion label, and remembered where the cues look for it.
-struct ColourCommand {
-    MenuId command;
-    Property property;  // ForeColor or BackColor
-    LabelId edited;
-    std::optional<LabelId> companion;
-    Colour JourneyState::*remembered;  // nullptr: the cues never restore it
-};
-
-constexpr std::array kColourCommands = {
-    ColourCommand{MenuId::hyojimnu, Property::ForeColor, Label20, Label21, nullptr},
-    ColourCommand{MenuId::hyohaimnu, Property::BackColor, Label20, Label21, nullptr},
-    ColourCommand{MenuId::jokyomojimnu, Property::ForeColor, Label6, std::nullopt,
-                  &JourneyState::boardTextColour},
-    ColourCommand{MenuId::jokyomnu, Property::BackColor, Label6, std::nullopt,
-                  &JourneyState::boardBackColour},
-    ColourCommand{MenuId::senromnu, Property::BackColor, Label22, Label125, nullptr},
-    ColourCommand{MenuId::bodymnu, Property::BackColor, Label37, std::nullopt, nullptr},
-    ColourCommand{MenuId::body2mnu, Property::BackColor, Label103, std::nullopt, nullptr},
-};
 
 Colour colourOf(const Board& board, LabelId label, Property property)
 {
     const LabelState& l = board.label(label);
     return property == Property::ForeColor ? l.foreColor : l.backColor;
+}
+
+Colour designColour(const ColourCommand& command)
+{
+    const LabelDesign& d = design(command.edited);
+    return command.property == Property::ForeColor ? d.foreColor : d.backColor;
 }
 
 void setColour(Board& board, LabelId label, Property property, Colour colour)
@@ -59,15 +43,37 @@ void setColour(Board& board, LabelId label, Property property, Colour colour)
 void runColourCommand(Form& form, const ColourCommand& command)
 {
     JourneyState& state = form.state();
-    state.pickedColour = colourOf(form.board(), command.edited, command.property);
+    state.pickedColour = colourOf(form.board(), command);
     ColourPicker(form);
-    if (command.remembered != nullptr)
-        state.*command.remembered = state.pickedColour;
-    setColour(form.board(), command.edited, command.property, state.pickedColour);
-    if (command.companion)
-        setColour(form.board(), *command.companion, command.property, state.pickedColour);
+    applyColour(form, command, state.pickedColour);
 }
 }  // namespace
+
+const ColourCommand* colourCommand(MenuId command)
+{
+    const auto found = std::ranges::find(kColourCommands, command, &ColourCommand::command);
+    return found == kColourCommands.end() ? nullptr : &*found;
+}
+
+Colour colourOf(const Board& board, const ColourCommand& command)
+{
+    return colourOf(board, command.edited, command.property);
+}
+
+void applyColour(Form& form, const ColourCommand& command, Colour colour)
+{
+    if (command.remembered != nullptr)
+        form.state().*command.remembered = colour;
+    setColour(form.board(), command.edited, command.property, colour);
+    if (command.companion)
+        setColour(form.board(), *command.companion, command.property, colour);
+}
+
+void restoreDesignColours(Form& form)
+{
+    for (const ColourCommand& command : kColourCommands)
+        applyColour(form, command, designColour(command));
+}
 
 void registerColourSettingHandlers(Handlers& handlers)
 {

@@ -7,9 +7,9 @@
 #include <variant>
 #include <vector>
 
-#include "board/colour.h"
-#include "board/control_ids.h"
 #include "board/journey_state.h"
+#include "values/colour.h"
+#include "values/control_ids.h"
 
 namespace orvenna::journey {
 

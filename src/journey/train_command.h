@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "board/control_ids.h"
+#include "values/control_ids.h"
 
 namespace orvenna::journey {
 

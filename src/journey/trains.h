@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "board/control_ids.h"
 #include "journey/script.h"
+#include "values/control_ids.h"
 
 namespace orvenna::journey {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/control_ids.h"
+#include "values/control_ids.h"
 #include "language/language.h"
 #include "options/option_table.h"
 #include "platform/local_clock.h"

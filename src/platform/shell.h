@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/control_ids.h"
+#include "values/control_ids.h"
 
 namespace orvenna::platform {
 

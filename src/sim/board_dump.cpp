@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/route_map.h"
 #include "trace/single_number.h"
 
 namespace orvenna::sim {
@@ -51,7 +52,7 @@ Json labelJson(const Board& board, LabelId id)
             {"alignment", d.alignment == Alignment::Centre ? "centre" : "left"},
             {"font", font},
             {"visible", s.visible},
-            {"tooltip", textOrNull(d.tooltip)},
+            {"tooltip", textOrNull(tooltipOf(board, id))},
             {"stack", d.stack},
             {"clickable", d.clickable}};
 }

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "board/control_ids.h"
 #include "journey/trains.h"
 #include "language/language.h"
 #include "options/option_table.h"
 #include "sim/simulation.h"
+#include "values/control_ids.h"
 
 namespace orvenna::sim {
 

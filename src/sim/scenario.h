@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "board/colour.h"
-#include "board/control_ids.h"
 #include "sim/simulation.h"
+#include "values/colour.h"
+#include "values/control_ids.h"
 
 namespace orvenna::sim {
 

@@ -1,8 +1,8 @@
 #include "win32/board_painter.h"
 
-#include <algorithm>
-
 #include "board/route_map.h"
+#include "geometry/board_places.h"
+#include "win32/gdi_geometry.h"
 #include "win32/wide_text.h"
 #include "win32/win32_dialogs.h"
 
@@ -40,8 +40,8 @@ BoardPainter::~BoardPainter()
 
 SIZE BoardPainter::clientSize() const
 {
-    const FormDesign& form = formDesign();
-    return SIZE{scale_.pixels(static_cast<float>(form.clientWidth)), scale_.pixels(static_cast<float>(form.clientHeight))};
+    const PixelSize size = orvenna::clientSize(scale_);
+    return SIZE{size.width, size.height};
 }
 
 void BoardPainter::setDpi(int dpi)
@@ -73,14 +73,6 @@ void BoardPainter::makePicture()
     bitmap_ = bitmap;
 }
 
-RECT BoardPainter::lineRect(LineId line) const
-{
-    const LineDesign& d = design(line);
-    const int x1 = scale_.pixels(static_cast<float>(d.x1)), y1 = scale_.pixels(static_cast<float>(d.y1));
-    const int x2 = scale_.pixels(static_cast<float>(d.x2)), y2 = scale_.pixels(static_cast<float>(d.y2));
-    return RECT{std::min(x1, x2) - 1, std::min(y1, y2) - 1, std::max(x1, x2) + 2, std::max(y1, y2) + 2};
-}
-
 std::vector<RECT> BoardPainter::follow(const std::vector<ControlRef>& changed)
 {
     std::vector<RECT> dirty;
@@ -96,7 +88,7 @@ std::vector<RECT> BoardPainter::follow(const std::vector<ControlRef>& changed)
             bool& shown = linesShown_[control.index];
             if (shown != board_.visible(static_cast<LineId>(control.index))) {
                 shown = !shown;
-                dirty.push_back(lineRect(static_cast<LineId>(control.index)));
+                dirty.push_back(toRECT(lineBounds(static_cast<LineId>(control.index), scale_)));
             }
         }
     }
@@ -121,7 +113,7 @@ void BoardPainter::redraw(const RECT& area)
                 label.paint(picture_, *fonts_);
         } else {
             const LineId line = std::get<LineId>(item);
-            const RECT bounds = lineRect(line);
+            const RECT bounds = toRECT(lineBounds(line, scale_));
             if (linesShown_[index(line)] && IntersectRect(&overlap, &bounds, &area))
                 paintLine(line);
         }
@@ -137,13 +129,12 @@ void BoardPainter::paintLine(LineId line) const
     const DWORD style = PS_COSMETIC | (d.style == LineStyle::Dotted ? PS_ALTERNATE : PS_SOLID);
     HPEN pen = ExtCreatePen(style, 1, &brush, 0, nullptr);
     HGDIOBJ previous = SelectObject(picture_, pen);
-    const int x1 = scale_.pixels(static_cast<float>(d.x1)), y1 = scale_.pixels(static_cast<float>(d.y1));
-    const int x2 = scale_.pixels(static_cast<float>(d.x2)), y2 = scale_.pixels(static_cast<float>(d.y2));
-    MoveToEx(picture_, x1, y1, nullptr);
-    LineTo(picture_, x2, y2);
+    const auto [from, to] = lineEnds(line, scale_);
+    MoveToEx(picture_, from.x, from.y, nullptr);
+    LineTo(picture_, to.x, to.y);
     // LineTo leaves out the end point; the line includes it.
     if (d.style == LineStyle::Solid)
-        SetPixelV(picture_, x2, y2, brush.lbColor);
+        SetPixelV(picture_, to.x, to.y, brush.lbColor);
     SelectObject(picture_, previous);
     DeleteObject(pen);
 }

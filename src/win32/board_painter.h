@@ -9,7 +9,7 @@
 
 #include "board/board.h"
 #include "board/paint_order.h"
-#include "win32/board_scale.h"
+#include "geometry/pixel_geometry.h"
 #include "win32/gdi_fonts.h"
 #include "win32/label_view.h"
 
@@ -25,7 +25,7 @@ public:
     BoardPainter(const BoardPainter&) = delete;
     BoardPainter& operator=(const BoardPainter&) = delete;
 
-    const BoardScale& scale() const { return scale_; }
+    const PixelScale& scale() const { return scale_; }
     GdiFonts& fonts() { return *fonts_; }
     SIZE clientSize() const;
 
@@ -44,11 +44,10 @@ private:
 
     void redraw(const RECT& area);
     void paintLine(LineId line) const;
-    RECT lineRect(LineId line) const;
     void makePicture();
 
     const Board& board_;
-    BoardScale scale_;
+    PixelScale scale_;
     std::unique_ptr<GdiFonts> fonts_;
     std::vector<Item> bottomFirst_;
     std::vector<LabelView> labels_;

@@ -8,6 +8,7 @@
 
 #include "board/button_help.h"
 #include "board/route_map.h"
+#include "geometry/board_places.h"
 #include "options/exit_status.h"
 #include "options/window_warning.h"
 #include "win32/train_icon.h"
@@ -22,12 +23,6 @@ constexpr DWORD kExStyle = 0;
 constexpr UINT_PTR kWakeTimer = 1;
 constexpr UINT kFirstButton = 100;
 constexpr UINT kPopUpMessage = WM_APP + 1;  // wParam: the top menu to pop up
-
-RECT buttonRect(const ButtonDesign& b, const BoardScale& scale)
-{
-    return RECT{scale.pixels(static_cast<float>(b.left)), scale.pixels(static_cast<float>(b.top)),
-                scale.pixels(static_cast<float>(b.left + b.width)), scale.pixels(static_cast<float>(b.top + b.height))};
-}
 
 }  // namespace
 
@@ -76,12 +71,10 @@ void BoardWindow::createWindow()
     RegisterClassExW(&windowClass);
 
     menus_ = std::make_unique<BoardMenus>(form_.board());
-    // The design puts the client area's top left 315 twips from the left and
-    // 1155 from the top of the screen.
     const int dpi = static_cast<int>(GetDpiForSystem());
     painter_ = std::make_unique<BoardPainter>(form_.board(), dpi);
-    const BoardScale& scale = painter_->scale();
-    RECT frame{scale.pixels(315), scale.pixels(1155), 0, 0};
+    const PixelPoint origin = clientOrigin(painter_->scale());
+    RECT frame{origin.x, origin.y, 0, 0};
     frame.right = frame.left + painter_->clientSize().cx;
     frame.bottom = frame.top + painter_->clientSize().cy;
     AdjustWindowRectExForDpi(&frame, kStyle, TRUE, kExStyle, static_cast<UINT>(dpi));
@@ -179,8 +172,8 @@ void BoardWindow::fitToDpi(int dpi, const RECT* suggested)
 void BoardWindow::layOutButtons()
 {
     for (int i = 0; i < kButtonCount; ++i) {
-        const RECT r = buttonRect(buttonDesigns()[i], painter_->scale());
-        SetWindowPos(buttons_[i], nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+        const PixelRect r = buttonRect(static_cast<ButtonId>(i), painter_->scale());
+        SetWindowPos(buttons_[i], nullptr, r.left, r.top, r.width(), r.height(),
                      SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(buttons_[i], WM_SETFONT, reinterpret_cast<WPARAM>(painter_->fonts().defaultFont()), TRUE);
     }
@@ -276,7 +269,7 @@ std::optional<LabelId> BoardWindow::labelUnderCursor() const
     POINT at;
     GetCursorPos(&at);
     ScreenToClient(window_, &at);
-    const BoardScale& scale = painter_->scale();
+    const PixelScale& scale = painter_->scale();
     return form_.board().labelAt(scale.twips(at.x), scale.twips(at.y));
 }
 

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "board/control_ids.h"
 #include "language/translator.h"
+#include "values/control_ids.h"
 
 namespace orvenna::win32 {
 

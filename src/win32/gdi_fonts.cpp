@@ -1,6 +1,5 @@
 #include "win32/gdi_fonts.h"
 
-#include <cmath>
 #include <cwchar>
 
 namespace orvenna::win32 {
@@ -45,7 +44,7 @@ const wchar_t* gothicFace()
     return face;
 }
 
-GdiFonts::GdiFonts(int dpi) : dpi_(dpi) {}
+GdiFonts::GdiFonts(int dpi) : scale_{dpi} {}
 
 GdiFonts::~GdiFonts()
 {
@@ -53,21 +52,16 @@ GdiFonts::~GdiFonts()
         DeleteObject(entry.second);
 }
 
-int GdiFonts::pixels(float points) const
+HFONT GdiFonts::font(FontSize size, bool sideways)
 {
-    return static_cast<int>(std::lround(points * static_cast<float>(dpi_) / 72.0f));
-}
-
-HFONT GdiFonts::font(float points, bool bold, bool sideways)
-{
-    const std::tuple<int, bool, bool> key{pixels(points), bold, sideways};
+    const std::tuple<int, bool, bool> key{size.pixels, size.bold, sideways};
     HFONT& font = fonts_[key];
     if (font == nullptr) {
         LOGFONTW wanted{};
-        wanted.lfHeight = -std::get<0>(key);  // the em, not the cell
+        wanted.lfHeight = -size.pixels;  // the em, not the cell
         // Tenths of a degree counter-clockwise: 270 degrees is a quarter turn clockwise.
         wanted.lfEscapement = wanted.lfOrientation = sideways ? 2700 : 0;
-        wanted.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+        wanted.lfWeight = size.bold ? FW_BOLD : FW_NORMAL;
         wanted.lfCharSet = SHIFTJIS_CHARSET;
         wanted.lfQuality = DEFAULT_QUALITY;
         std::wcsncpy(wanted.lfFaceName, gothicFace(), LF_FACESIZE - 1);
@@ -78,17 +72,12 @@ HFONT GdiFonts::font(float points, bool bold, bool sideways)
 
 HFONT GdiFonts::labelFont(const LabelDesign& label)
 {
-    return label.font ? font(label.font->points, label.font->bold) : defaultFont();
+    return font(labelFontSize(label, scale_));
 }
 
 HFONT GdiFonts::sidewaysFont(const LabelDesign& label)
 {
-    return label.font ? font(label.font->points, label.font->bold, true) : font(kDefaultPoints, false, true);
-}
-
-int GdiFonts::linePitch(const LabelDesign& label) const
-{
-    return pixels(label.font ? label.font->points : kDefaultPoints);
+    return font(labelFontSize(label, scale_), true);
 }
 
 }  // namespace orvenna::win32

@@ -7,12 +7,6 @@ namespace orvenna::win32 {
 
 namespace {
 
-bool looksSame(const LabelState& a, const LabelState& b)
-{
-    return a.visible == b.visible && a.left == b.left && a.top == b.top && a.width == b.width &&
-           a.backColor == b.backColor && a.foreColor == b.foreColor && a.caption == b.caption;
-}
-
 SIZE extentOf(HDC dc, const std::wstring& text)
 {
     SIZE size{};
@@ -59,7 +53,7 @@ std::vector<std::wstring> wrapCaption(HDC dc, const std::wstring& caption, int w
     return lines;
 }
 
-bool LabelView::follow(const LabelState& state, HDC measuring, GdiFonts& fonts, const BoardScale& scale)
+bool LabelView::follow(const LabelState& state, HDC measuring, GdiFonts& fonts, const PixelScale& scale)
 {
     if (looksSame(state, shown_))
         return false;
@@ -69,30 +63,20 @@ bool LabelView::follow(const LabelState& state, HDC measuring, GdiFonts& fonts, 
     return true;
 }
 
-void LabelView::relayOut(HDC measuring, GdiFonts& fonts, const BoardScale& scale)
+void LabelView::relayOut(HDC measuring, GdiFonts& fonts, const PixelScale& scale)
 {
-    const int x = scale.pixels(shown_.left);
-    const int y = scale.pixels(shown_.top);
-    rect_ = RECT{x, y, scale.pixels(shown_.left + shown_.width),
-                 scale.pixels(shown_.top + static_cast<float>(design_->height))};
     const std::wstring caption = widen(shown_.caption);
     HGDIOBJ previous = SelectObject(measuring, fonts.labelFont(*design_));
-    pitch_ = fonts.linePitch(*design_);
-    if (design_->autoSize && !caption.empty()) {
-        const SIZE size = extentOf(measuring, caption);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(measuring, &metrics);
-        rect_.right = std::max(rect_.right, rect_.left + size.cx);
-        rect_.bottom = std::max(rect_.bottom, rect_.top + metrics.tmHeight);
-    }
-    inside_ = rect_;
-    if (design_->border != Border::None)
-        InflateRect(&inside_, -1, -1);
+    pitch_ = linePitch(*design_, scale);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(measuring, &metrics);
+    PixelSize captionLine{};
+    if (design_->autoSize && !caption.empty())
+        captionLine = PixelSize{extentOf(measuring, caption).cx, metrics.tmHeight};
+    box_ = labelBox(*design_, shown_, scale, captionLine);
     lines_.clear();
     if (sideways_) {
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(measuring, &metrics);
-        thickness_ = metrics.tmHeight;
+        sidewaysOrigin_ = sidewaysOrigin(box_.inside, metrics.tmHeight);
         lines_.push_back(*sideways_);
     } else if (!caption.empty()) {
         if (design_->autoSize)
@@ -108,14 +92,14 @@ void LabelView::relayOut(HDC measuring, GdiFonts& fonts, const BoardScale& scale
 // back where its caption would otherwise break.
 void LabelView::layOutWrapped(HDC measuring, const std::wstring& caption)
 {
-    const int width = std::max<int>(inside_.right - inside_.left, 1);
+    const int width = std::max(box_.inside.width(), 1);
     characterExtra_ = 0;
     lines_ = wrapCaption(measuring, caption, width);
     if (lines_.size() == 1 || !design_->font || !design_->font->bold || caption.find(L'\n') != std::wstring::npos)
         return;
     TEXTMETRICW metrics{};
     GetTextMetricsW(measuring, &metrics);
-    if (inside_.bottom - inside_.top >= pitch_ + metrics.tmHeight)
+    if (box_.inside.height() >= pitch_ + metrics.tmHeight)
         return;
     SetTextCharacterExtra(measuring, -1);
     if (extentOf(measuring, caption).cx <= width) {
@@ -129,9 +113,10 @@ void LabelView::paint(HDC dc, GdiFonts& fonts) const
 {
     if (!shown_.visible)
         return;
+    const RECT rect = toRECT(box_.rect);
     if (design_->backStyle == BackStyle::Opaque) {
         SetDCBrushColor(dc, toColorRef(shown_.backColor));
-        FillRect(dc, &rect_, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+        FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
     }
     const COLORREF fore = toColorRef(shown_.foreColor);
     switch (design_->border) {
@@ -139,11 +124,11 @@ void LabelView::paint(HDC dc, GdiFonts& fonts) const
         break;
     case Border::Flat: {
         SetDCBrushColor(dc, fore);
-        FrameRect(dc, &rect_, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+        FrameRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
         break;
     }
     case Border::ThreeD: {
-        RECT frame = rect_;
+        RECT frame = rect;
         DrawEdge(dc, &frame, BDR_SUNKENOUTER, BF_RECT);
         break;
     }
@@ -154,22 +139,19 @@ void LabelView::paint(HDC dc, GdiFonts& fonts) const
     SetTextColor(dc, fore);
     SetBkMode(dc, TRANSPARENT);
     SetTextAlign(dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
+    const RECT clip = toRECT(box_.captionClip);
     if (sideways_) {
-        // The line's top faces right: it starts at the inside's top, centred across the label.
-        const int x = inside_.left + (inside_.right - inside_.left + thickness_) / 2;
-        ExtTextOutW(dc, x, inside_.top, ETO_CLIPPED, &rect_, sideways_->c_str(), static_cast<UINT>(sideways_->size()),
-                    nullptr);
+        ExtTextOutW(dc, sidewaysOrigin_.x, sidewaysOrigin_.y, ETO_CLIPPED, &clip, sideways_->c_str(),
+                    static_cast<UINT>(sideways_->size()), nullptr);
         SelectObject(dc, previous);
         return;
     }
     SetTextCharacterExtra(dc, characterExtra_);
-    // A single line is cut off at the border, wrapped ones at the label's edge.
-    const RECT clip = design_->autoSize ? inside_ : rect_;
-    int y = inside_.top;
+    int y = box_.inside.top;
     for (const std::wstring& line : lines_) {
-        int x = inside_.left;
-        if (design_->alignment == Alignment::Centre)
-            x += (inside_.right - inside_.left - extentOf(dc, line).cx) / 2;
+        // Only a centred line needs its width measured.
+        const int width = design_->alignment == Alignment::Centre ? extentOf(dc, line).cx : 0;
+        const int x = lineLeft(*design_, box_.inside, width);
         ExtTextOutW(dc, x, y, ETO_CLIPPED, &clip, line.c_str(), static_cast<UINT>(line.size()), nullptr);
         y += pitch_;
     }

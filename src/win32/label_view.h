@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "board/board.h"
-#include "win32/board_scale.h"
+#include "geometry/label_box.h"
 #include "win32/gdi_fonts.h"
+#include "win32/gdi_geometry.h"
 
 namespace orvenna::win32 {
 
@@ -24,13 +25,13 @@ public:
     void showSideways(std::wstring text) { sideways_ = std::move(text); }
 
     // Takes the label's present state; false when it looks the same as before.
-    bool follow(const LabelState& state, HDC measuring, GdiFonts& fonts, const BoardScale& scale);
+    bool follow(const LabelState& state, HDC measuring, GdiFonts& fonts, const PixelScale& scale);
     // Places and lays out the shown state again, for a new dpi.
-    void relayOut(HDC measuring, GdiFonts& fonts, const BoardScale& scale);
+    void relayOut(HDC measuring, GdiFonts& fonts, const PixelScale& scale);
 
     // Where the label lies while it is visible, else an empty rectangle. An
     // auto-size label grows to hold its caption when that is larger than its design size.
-    RECT shownRect() const { return shown_.visible ? rect_ : RECT{}; }
+    RECT shownRect() const { return shown_.visible ? toRECT(box_.rect) : RECT{}; }
     void paint(HDC dc, GdiFonts& fonts) const;
 
     // The caption's lines as they are drawn, and the pixels added between their characters.
@@ -42,13 +43,12 @@ private:
 
     const LabelDesign* design_;
     LabelState shown_;
-    RECT rect_{};
-    RECT inside_{};  // within the border
+    LabelBox box_;
     std::vector<std::wstring> lines_;
     int pitch_ = 0;
     int characterExtra_ = 0;
     std::optional<std::wstring> sideways_;
-    int thickness_ = 0;  // of a sideways line: the font's height
+    PixelPoint sidewaysOrigin_;
 };
 
 // A caption broken into lines no wider than `width` pixels: at spaces where a

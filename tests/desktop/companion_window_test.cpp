@@ -85,7 +85,7 @@ TEST_F(Companion, OpensFromARightClickAnywhereOnTheBoard)
     rightClick(QPoint(300, 70));
     QMenu* menu = shownContextMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions().size(), 3);
     chooseFromMenu(*menu, session().boardMenu().openCompanion());
     EXPECT_TRUE(QTest::qWaitFor([&] { return companion().isVisible(); }, 2000));
     EXPECT_EQ(session().form().board().label(LabelId::Label6).caption, before.caption);
@@ -215,7 +215,7 @@ TEST_F(CompanionInEnglish, SpeaksTheLanguageOfTheProgram)
     EXPECT_EQ(companion().windowTitle(), QString("Ride companion"));
     QTableWidget& trains = companion().choicePage().trainTable();
     EXPECT_EQ(trains.item(2, 1)->text(), QString("Shin-Osaka → Tokyo"));
-    EXPECT_EQ(trains.item(0, 4)->text(), QString("can be chosen now"));
+    EXPECT_EQ(trains.item(0, 4)->text(), QString("Available"));
     trains.selectRow(0);
     QTest::mouseClick(&companion().choicePage().chooseButton(), Qt::LeftButton);
     ASSERT_TRUE(companion().showsRide());

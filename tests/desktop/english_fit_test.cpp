@@ -2,6 +2,8 @@
 // is shown: the window keeps its size and layout in every language.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QFontMetrics>
 #include <QMenuBar>
 #include <QPushButton>
@@ -13,7 +15,9 @@
 #include "desktop/fonts.h"
 #include "desktop/label_painter.h"
 #include "desktop/main_window.h"
+#include "desktop/qt_geometry.h"
 #include "desktop/qt_text.h"
+#include "geometry/label_box.h"
 #include "language/translator.h"
 #include "quiet_session.h"
 #include "support/english_places.h"
@@ -26,13 +30,12 @@ using enum LabelId;
 
 const language::Translator& en() { return language::translator(Language::English); }
 
+// The caption's room of a label at its design place.
 QRect insideOf(const LabelDesign& d)
 {
-    const int x = toPixels(static_cast<float>(d.left));
-    const int y = toPixels(static_cast<float>(d.top));
-    const QRect box(x, y, toPixels(static_cast<float>(d.left + d.width)) - x,
-                    toPixels(static_cast<float>(d.top + d.height)) - y);
-    return d.border == Border::None ? box : box.adjusted(1, 1, -1, -1);
+    const LabelState atDesign{{}, d.backColor, d.foreColor, true, static_cast<float>(d.left), static_cast<float>(d.top),
+                              static_cast<float>(d.width)};
+    return toQRect(labelBox(d, atDesign, kLogicalPixels, {}).inside);
 }
 
 // Why a text does not fit a wrapped label, or nothing when it fits: it takes
@@ -66,7 +69,7 @@ TEST(EnglishFit, EveryTextFitsItsLabel)
         if (d.autoSize) {
             ASSERT_TRUE(support::autoSizeRoom().contains(placed.label)) << d.name;
             EXPECT_LE(QFontMetrics(labelFont(d)).horizontalAdvance(text),
-                      toPixels(static_cast<float>(support::autoSizeRoom().at(placed.label))))
+                      kLogicalPixels.pixels(static_cast<float>(support::autoSizeRoom().at(placed.label))))
                 << d.name << ": " << placed.text;
         } else if (auto why = misfit(text, d)) {
             ADD_FAILURE() << d.name << ": \"" << placed.text << "\": " << *why;
@@ -89,9 +92,14 @@ TEST(EnglishFit, TheStatusBoardHasTwoLinesAndTheLongestNarrationsTakeThem)
 
 TEST(EnglishFit, StationShortFormsFitTheirLabelsSideways)
 {
-    for (const MapStation& s : mapStations()) {
+    // Three letters each, in the order of the line; none reads as another word.
+    const std::array<const char*, 16> kForms = {"TKY", "SYK", "ODW", "ATA", "MIS", "SFJ", "SZK", "KKG",
+                                                "HMT", "TYH", "ANJ", "NGY", "GFH", "MBR", "KYT", "OSA"};
+    for (std::size_t i = 0; i < kForms.size(); ++i) {
+        const MapStation& s = mapStations()[i];
         const LabelDesign& d = design(s.label);
         const QString form = toQString(en().shown(s.name, kRouteMapContext));
+        EXPECT_EQ(form.toStdString(), kForms[i]) << s.name;
         const QFontMetrics metrics(labelFont(d));
         const QRect inside = insideOf(d);
         const QRect ink = metrics.tightBoundingRect(form);

@@ -9,7 +9,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <xcb/xcb.h>
 
 #include "desktop/application.h"
 #include "desktop/board_context_menu.h"
@@ -29,9 +33,38 @@ QString xprop(const QStringList& arguments)
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
-bool windowManagerRuns()
+// Whether some client owns the WM_S0 selection: a window manager takes it once
+// it manages the first screen.
+bool windowManagerOwnsScreen(xcb_connection_t* display)
 {
-    return xprop({"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+    static constexpr char kName[] = "WM_S0";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(display, xcb_intern_atom(display, 0, sizeof kName - 1, kName), nullptr);
+    if (!atom)
+        return false;
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(display, xcb_get_selection_owner(display, atom->atom), nullptr);
+    const bool owned = owner && owner->owner != XCB_NONE;
+    std::free(owner);
+    std::free(atom);
+    return owned;
+}
+
+// Waits, without Qt's event loop, until openbox owns the screen and has run its
+// startup command, which it does once it has finished starting.
+bool windowManagerReady(const QString& startupDone)
+{
+    xcb_connection_t* display = xcb_connect(nullptr, nullptr);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool ready = false;
+    while (!xcb_connection_has_error(display) && std::chrono::steady_clock::now() < deadline) {
+        ready = windowManagerOwnsScreen(display) && QFile::exists(startupDone);
+        if (ready)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    xcb_disconnect(display);
+    return ready;
 }
 
 QString windowState(WId window)
@@ -76,17 +109,17 @@ int main(int argc, char** argv)
 {
     QTemporaryDir scratch;
     const QString ready = scratch.filePath(QStringLiteral("ready"));
-    // openbox announces itself on the root window before it has finished starting,
-    // and a window mapped in that spell was now and then never exposed (7 runs in 24
-    // with eight at once). It runs its --startup command once it is ready.
+    // Qt's connection to the display reads the window manager's state when it is
+    // made, and a window mapped while openbox still started was now and then never
+    // exposed: the application is made only once openbox is ready.
     QProcess openbox;
     openbox.start(QStringLiteral("openbox"),
                   {QStringLiteral("--sm-disable"), QStringLiteral("--startup"), "touch '" + ready + "'"});
     if (!openbox.waitForStarted(10'000))
         return fail(2, "openbox (package openbox) did not start");
-    QApplication app(argc, argv);
-    if (!QTest::qWaitFor([&] { return QFile::exists(ready); }, 20'000) || !windowManagerRuns())
+    if (!windowManagerReady(ready))
         return fail(2, "openbox never took over the display");
+    QApplication app(argc, argv);
     configureApplication(app);
     int status = 1;
     {

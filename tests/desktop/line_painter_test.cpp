@@ -17,8 +17,9 @@ namespace {
 TEST(LinePainter, EveryLineCopiedFromItsPictureShowsThePixelsItsPenDraws)
 {
     const QPalette palette;
-    for (const LineDesign& design : lineDesigns()) {
-        const LinePainter line(design);
+    for (int i = 0; i < kLineCount; ++i) {
+        const LineDesign& design = lineDesigns()[i];
+        const LinePainter line(static_cast<LineId>(i));
         const QRect around = line.rect().adjusted(-3, -3, 3, 3);
         for (const QRect& repainted : {around, QRect(around.center().x(), around.top(), 2, around.height()),
                                        QRect(around.left(), around.center().y(), around.width(), 1)}) {

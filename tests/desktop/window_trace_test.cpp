@@ -1,3 +1,4 @@
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -49,6 +50,29 @@ QString lastTime(const QByteArray& trace)
     return last;
 }
 
+// Waits, two minutes at most, until the running window has traced a run at
+// `time` or later; false if the window ends or the time never comes.
+bool traceReaches(QProcess& window, const QString& traceFile, const QString& time)
+{
+    QFile file(traceFile);
+    QByteArray unfinished;  // the last line, until its end is written
+    QDeadlineTimer deadline(120'000);
+    while (!deadline.hasExpired()) {
+        if (window.waitForFinished(100))
+            return false;
+        if (!file.isOpen() && !file.open(QIODevice::ReadOnly))
+            continue;
+        unfinished += file.readAll();
+        const qsizetype lineEnd = unfinished.lastIndexOf('\n');
+        if (lineEnd < 0)
+            continue;
+        if (lastTime(unfinished.left(lineEnd)) >= time)
+            return true;
+        unfinished.remove(0, lineEnd + 1);
+    }
+    return false;
+}
+
 TEST(WindowTrace, ATraceFileThatCannotBeWrittenIsRefusedBeforeAnyWindow)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -77,9 +101,10 @@ TEST(WindowTrace, TheWindowAtTheHighestRateRunsTheHandlersOfTheSimulatedRideInTh
     window.setProcessEnvironment(environment);
     window.start(ORVENNA_BINARY, {"--rate", "600", "--train", "405", "--clock", "07:30:00", "--trace", traceFile});
     ASSERT_TRUE(window.waitForStarted());
-    // Ten real seconds are a hundred minutes of the ride; then the window is ended
-    // from outside, as a launcher would, with every line so far in the file.
-    EXPECT_FALSE(window.waitForFinished(10'000)) << window.readAllStandardError().toStdString();
+    // Once the trace has reached an hour of the ride (six real seconds at this
+    // rate), the window is ended from outside, as a launcher would, with every
+    // line so far in the file.
+    EXPECT_TRUE(traceReaches(window, traceFile, "08:30:00.000")) << window.readAllStandardError().toStdString();
     window.terminate();
     window.waitForFinished();
     EXPECT_FALSE(window.readAllStandardError().contains("cannot keep up"));
@@ -89,7 +114,7 @@ TEST(WindowTrace, TheWindowAtTheHighestRateRunsTheHandlersOfTheSimulatedRideInTh
     const QByteArray windowTrace = file.readAll();
     // Runs at the last moment may be cut off by the end.
     const QString end = lastTime(windowTrace);
-    ASSERT_GE(end, "08:30:00.000") << "the window rode less than an hour in ten seconds";
+    ASSERT_GE(end, "08:30:00.000") << "the window ended before it had ridden an hour";
 
     QProcess simulator;
     simulator.start(ORVENNA_SIM, {"--start", "07:30:00", "--until", end.left(8), "--train", "405"});

@@ -15,7 +15,8 @@ dpkg-deb -x "$package" "$root"
 
 lintian --fail-on error "$package"
 desktop-file-validate "$root"/usr/share/applications/*.desktop
-appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
+# Without --no-net, so that an address the metadata named would have to be reachable.
+appstreamcli validate "$root"/usr/share/metainfo/*.metainfo.xml
 tests/install/check_installed_tree.sh "$root" "$version"
 
 if [ "${ORVENNA_TEST_DPKG:-0}" = 1 ] && [ "$(id -u)" -eq 0 ] && ! dpkg-query -W orvenna >/dev/null 2>&1; then

@@ -10,8 +10,8 @@
 
 #include "board/board.h"
 #include "board/catalogue.h"
-#include "board/colour.h"
 #include "board/control_roles.h"
+#include "values/colour.h"
 
 namespace orvenna::support {
 

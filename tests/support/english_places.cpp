@@ -80,6 +80,7 @@ const std::map<LabelId, int>& autoSizeRoom()
 {
     static const std::map<LabelId, int> room = {
         {Label4, 31 * 15},   // up to the clock
+        {Label24, 82 * 15},  // up to the window's edge
         {Label30, 28 * 15},  // up to the gauge
         {Label32, 225 * 15}, // up to the window's edge
         {Label67, 54 * 15},  // up to "200"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/control_ids.h"
+#include "values/control_ids.h"
 
 namespace orvenna::support {
 

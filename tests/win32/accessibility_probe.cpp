@@ -42,7 +42,7 @@ const Expected kExpected[] = {
      {"終了", "クリックして選択", "春の景色", "いつもの景色", "秋の景色"}},
     {"en",
      "Kodama 405 Shin-Osaka",
-     "Dep 7:10 --- Arr 11:20",
+     "Dep 7:10 – Due 11:20",
      "Time",
      {"Tokyo", "Shin-Yokohama", "Odawara", "Atami", "Mishima", "Shin-Fuji", "Shizuoka", "Kakegawa", "Hamamatsu",
       "Toyohashi", "Mikawa-Anjo", "Nagoya", "Gifu-Hashima", "Maibara", "Kyoto", "Shin-Osaka"},

@@ -12,8 +12,10 @@
 #include "board/route_map.h"
 #include "language/translator.h"
 #include "support/english_places.h"
-#include "win32/board_scale.h"
+#include "geometry/board_places.h"
+#include "geometry/label_box.h"
 #include "win32/gdi_fonts.h"
+#include "win32/gdi_geometry.h"
 #include "win32/label_view.h"
 #include "win32/wide_text.h"
 #include "win32_testing.h"
@@ -26,14 +28,16 @@ using win32::widen;
 
 const language::Translator& en() { return language::translator(language::Language::English); }
 
-// The label's inside in pixels, as the window lays it out.
-RECT insideOf(const LabelDesign& d, const win32::BoardScale& scale)
+LabelState atDesign(const LabelDesign& d, const std::string& caption)
 {
-    RECT r{scale.pixels(static_cast<float>(d.left)), scale.pixels(static_cast<float>(d.top)),
-           scale.pixels(static_cast<float>(d.left + d.width)), scale.pixels(static_cast<float>(d.top + d.height))};
-    if (d.border != Border::None)
-        InflateRect(&r, -1, -1);
-    return r;
+    return LabelState{caption, d.backColor, d.foreColor, true, static_cast<float>(d.left), static_cast<float>(d.top),
+                      static_cast<float>(d.width)};
+}
+
+// The caption's room of a label at its design place.
+RECT insideOf(const LabelDesign& d, const PixelScale& scale)
+{
+    return win32::toRECT(labelBox(d, atDesign(d, {}), scale, {}).inside);
 }
 
 SIZE extentOf(HDC dc, const std::wstring& text)
@@ -46,23 +50,17 @@ SIZE extentOf(HDC dc, const std::wstring& text)
 // Why a text does not fit a wrapped label as the window lays it out, or
 // nothing when it fits: it takes more lines than the label shows whole, or a
 // word is broken.
-std::string misfit(HDC dc, win32::GdiFonts& fonts, const win32::BoardScale& scale, const LabelDesign& d,
+std::string misfit(HDC dc, win32::GdiFonts& fonts, const PixelScale& scale, const LabelDesign& d,
                    const std::string& text)
 {
     win32::LabelView view(d);
-    LabelState state{};
-    state.caption = text;
-    state.visible = true;
-    state.left = static_cast<float>(d.left);
-    state.top = static_cast<float>(d.top);
-    state.width = static_cast<float>(d.width);
-    view.follow(state, dc, fonts, scale);
+    view.follow(atDesign(d, text), dc, fonts, scale);
     const std::vector<std::wstring>& lines = view.lines();
     const RECT inside = insideOf(d, scale);
     SelectObject(dc, fonts.labelFont(d));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
-    const long room = std::max(1L, (inside.bottom - inside.top - metrics.tmHeight) / fonts.linePitch(d) + 1);
+    const long room = std::max(1L, (inside.bottom - inside.top - metrics.tmHeight) / linePitch(d, scale) + 1);
     if (static_cast<long>(lines.size()) > room)
         return std::to_string(lines.size()) + " lines in room for " + std::to_string(room) + " (" +
                std::to_string(extentOf(dc, widen(text)).cx) + " pixels in lines of " +
@@ -79,7 +77,7 @@ std::string misfit(HDC dc, win32::GdiFonts& fonts, const win32::BoardScale& scal
 
 int wmain()
 {
-    const win32::BoardScale scale{96};
+    const PixelScale scale{96};
     win32::GdiFonts fonts(scale.dpi);
     HDC dc = CreateCompatibleDC(nullptr);
     int failures = 0, measured = 0;

@@ -48,8 +48,8 @@ const Expected kExpected[] = {
     {Language::English,
      "Kodama 405 Shin-Osaka",
      {"Hello, dear? Take care now. Bye!", "The line is busy."},
-     {"Quit", "", "Choose a train", "", "", "Spring colours for the window view; hides the autumn stars", "",
-      "Back to the usual colours of the window view", "", "Autumn colours for the window view, with the autumn stars"}},
+     {"Quit", "", "Choose a train", "", "", "Gives the window view spring colours and hides the autumn stars", "",
+      "Returns the window view to its usual colours", "", "Gives the window view autumn colours and shows the autumn stars"}},
 };
 
 const language::Translator* shownIn = nullptr;  // the language of the run

@@ -1,4 +1,4 @@
-#include "board/colour.h"
+#include "values/colour.h"
 
 #include <array>
 #include <charconv>
