@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "options/option_table.h"
+#include "options/query_arguments.h"
 #include "options/utf16_text.h"
 #include "options/window_options.h"
 
@@ -158,6 +159,36 @@ TEST(WindowCommandLine, HelpShowsEveryOptionWithItsValueAndTheTrains)
                              "\n  --trace FILE  ", "\n  --lang ja|en  ", "\n  --help, -h  ", "\n  --version, -v  "})
         EXPECT_NE(help.find(line), std::string::npos) << line;
     EXPECT_EQ(windowVersion(), "orvenna " ORVENNA_PROJECT_VERSION "\n");
+}
+
+TEST(QueryArguments, AreThePagesParametersAsOptions)
+{
+    struct Case {
+        std::string query;
+        Words arguments;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"?", {}},
+        {"?clock=07:05&train=405", {"--clock=07:05", "--train=405"}},
+        {"clock=07%3A05&&lang=en", {"--clock=07:05", "--lang=en"}},
+        {"trace=a+b%2Fc", {"--trace=a b/c"}},
+        {"help", {"--help"}},
+        {"rate=", {"--rate="}},
+        {"train=%4", {"--train=%4"}},
+        {"train=%zz1", {"--train=%zz1"}},
+        {"lang=%E6%97%A5", {"--lang=日"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(queryArguments(c.query), c.arguments) << c.query;
+    // Through the windows' rules and messages.
+    EXPECT_EQ(parseWindowCommandLine(queryArguments("?train=413&rate=60")).options.rate, 60);
+    try {
+        parseWindowCommandLine(queryArguments("?train=%1B[2J"));
+        ADD_FAILURE() << "taken";
+    } catch (const UsageError& e) {
+        EXPECT_EQ(std::string(e.what()), "--train takes 405, 413, 414, 425 or 435, not '\\x1B[2J'");
+    }
 }
 
 TEST(Utf16Text, CarriesEveryUnitThroughUtf8AndBack)

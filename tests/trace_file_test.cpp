@@ -166,12 +166,13 @@ TEST(TraceFile, ANameIsTheUtf16TheUserGave)
     // A Japanese name, and one with a lone surrogate, which only UTF-16 can hold.
     const std::u16string names[] = {u"トレース.jsonl", u"tr" + std::u16string(1, char16_t(0xD800)) + u".jsonl"};
     for (const std::u16string& name : names) {
-        const fs::path path = dir.path / fs::path(std::wstring(name.begin(), name.end()));
+        // Put together in UTF-16, where the standard library would refuse to convert the lone surrogate.
+        const std::wstring wide = dir.path.wstring() + L"\\" + std::wstring(name.begin(), name.end());
         {
-            TraceFile file(options::utf8FromUtf16(path.u16string()));
+            TraceFile file(options::utf8FromUtf16(std::u16string(wide.begin(), wide.end())));
             EXPECT_TRUE(traced(file, 1).empty());
         }
-        EXPECT_EQ(contents(path), linesOf(1));
+        EXPECT_EQ(contents(fs::path(wide)), linesOf(1));
     }
 }
 #endif

@@ -26,6 +26,11 @@ std::string withValue(const Option& option)
 
 }  // namespace
 
+Option flagOption(std::string_view name, std::string help, bool& into)
+{
+    return {name, "", std::move(help), [&into](std::string_view) { into = true; }};
+}
+
 Request parseArguments(std::span<const Option> options, const std::vector<std::string>& arguments)
 {
     for (std::size_t i = 0; i < arguments.size(); ++i) {

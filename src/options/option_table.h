@@ -24,6 +24,9 @@ struct Option {
     std::function<void(std::string_view value)> take;
 };
 
+// An option that takes no value and sets `into` when given.
+Option flagOption(std::string_view name, std::string help, bool& into);
+
 enum class Request { Run, Help, Version };
 
 // Hands each option's value to it, in order: "--clock 07:05" and "--clock=07:05"

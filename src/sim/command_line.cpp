@@ -44,8 +44,7 @@ std::vector<options::Option> simulatorOptions(Given& g)
     using options::Option;
     RunOptions& run = g.cl.run;
     return {
-        {"--dump-board", "", "print the control catalogue and the initial board as JSON",
-         [&g](std::string_view) { g.dump = true; }},
+        options::flagOption("--dump-board", "print the control catalogue and the initial board as JSON", g.dump),
         {"--timetable", options::trainValueName(), "print that train's stops as JSON",
          [&g](std::string_view number) {
              const MenuId command = options::trainValue("--timetable", number);

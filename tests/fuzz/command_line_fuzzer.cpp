@@ -1,10 +1,12 @@
 // Feeds arbitrary arguments, separated by NUL bytes, to the command lines of
-// the simulator and of the windows, and asks each for its help.
+// the simulator and of the windows, and the same bytes as a page's address
+// parameters to the windows' options.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "options/query_arguments.h"
 #include "options/window_options.h"
 #include "sim/command_line.h"
 
@@ -24,6 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         options::parseWindowCommandLine(args);
+    } catch (const options::UsageError&) {
+    }
+    try {
+        options::parseWindowCommandLine(options::queryArguments({reinterpret_cast<const char*>(data), size}));
     } catch (const options::UsageError&) {
     }
     return 0;
