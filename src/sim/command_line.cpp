@@ -122,11 +122,12 @@ std::string simulatorHelp()
     Given unused;
     const std::string program(kSimulatorProgram);
     const std::string trains = options::trainValueName();
-    return options::helpText("usage: " + program + " --dump-board [--lang ja|en]\n"
-                             "       " + program + " --timetable " + trains + " [--lang ja|en]\n"
-                             "       " + program + " --start HH:MM:SS (--until HH:MM:SS | --for DURATION)\n"
-                             "                   [--train " + trains + "] [--scenario FILE] [--seed N] [--trace FILE]\n"
-                             "                   [--lang ja|en]\n",
+    const std::string languages = " [--lang " + options::languageOption(unused.cl.run.language).valueName + "]\n";
+    return options::helpText("usage: " + program + " --dump-board" + languages +
+                                 "       " + program + " --timetable " + trains + languages +
+                                 "       " + program + " --start HH:MM:SS (--until HH:MM:SS | --for DURATION)\n"
+                                 "                   [--train " + trains + "] [--scenario FILE] [--seed N] [--trace FILE]\n"
+                                 "                  " + languages,
                              simulatorOptions(unused));
 }
 
