@@ -1,184 +1,106 @@
-// The westbound morning Kodama 405 as the running program shows it, from
-// boarding at Tokyo track 15 to the closing line at Shin-Osaka.
+// The westbound morning Kodama 405: its timetable, which the ride of every
+// train walks, and what only this train does: the snow at Sekigahara, its one
+// rain, the vendors' calls and a choice in the middle of a stop.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "sim/simulation.h"
 #include "support/board_values.h"
 #include "support/handler_runs.h"
 #include "support/ride.h"
+#include "support/train_ride.h"
 
-namespace orvenna {
+namespace orvenna::support {
 namespace {
 
 using enum LabelId;
 using enum TimerId;
 using namespace colours;
-using namespace support;
-
-constexpr const char* kWaitingText = "発車時刻 7:10 までは、だいぶ時間があります。待合室で休みましょう。";
-constexpr const char* kArrivedText = "新大阪 到着　　ご利用ありがとうございました。";
-constexpr const char* kClosingText = "東京に帰りましょう";
-
-// Where the marker stands for a markerPos, measured from the Shin-Osaka end.
-float markerLeft(int pos) { return markerLeftAt(669 - pos); }
-
-// A ride on the Kodama 405 in virtual time. The window opens on a full second
-// and the train is chosen 100 ms later, so the journey ticks fall at x.1 s and
-// nothing else draws a random number between a full second and the next tick.
-struct Ride : support::Ride {
-    explicit Ride(const char* opened) : support::Ride(MenuId::mnu405, opened, 100) {}
-
-    // Half a second before the minute begins.
-    void runToJustBefore(const std::string& hhmm) { sim.runUntil({sim::at(hhmm + ":00").ms - 500}); }
-    // The number that the journey tick 100 ms after that full second draws.
-    void drawAt(const std::string& hhmm, float r, const char* second = ":00")
-    {
-        runTo(hhmm, second);
-        sim.queueRandom({r});
-    }
-};
-
-struct Stop {
-    const char* station;
-    LabelId label;
-    const char* arrival;
-    const char* departure;
-    const char* arrivedText;   // five seconds into the arrival minute
-    const char* departedText;
-    int standingPos;
-    int departurePos;
-    bool byStopTimer;          // Nagoya, Maibara and Kyoto are run by the script itself
-};
 
 constexpr Stop kStops[] = {
-    {"新横浜", Label7, "07:26", "07:27", "新横浜 到着", "新横浜を発車しました", 448, 449, true},
-    {"小田原", Label8, "07:50", "07:51", "小田原 到着", "小田原を発車しました", 469, 470, true},
-    {"熱海", Label9, "08:00", "08:01", "熱海 到着", "熱海を発車しました", 479, 480, true},
-    {"三島", Label10, "08:11", "08:12", "三島 到着", "三島を発車しました", 491, 492, true},
-    {"新富士", Label11, "08:24", "08:25", "新富士 到着", "新富士を発車しました", 503, 504, true},
-    {"静岡", Label12, "08:38", "08:39", "静岡 到着", "静岡を発車しました", 516, 517, true},
-    {"掛川", Label13, "09:00", "09:01", "掛川 到着", "掛川を発車しました", 537, 538, true},
-    {"浜松", Label14, "09:12", "09:13", "浜松 到着", "浜松を発車しました", 548, 549, true},
-    {"豊橋", Label15, "09:33", "09:34", "豊橋 到着", "豊橋を発車しました", 569, 570, true},
-    {"三河安城", Label16, "09:51", "09:52", "三河安城 到着", "三河安城を発車しました", 588, 589, true},
-    {"名古屋", Label17, "10:04", "10:06", "名古屋 到着", "名古屋　発車", 601, 602, false},
-    {"岐阜羽島", Label2, "10:19", "10:20", "岐阜羽島 到着", "岐阜羽島を発車しました", 613, 614, true},
-    {"米原", Label18, "10:36", "10:39", "米原　到着", "米原を発車しました", 629, 630, false},
-    {"京都", Label3, "11:02", "11:04", "京都 到着", "京都を発車しました", 653, 654, false},
+    {"新横浜", Label7, "07:26", "07:27", "新横浜 到着", "新横浜を発車しました", 448, 449, false},
+    {"小田原", Label8, "07:50", "07:51", "小田原 到着", "小田原を発車しました", 469, 470, false},
+    {"熱海", Label9, "08:00", "08:01", "熱海 到着", "熱海を発車しました", 479, 480, false},
+    {"三島", Label10, "08:11", "08:12", "三島 到着", "三島を発車しました", 491, 492, false},
+    {"新富士", Label11, "08:24", "08:25", "新富士 到着", "新富士を発車しました", 503, 504, false},
+    {"静岡", Label12, "08:38", "08:39", "静岡 到着", "静岡を発車しました", 516, 517, false},
+    {"掛川", Label13, "09:00", "09:01", "掛川 到着", "掛川を発車しました", 537, 538, false},
+    {"浜松", Label14, "09:12", "09:13", "浜松 到着", "浜松を発車しました", 548, 549, false},
+    {"豊橋", Label15, "09:33", "09:34", "豊橋 到着", "豊橋を発車しました", 569, 570, false},
+    {"三河安城", Label16, "09:51", "09:52", "三河安城 到着", "三河安城を発車しました", 588, 589, false},
+    {"名古屋", Label17, "10:04", "10:06", "名古屋 到着", "名古屋　発車", 601, 602, true},
+    {"岐阜羽島", Label2, "10:19", "10:20", "岐阜羽島 到着", "岐阜羽島を発車しました", 613, 614, false},
+    {"米原", Label18, "10:36", "10:39", "米原　到着", "米原を発車しました", 629, 630, true},
+    {"京都", Label3, "11:02", "11:04", "京都 到着", "京都を発車しました", 653, 654, true},
 };
 
-TEST(Kodama405Script, RidesFromTokyoToShinOsakaStoppingAtEveryStation)
+constexpr Boarding kBoarding[] = {
+    {"06:52:30", "15番線に入線しました"},
+    {"06:54:30", "15番線に入線しています"},
+    {"07:09:30", "まもなく発車です"},
+};
+
+// Tokyo, the eleven stops of the stop timer (each in its arrival minute) and
+// the departures from Nagoya, Maibara and Kyoto.
+constexpr int kChimes[] = {430, 446, 470, 480, 491, 504, 518, 540, 552, 573, 591, 606, 619, 639, 664};
+
+}  // namespace
+
+// The window opens on a full second and the train is chosen 100 ms later, so
+// the journey ticks fall at x.1 s and nothing else draws a random number
+// between a full second and the next tick.
+const TrainRide kodama405 = {
+    .name = "kodama405",
+    .menu = MenuId::mnu405,
+    .journeyTimer = Timer1,
+    .stopTimer = Timer4,
+    .scrollerTimer = Timer9,
+    .title = "Orvenna",
+    .westbound = true,
+    .openedAt = "06:50:00",
+    .chooseAfterMs = 100,
+    .waitingAt = "06:51:30",
+    .waitingText = "発車時刻 7:10 までは、だいぶ時間があります。待合室で休みましょう。",
+    .boarding = kBoarding,
+    .originPos = 430,
+    .departureAt = "07:10",
+    .departurePos = 431,
+    .standingSecond = ":05",
+    .viewAfterDeparture = paleSkyBlue,
+    .stops = kStops,
+    .samples = {},
+    .arrivalAt = "11:20",
+    .arrivalText = "新大阪 到着　　ご利用ありがとうございました。",
+    .terminusPos = 669,
+    .lastArrivalMinute = "11:21",
+    .closingText = "東京に帰りましょう",
+    .chimeMinutes = kChimes,
+};
+
+namespace {
+
+TEST(Kodama405Script, ShowsTheArrivalWhileTheTrainStillBrakes)
 {
-    Ride ride("06:50:00");
-    ChimeLog chimes;
-    ride.sim.setObserver(&chimes);
-
-    ride.runTo("06:51");
-    EXPECT_EQ(ride.board().formCaption(), "Orvenna");
-    EXPECT_EQ(ride.status(), kWaitingText);
-    EXPECT_FALSE(ride.label(Label37).visible);
-
-    ride.runTo("06:52");
-    EXPECT_EQ(ride.status(), "15番線に入線しました");
-    EXPECT_TRUE(ride.label(Label37).visible);
-    EXPECT_FLOAT_EQ(ride.label(Label37).left, 10949.987f);
-    EXPECT_EQ(ride.label(Label1).foreColor, green);
-    EXPECT_EQ(ride.label(Label74).backColor, colours::platformView);
-    EXPECT_TRUE(ride.label(Label108).visible);
-
-    ride.runTo("06:54");
-    EXPECT_EQ(ride.status(), "15番線に入線しています");
-    ride.runTo("07:09");
-    EXPECT_EQ(ride.status(), "まもなく発車です");
-    EXPECT_TRUE(ride.label(Label108).visible);
-    EXPECT_EQ(ride.state().speedKmh, 0);
-
-    ride.runTo("07:10");
-    EXPECT_EQ(ride.status(), "発車しました");
-    EXPECT_EQ(ride.label(Label1).foreColor, buttonText);
-    EXPECT_EQ(ride.label(Label74).backColor, paleSkyBlue);
-    EXPECT_FALSE(ride.label(Label108).visible);
-    EXPECT_EQ(ride.state().accelerating, 1);
-    EXPECT_TRUE(ride.enabled(Timer9));
-    EXPECT_FLOAT_EQ(ride.label(Label37).left, markerLeft(431));
-
-    for (const Stop& stop : kStops) {
-        SCOPED_TRACE(stop.station);
-        // Braking began three minutes before the arrival, at full speed.
-        ride.runToJustBefore(stop.arrival);
-        EXPECT_EQ(ride.state().speedKmh, 30);
-
-        ride.runTo(stop.arrival, ":05");
-        EXPECT_EQ(ride.status(), stop.arrivedText);
-        EXPECT_EQ(ride.label(stop.label).foreColor, green);
-        EXPECT_EQ(ride.label(Label74).backColor, colours::platformView);
-        EXPECT_TRUE(ride.label(Label108).visible);
-        EXPECT_EQ(ride.enabled(Timer4), stop.byStopTimer);
-        EXPECT_EQ(ride.enabled(Timer1), !stop.byStopTimer);
-        EXPECT_FALSE(ride.enabled(Timer9));
-        EXPECT_EQ(ride.state().speedKmh, 0);
-        EXPECT_EQ(ride.state().markerPos, stop.standingPos);
-        if (stop.byStopTimer) {
-            EXPECT_EQ(ride.state().stopStation, stop.station);
-        }
-
-        ride.runTo(stop.departure);
-        EXPECT_EQ(ride.status(), stop.departedText);
-        EXPECT_EQ(ride.label(stop.label).foreColor, buttonText);
-        EXPECT_EQ(ride.label(Label74).backColor, paleSkyBlue);
-        EXPECT_FALSE(ride.label(Label108).visible);
-        EXPECT_FALSE(ride.enabled(Timer4));
-        EXPECT_TRUE(ride.enabled(Timer1));
-        EXPECT_TRUE(ride.enabled(Timer9));
-        EXPECT_EQ(ride.state().stopSeconds, 0);
-        EXPECT_EQ(ride.state().accelerating, 1);
-        EXPECT_FLOAT_EQ(ride.label(Label37).left, markerLeft(stop.departurePos));
-    }
-
+    Ride ride(kodama405, kodama405.openedAt);
     ride.runToJustBefore("11:20");
     EXPECT_EQ(ride.state().speedKmh, 30);
-    // The arrival is shown while the train still brakes from 11:17 on.
     ride.runTo("11:20", ":10");
-    EXPECT_EQ(ride.status(), kArrivedText);
+    EXPECT_EQ(ride.status(), kodama405.arrivalText);
     EXPECT_EQ(ride.label(Label74).backColor, kPalePink);
     EXPECT_EQ(ride.label(Label19).foreColor, green);
     EXPECT_FALSE(ride.enabled(Timer9));
     EXPECT_FALSE(ride.enabled(Timer4));
     EXPECT_EQ(ride.state().braking, 1);
     EXPECT_EQ(ride.state().speedKmh, 20);
-    ride.runTo("11:20", ":30");
-    EXPECT_EQ(ride.state().speedKmh, 0);
-    EXPECT_EQ(ride.state().braking, 0);
-    EXPECT_FLOAT_EQ(ride.label(Label37).left, 450);
-
-    ride.runTo("11:21", ":59.500");
-    EXPECT_EQ(ride.status(), kArrivedText);
-    EXPECT_EQ(ride.label(Label19).foreColor, green);
-    ride.runTo("11:22", ":00.500");
-    EXPECT_EQ(ride.status(), kClosingText);
-    EXPECT_EQ(ride.label(Label19).foreColor, black);
-    EXPECT_FLOAT_EQ(ride.label(Label37).left, 450);
-    EXPECT_TRUE(ride.enabled(Timer1));
-    EXPECT_FALSE(ride.enabled(Timer4));
-    EXPECT_EQ(ride.state().stopSeconds, 0);
-    for (LabelId station : kStationsButShinOsaka)
-        EXPECT_EQ(ride.label(station).foreColor, buttonText) << static_cast<int>(station);
-
-    // Tokyo, the eleven stops of the stop timer (each in its arrival minute) and
-    // the departures from Nagoya, Maibara and Kyoto.
-    EXPECT_EQ(chimes.minutes,
-              (std::vector<int>{430, 446, 470, 480, 491, 504, 518, 540, 552, 573, 591, 606, 619, 639, 664}));
 }
 
 TEST(Kodama405Script, SnowAtSekigaharaSlowsTheTrainAndStopsTheGlitterForGood)
 {
-    Ride ride("10:20:30");
+    Ride ride(kodama405, "10:20:30");
     ride.runToJustBefore("10:29");
     EXPECT_EQ(ride.state().speedKmh, 210);
 
@@ -254,7 +176,7 @@ TEST(Kodama405Script, MeetsRainAtMostOnce)
 {
     for (const RainCase& c : kRainCases) {
         SCOPED_TRACE(c.name);
-        Ride ride(c.chosen);
+        Ride ride(kodama405, c.chosen);
         if (c.firstDraw) {
             ride.drawAt("07:35", *c.firstDraw);
             ride.runTo("07:35");
@@ -307,7 +229,7 @@ TEST(Kodama405Script, VendorsCallAtRandomOncePerWindow)
 {
     for (const VendorRide& v : kVendorRides) {
         SCOPED_TRACE(v.name);
-        Ride ride("08:28:00");
+        Ride ride(kodama405, "08:28:00");
         for (const VendorCall& call : v.calls) {
             SCOPED_TRACE(call.minute);
             ride.drawAt(call.minute, call.draw);
@@ -326,7 +248,7 @@ TEST(Kodama405Script, VendorsCallAtRandomOncePerWindow)
 
 TEST(Kodama405Script, ChoosingAgainDuringAVendorMinuteDrawsAgain)
 {
-    Ride ride("08:29:00");
+    Ride ride(kodama405, "08:29:00");
     ride.drawAt("08:29", 0.9f, ":01");
     ride.runTo("08:29", ":10");
     EXPECT_EQ(ride.status(), "お弁当に　お茶はいかがですか?");
@@ -340,7 +262,7 @@ TEST(Kodama405Script, ChoosingAgainDuringAVendorMinuteDrawsAgain)
 TEST(Kodama405Script, ChosenInAnArrivalMinuteRunsTheWholeStopIntoTheNextMinute)
 {
     // The first tick, at 07:26:31.1, is the arrival; the stop counts from 07:26:32.1.
-    Ride ride("07:26:30");
+    Ride ride(kodama405, "07:26:30");
     ChimeLog chimes;
     ride.sim.setObserver(&chimes);
 
@@ -367,4 +289,4 @@ TEST(Kodama405Script, ChosenInAnArrivalMinuteRunsTheWholeStopIntoTheNextMinute)
 }
 
 }  // namespace
-}  // namespace orvenna
+}  // namespace orvenna::support

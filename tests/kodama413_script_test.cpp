@@ -1,3 +1,7 @@
+// The Kodama 413: its timetable, which the ride of every train walks, and what
+// only this train does: boarding from 10:03, two weather legs, the vendors'
+// calls, the stops it runs itself and the snow at Sekigahara.
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,40 +12,90 @@
 #include "support/board_values.h"
 #include "support/handler_runs.h"
 #include "support/ride.h"
+#include "support/train_ride.h"
 
-namespace orvenna {
+namespace orvenna::support {
 namespace {
 
 using enum LabelId;
 using enum TimerId;
 using namespace colours;
-using namespace support;
-using sim::at;
 
-const char* const kWaitingText = "発車時刻 10:10 までは、だいぶ時間があります。待合室で休みましょう。";
+constexpr Boarding kBoarding[] = {{"10:03:05", "18番線に入線しました"}};
 
-// The marker's left edge for a markerPos of this train.
-float markerLeft(int pos) { return markerLeftAt(849 - pos); }
+constexpr Stop kStops[] = {
+    {"新横浜", Label7, "10:26", "10:27", "新横浜  新横浜です", "新横浜を発車しました", 628, 629, false},
+    {"小田原", Label8, "10:50", "10:51", "小田原  小田原です", "小田原を発車しました", 649, 650, false},
+    {"熱海", Label9, "11:00", "11:01", "熱海  熱海です", "熱海を発車しました", 659, 660, false},
+    {"三島", Label10, "11:11", "11:12", "三島  三島です", "三島を発車しました", 671, 672, false},
+    {"新富士", Label11, "11:24", "11:25", "新富士  新富士です", "新富士を発車しました", 683, 684, false},
+    {"静岡", Label12, "11:38", "11:39", "静岡  静岡です", "静岡を発車しました", 696, 697, false},
+    {"掛川", Label13, "12:00", "12:01", "掛川  掛川です", "掛川を発車しました", 717, 718, false},
+    {"浜松", Label14, "12:12", "12:13", "浜松  浜松です", "浜松を発車しました", 728, 729, false},
+    {"豊橋", Label15, "12:33", "12:34", "豊橋  豊橋です", "豊橋を発車しました", 749, 750, false},
+    {"三河安城", Label16, "12:51", "12:52", "三河安城  三河安城です", "三河安城を発車しました", 768, 769, false},
+    {"名古屋", Label17, "13:04", "13:06", "名古屋 到着", "名古屋　発車", 781, 782, true},
+    {"岐阜羽島", Label2, "13:19", "13:20", "岐阜羽島  岐阜羽島です", "岐阜羽島を発車しました", 793, 794, false},
+    {"米原", Label18, "13:36", "13:39", "米原　到着", "米原を発車しました", 809, 810, true},
+    {"京都", Label3, "14:02", "14:04", "京都 到着", "京都を発車しました", 833, 834, true},
+};
+
+constexpr Sample kSamples[] = {
+    {.time = "10:11:30", .status = "こだま413号新大阪行きです"},
+    {.time = "10:20:30", .markerPos = 621, .speedKmh = 210},
+};
+
+// Tokyo, the eleven stops of the stop timer (each in its arrival minute) and
+// the departures from Nagoya, Maibara and Kyoto.
+constexpr int kChimes[] = {610, 626, 650, 660, 671, 684, 698, 720, 732, 753, 771, 786, 799, 819, 844};
+
+}  // namespace
+
+// Chosen the moment the window opens at half past a second, so that every
+// journey tick falls half a second into its second.
+const TrainRide kodama413 = {
+    .name = "kodama413",
+    .menu = MenuId::mnu413,
+    .journeyTimer = Timer11,
+    .stopTimer = Timer12,
+    .scrollerTimer = Timer9,
+    .title = "Orvenna",
+    .westbound = true,
+    .openedAt = "10:02:00.500",
+    .chooseAfterMs = 0,
+    .waitingAt = "10:02:30",
+    .waitingText = "発車時刻 10:10 までは、だいぶ時間があります。待合室で休みましょう。",
+    .boarding = kBoarding,
+    .originPos = 610,
+    .departureAt = "10:10",
+    .departurePos = 611,
+    .standingSecond = ":30",
+    .viewAfterDeparture = paleSkyBlue,
+    .stops = kStops,
+    .samples = kSamples,
+    .arrivalAt = "14:20",
+    .arrivalText = "新大阪 到着　　ご利用ありがとうございました。",
+    .terminusPos = 849,
+    .lastArrivalMinute = "14:21",
+    .closingText = "東京に帰りましょう",
+    .chimeMinutes = kChimes,
+};
+
+namespace {
 
 // "HH:MM" plus a number of seconds, as a time of day.
 sim::TimeOfDay after(const std::string& hhmm, int seconds)
 {
-    return sim::TimeOfDay{at(hhmm + ":00").ms + seconds * 1000LL};
+    return sim::TimeOfDay{sim::at(hhmm + ":00").ms + seconds * 1000LL};
 }
 
-// The Kodama 413 chosen the moment the window opens. Started at a time ending in
-// .500, every journey tick falls half a second into its second.
-struct Ride : support::Ride {
-    explicit Ride(const char* time) : support::Ride(MenuId::mnu413, time) {}
-
-    // The map animations draw from the same generator; stopped, they leave the
-    // script's rolls as the only draws.
-    void quietMap()
-    {
-        for (TimerId t : {Timer5, Timer7, Timer13})
-            sim.form().board().setEnabled(t, false);
-    }
-};
+// The map animations draw from the same generator; stopped, they leave the
+// script's rolls as the only draws.
+void quietMap(Ride& ride)
+{
+    for (TimerId t : {Timer5, Timer7, Timer13})
+        ride.sim.form().board().setEnabled(t, false);
+}
 
 TEST(Kodama413Script, ChoiceShowsTheCueOfItsMinute)
 {
@@ -52,13 +106,13 @@ TEST(Kodama413Script, ChoiceShowsTheCueOfItsMinute)
         float markerLeft;
     };
     const Case cases[] = {
-        {"09:00:00.500", kWaitingText, false, 10949.987f},
+        {"09:00:00.500", kodama413.waitingText, false, 10949.987f},
         {"10:05:00.500", "18番線に入線しています", true, 10949.987f},
         {"14:23:00.500", "東京に帰りましょう", true, 450.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
-        Ride ride(c.choice);
+        Ride ride(kodama413, c.choice);
         ride.sim.runFor(5000);
         EXPECT_EQ(ride.status(), c.status);
         EXPECT_EQ(ride.label(Label37).visible, c.markerShown);
@@ -70,9 +124,9 @@ TEST(Kodama413Script, ChoiceShowsTheCueOfItsMinute)
 
 TEST(Kodama413Script, BoardingAtTokyoBeginsAtTenOhThree)
 {
-    Ride ride("09:00:00.500");
+    Ride ride(kodama413, "09:00:00.500");
     ride.runUntil("10:02:59");
-    EXPECT_EQ(ride.status(), kWaitingText);
+    EXPECT_EQ(ride.status(), kodama413.waitingText);
     EXPECT_FALSE(ride.label(Label37).visible);
 
     ride.runUntil("10:03:05");
@@ -86,7 +140,7 @@ TEST(Kodama413Script, BoardingAtTokyoBeginsAtTenOhThree)
 
 TEST(Kodama413Script, ArrivalMinuteLeavesTheTextToTheStopSequence)
 {
-    Ride ride("10:25:59.500");
+    Ride ride(kodama413, "10:25:59.500");
     const std::string before = ride.status();
     ride.sim.runFor(1200);  // the arrival cue has run, the stop timer not yet
     EXPECT_EQ(ride.status(), before);
@@ -117,8 +171,8 @@ TEST(Kodama413Script, FirstWeatherLegRainsOnlyAboveSevenTenths)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
-        Ride ride(c.choice);
-        ride.quietMap();
+        Ride ride(kodama413, c.choice);
+        quietMap(ride);
         if (c.draw) {
             // A second draw that would give the other answer, were the roll repeated.
             ride.sim.queueRandom({*c.draw, *c.draw > 0.7f ? 0.1f : 0.9f});
@@ -140,8 +194,8 @@ TEST(Kodama413Script, FirstWeatherLegRainsOnlyAboveSevenTenths)
 
 TEST(Kodama413Script, SecondWeatherLegRollsAgainAfterRain)
 {
-    Ride ride("10:34:59.500");
-    ride.quietMap();
+    Ride ride(kodama413, "10:34:59.500");
+    quietMap(ride);
     // Rain at 10:35, both vendors silent at 11:29 and 11:31, rain again at 11:53.
     ride.sim.queueRandom({0.8f, 0.1f, 0.1f, 0.8f});
     ride.runUntil("10:35:30");
@@ -175,8 +229,8 @@ TEST(Kodama413Script, VendorLinesAreDrawnOncePerMinute)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.minute) + " draw " + std::to_string(c.draw));
-        Ride ride(c.choice);
-        ride.quietMap();
+        Ride ride(kodama413, c.choice);
+        quietMap(ride);
         ride.sim.queueRandom({c.draw, c.other});
         for (int second : {30, 59}) {
             ride.sim.runUntil(after(c.minute, second));
@@ -219,7 +273,7 @@ TEST(Kodama413Script, ScriptedStopsKeepTheJourneyTimerRunning)
             s.runUntil(after(c.arrival, minute * 60 + 30));
             EXPECT_EQ(board.label(Label6).caption, text) << minute;
             EXPECT_EQ(state.markerPos, c.standingPos) << minute;
-            EXPECT_FLOAT_EQ(board.label(Label37).left, markerLeft(c.standingPos)) << minute;
+            EXPECT_FLOAT_EQ(board.label(Label37).left, kodama413.markerLeft(c.standingPos)) << minute;
             EXPECT_EQ(board.label(c.label).foreColor, green) << minute;
             EXPECT_EQ(board.label(Label74).backColor, colours::platformView) << minute;
             EXPECT_TRUE(board.label(Label108).visible) << minute;
@@ -245,7 +299,7 @@ TEST(Kodama413Script, ScriptedStopsKeepTheJourneyTimerRunning)
 
 TEST(Kodama413Script, SnowAtSekigaharaStopsTheGlitterWithoutHidingTheMarks)
 {
-    Ride ride("13:29:00.500");
+    Ride ride(kodama413, "13:29:00.500");
     ride.runUntil("13:30:30");
     EXPECT_EQ(ride.status(), "関ヶ原通過");
     EXPECT_EQ(ride.label(Label74).backColor, kNavy);
@@ -275,98 +329,5 @@ TEST(Kodama413Script, SnowAtSekigaharaStopsTheGlitterWithoutHidingTheMarks)
     expectAllVisible(ride.board(), roles::whiteSnowMarks, true);
 }
 
-TEST(Kodama413Script, WholeJourneyFromTokyoToShinOsaka)
-{
-    struct Stop {
-        const char* arrival;
-        const char* departure;
-        LabelId label;
-        const char* standingText;  // half a minute after the arrival
-        const char* departureText;
-        int standingPos, departingPos;
-    };
-    const Stop stops[] = {
-        {"10:26", "10:27", Label7, "新横浜  新横浜です", "新横浜を発車しました", 628, 629},
-        {"10:50", "10:51", Label8, "小田原  小田原です", "小田原を発車しました", 649, 650},
-        {"11:00", "11:01", Label9, "熱海  熱海です", "熱海を発車しました", 659, 660},
-        {"11:11", "11:12", Label10, "三島  三島です", "三島を発車しました", 671, 672},
-        {"11:24", "11:25", Label11, "新富士  新富士です", "新富士を発車しました", 683, 684},
-        {"11:38", "11:39", Label12, "静岡  静岡です", "静岡を発車しました", 696, 697},
-        {"12:00", "12:01", Label13, "掛川  掛川です", "掛川を発車しました", 717, 718},
-        {"12:12", "12:13", Label14, "浜松  浜松です", "浜松を発車しました", 728, 729},
-        {"12:33", "12:34", Label15, "豊橋  豊橋です", "豊橋を発車しました", 749, 750},
-        {"12:51", "12:52", Label16, "三河安城  三河安城です", "三河安城を発車しました", 768, 769},
-        {"13:04", "13:06", Label17, "名古屋 到着", "名古屋　発車", 781, 782},
-        {"13:19", "13:20", Label2, "岐阜羽島  岐阜羽島です", "岐阜羽島を発車しました", 793, 794},
-        {"13:36", "13:39", Label18, "米原　到着", "米原を発車しました", 809, 810},
-        {"14:02", "14:04", Label3, "京都 到着", "京都を発車しました", 833, 834},
-    };
-    ChimeLog chimes;
-    sim::Simulation s(at("10:02:00.500"), 1, &chimes);
-    s.form().chooseMenu(MenuId::mnu413);
-    const Board& board = s.form().board();
-    const JourneyState& state = s.form().state();
-
-    s.runUntil(at("10:02:30"));
-    EXPECT_EQ(board.label(Label6).caption, kWaitingText);
-    s.runUntil(at("10:10:30"));
-    EXPECT_EQ(board.label(Label6).caption, "発車しました");
-    EXPECT_EQ(state.markerPos, 611);
-    EXPECT_EQ(state.accelerating, 1);
-    EXPECT_FALSE(board.label(Label108).visible);
-    s.runUntil(at("10:11:30"));
-    EXPECT_EQ(board.label(Label6).caption, "こだま413号新大阪行きです");
-    EXPECT_EQ(board.label(Label1).foreColor, buttonText);
-    s.runUntil(at("10:20:30"));
-    EXPECT_EQ(state.markerPos, 621);
-    EXPECT_FLOAT_EQ(board.label(Label37).left, markerLeft(621));
-    EXPECT_EQ(state.speedKmh, 210);
-
-    for (const Stop& stop : stops) {
-        SCOPED_TRACE(stop.arrival);
-        s.runUntil(after(stop.arrival, 30));
-        EXPECT_EQ(board.label(Label6).caption, stop.standingText);
-        EXPECT_EQ(state.markerPos, stop.standingPos);
-        EXPECT_EQ(board.label(stop.label).foreColor, green);
-        EXPECT_EQ(state.speedKmh, 0);
-        EXPECT_TRUE(board.label(Label108).visible);
-
-        s.runUntil(after(stop.departure, 30));
-        EXPECT_EQ(board.label(Label6).caption, stop.departureText);
-        EXPECT_EQ(state.markerPos, stop.departingPos);
-        EXPECT_FLOAT_EQ(board.label(Label37).left, markerLeft(stop.departingPos));
-        EXPECT_EQ(state.accelerating, 1);
-        EXPECT_FALSE(board.label(Label108).visible);
-
-        s.runUntil(after(stop.departure, 90));
-        EXPECT_EQ(board.label(stop.label).foreColor, buttonText);
-        EXPECT_TRUE(board.enabled(Timer11));
-        EXPECT_FALSE(board.enabled(Timer12));
-    }
-
-    s.runUntil(at("14:20:30"));
-    EXPECT_EQ(board.label(Label6).caption, "新大阪 到着　　ご利用ありがとうございました。");
-    EXPECT_EQ(state.markerPos, 849);
-    EXPECT_FLOAT_EQ(board.label(Label37).left, 450.0f);
-    EXPECT_EQ(board.label(Label19).foreColor, green);
-    EXPECT_EQ(board.label(Label74).backColor, kPalePink);
-    EXPECT_EQ(state.speedKmh, 0);
-    EXPECT_FALSE(board.enabled(Timer9));
-
-    s.runUntil(at("14:24:00"));
-    EXPECT_EQ(board.label(Label6).caption, "東京に帰りましょう");
-    EXPECT_EQ(board.label(Label19).foreColor, black);
-    EXPECT_FLOAT_EQ(board.label(Label37).left, 450.0f);
-    EXPECT_EQ(state.speedKmh, 0);
-    EXPECT_TRUE(board.enabled(Timer11));
-    EXPECT_FALSE(board.enabled(Timer12));
-    EXPECT_EQ(state.stopSeconds, 0);
-    expectAllVisible(board, roles::platform, false);
-    for (LabelId station : kStationsButShinOsaka)
-        EXPECT_EQ(board.label(station).foreColor, buttonText) << static_cast<int>(station);
-    // Tokyo, eleven stops of the stop timer, and the three scripted stops.
-    EXPECT_EQ(chimes.minutes.size(), 15u);
-}
-
 }  // namespace
-}  // namespace orvenna
+}  // namespace orvenna::support

@@ -1,145 +1,90 @@
-// The eastbound Kodama 414 as the running program shows it, from boarding at
-// Shin-Osaka to the closing line at Tokyo.
+// The eastbound Kodama 414: its timetable, which the ride of every train
+// walks, and what only this train does: its own window title, the snow that
+// hides the building, its rain and the Maibara stop it runs itself.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "sim/simulation.h"
 #include "support/board_values.h"
 #include "support/handler_runs.h"
 #include "support/ride.h"
+#include "support/train_ride.h"
 
-namespace orvenna {
+namespace orvenna::support {
 namespace {
 
 using enum LabelId;
 using enum TimerId;
 using namespace colours;
-using namespace support;
 
-constexpr const char* kWaitingText = "発車時刻 12:00 までは、だいぶ時間があります。待合室で休みましょう。";
-constexpr const char* kArrivedText = "東京に到着しました。ご利用ありがとうございました。";
-constexpr const char* kClosingText = "京都にもどりましょう";
-
-// Where the marker stands for a markerPos, measured from the Shin-Osaka end.
-float markerLeft(int pos) { return markerLeftAt(pos - 720); }
-
-// Opens the window at `opened` and chooses the train half a second later, so
-// that its ticks fall at x.5 s, clear of the animation timers (x.0, x.2, x.4 …).
-struct Ride : support::Ride {
-    explicit Ride(const char* opened) : support::Ride(MenuId::mnu414, opened, 500) {}
-};
-
-struct Stop {
-    const char* station;
-    LabelId label;
-    const char* arrival;
-    const char* departure;
-    int arrivalPos;
-    int departurePos;
-    bool byStopTimer;  // Maibara is run by the script itself
-};
+constexpr Boarding kBoarding[] = {{"11:50:30", "24番線に入線しました"}};
 
 constexpr Stop kStops[] = {
-    {"京都", Label3, "12:16", "12:17", 736, 737, true},
-    {"米原", Label18, "12:41", "12:43", 760, 761, false},
-    {"岐阜羽島", Label2, "13:00", "13:01", 776, 777, true},
-    {"名古屋", Label17, "13:13", "13:14", 788, 789, true},
-    {"三河安城", Label16, "13:29", "13:30", 801, 802, true},
-    {"豊橋", Label15, "13:49", "13:50", 820, 821, true},
-    {"浜松", Label14, "14:05", "14:06", 841, 842, true},
-    {"掛川", Label13, "14:22", "14:23", 852, 853, true},
-    {"静岡", Label12, "14:39", "14:40", 873, 874, true},
-    {"新富士", Label11, "14:56", "14:57", 886, 887, true},
-    {"三島", Label10, "15:09", "15:10", 898, 899, true},
-    {"熱海", Label9, "15:19", "15:20", 910, 911, true},
-    {"小田原", Label8, "15:33", "15:34", 920, 921, true},
-    {"新横浜", Label7, "15:53", "15:54", 941, 942, true},
+    {"京都", Label3, "12:16", "12:17", "京都  京都です", "京都を発車しました", 736, 737, false},
+    {"米原", Label18, "12:41", "12:43", "米原 到着", "米原を発車しました", 760, 761, true},
+    {"岐阜羽島", Label2, "13:00", "13:01", "岐阜羽島  岐阜羽島です", "岐阜羽島を発車しました", 776, 777, false},
+    {"名古屋", Label17, "13:13", "13:14", "名古屋  名古屋です", "名古屋を発車しました", 788, 789, false},
+    {"三河安城", Label16, "13:29", "13:30", "三河安城  三河安城です", "三河安城を発車しました", 801, 802, false},
+    {"豊橋", Label15, "13:49", "13:50", "豊橋  豊橋です", "豊橋を発車しました", 820, 821, false},
+    {"浜松", Label14, "14:05", "14:06", "浜松  浜松です", "浜松を発車しました", 841, 842, false},
+    {"掛川", Label13, "14:22", "14:23", "掛川  掛川です", "掛川を発車しました", 852, 853, false},
+    {"静岡", Label12, "14:39", "14:40", "静岡  静岡です", "静岡を発車しました", 873, 874, false},
+    {"新富士", Label11, "14:56", "14:57", "新富士  新富士です", "新富士を発車しました", 886, 887, false},
+    {"三島", Label10, "15:09", "15:10", "三島  三島です", "三島を発車しました", 898, 899, false},
+    {"熱海", Label9, "15:19", "15:20", "熱海  熱海です", "熱海を発車しました", 910, 911, false},
+    {"小田原", Label8, "15:33", "15:34", "小田原  小田原です", "小田原を発車しました", 920, 921, false},
+    {"新横浜", Label7, "15:53", "15:54", "新横浜  新横浜です", "新横浜を発車しました", 941, 942, false},
 };
 
-TEST(Kodama414Script, RidesFromShinOsakaToTokyoStoppingAtEveryStation)
-{
-    Ride ride("11:45:00");
-    ChimeLog chimes;
-    ride.sim.setObserver(&chimes);
+// Before the train has a place, the marker stands where markerPos 0 puts it.
+constexpr Sample kSamples[] = {{.time = "11:45:01.500", .markerPos = 0}};
 
+// The departure at Shin-Osaka, the thirteen stops and the departure from Maibara.
+constexpr int kChimes[] = {720, 736, 763, 780, 793, 809, 829, 845, 862, 879, 896, 909, 919, 933, 953};
+
+}  // namespace
+
+// Chosen half a second after the window opens, so that its ticks fall at
+// x.5 s, clear of the animation timers (x.0, x.2, x.4 …).
+const TrainRide kodama414 = {
+    .name = "kodama414",
+    .menu = MenuId::mnu414,
+    .journeyTimer = Timer2,
+    .stopTimer = Timer6,
+    .scrollerTimer = Timer10,
+    .title = "Tesmaro",
+    .westbound = false,
+    .openedAt = "11:45:00",
+    .chooseAfterMs = 500,
+    .waitingAt = "11:45:01.500",
+    .waitingText = "発車時刻 12:00 までは、だいぶ時間があります。待合室で休みましょう。",
+    .boarding = kBoarding,
+    .originPos = 720,
+    .departureAt = "12:00",
+    .departurePos = 721,
+    .standingSecond = ":30",
+    .viewAfterDeparture = paleSkyBlue,
+    .stops = kStops,
+    .samples = kSamples,
+    .arrivalAt = "16:10",
+    .arrivalText = "東京に到着しました。ご利用ありがとうございました。",
+    .terminusPos = 959,
+    .lastArrivalMinute = "16:11",
+    .closingText = "京都にもどりましょう",
+    .chimeMinutes = kChimes,
+};
+
+namespace {
+
+TEST(Kodama414Script, AnotherTrainBringsBackTheWindowsOwnTitle)
+{
+    Ride ride(kodama414, "16:12:00");
     ride.sim.runFor(1000);
     EXPECT_EQ(ride.board().formCaption(), "Tesmaro");
-    EXPECT_EQ(ride.status(), kWaitingText);
-    EXPECT_FALSE(ride.label(Label37).visible);
-    EXPECT_FLOAT_EQ(ride.label(Label37).left, markerLeft(0));
-
-    ride.runTo("11:50");
-    EXPECT_EQ(ride.status(), "24番線に入線しました");
-    EXPECT_TRUE(ride.label(Label37).visible);
-    EXPECT_FLOAT_EQ(ride.label(Label37).left, 450);
-    EXPECT_EQ(ride.label(Label19).foreColor, green);
-    EXPECT_EQ(ride.label(Label74).backColor, colours::platformView);
-    EXPECT_TRUE(ride.label(Label108).visible);
-
-    ride.runTo("12:00");
-    EXPECT_EQ(ride.status(), "発車しました");
-    EXPECT_EQ(ride.label(Label19).foreColor, buttonText);
-    EXPECT_EQ(ride.label(Label74).backColor, paleSkyBlue);
-    EXPECT_FALSE(ride.label(Label108).visible);
-    EXPECT_EQ(ride.state().accelerating, 1);
-    EXPECT_TRUE(ride.enabled(Timer10));
-
-    for (const Stop& stop : kStops) {
-        SCOPED_TRACE(stop.station);
-        const std::string name = stop.station;
-        ride.runTo(stop.arrival);
-        EXPECT_EQ(ride.status(), stop.byStopTimer ? name + "  " + name + "です" : name + " 到着");
-        EXPECT_EQ(ride.label(stop.label).foreColor, green);
-        EXPECT_EQ(ride.label(Label74).backColor, colours::platformView);
-        EXPECT_TRUE(ride.label(Label108).visible);
-        EXPECT_EQ(ride.enabled(Timer6), stop.byStopTimer);
-        EXPECT_EQ(ride.enabled(Timer2), !stop.byStopTimer);
-        EXPECT_FALSE(ride.enabled(Timer10));
-        EXPECT_EQ(ride.state().speedKmh, 0);
-        EXPECT_FLOAT_EQ(ride.label(Label37).left, markerLeft(stop.arrivalPos));
-
-        ride.runTo(stop.departure);
-        EXPECT_EQ(ride.status(), name + "を発車しました");
-        EXPECT_EQ(ride.label(stop.label).foreColor, buttonText);
-        EXPECT_FALSE(ride.label(Label108).visible);
-        EXPECT_FALSE(ride.enabled(Timer6));
-        EXPECT_TRUE(ride.enabled(Timer2));
-        EXPECT_TRUE(ride.enabled(Timer10));
-        EXPECT_EQ(ride.state().stopSeconds, 0);
-        EXPECT_EQ(ride.state().accelerating, 1);
-        EXPECT_FLOAT_EQ(ride.label(Label37).left, markerLeft(stop.departurePos));
-    }
-
-    ride.runTo("16:10");
-    EXPECT_EQ(ride.status(), kArrivedText);
-    EXPECT_EQ(ride.label(Label74).backColor, kPalePink);
-    EXPECT_FALSE(ride.enabled(Timer10));
-    EXPECT_FALSE(ride.enabled(Timer6));
-    EXPECT_EQ(ride.label(Label1).foreColor, green);
-    EXPECT_EQ(ride.state().speedKmh, 0);
-    EXPECT_FLOAT_EQ(ride.label(Label37).left, 10949.987f);
-    for (LabelId station : kStationsButTokyo)
-        EXPECT_EQ(ride.label(station).foreColor, buttonText) << static_cast<int>(station);
-
-    // 16:11 is the last minute of the arrival, 16:12 the first of the closing line.
-    ride.runTo("16:11", ":59.600");
-    EXPECT_EQ(ride.status(), kArrivedText);
-    EXPECT_EQ(ride.label(Label1).foreColor, green);
-    ride.runTo("16:12", ":00.600");
-    EXPECT_EQ(ride.status(), kClosingText);
-    EXPECT_EQ(ride.label(Label1).foreColor, black);
-    EXPECT_FLOAT_EQ(ride.label(Label37).left, 10949.987f);
-    EXPECT_TRUE(ride.enabled(Timer2));
-
-    // The departure at Shin-Osaka, the thirteen stops and the departure from Maibara.
-    EXPECT_EQ(chimes.minutes, (std::vector<int>{720, 736, 763, 780, 793, 809, 829, 845, 862, 879, 896, 909,
-                                                919, 933, 953}));
-
     ride.sim.form().chooseMenu(MenuId::mnu435);
     ride.sim.runFor(1000);
     EXPECT_EQ(ride.board().formCaption(), "Orvenna");
@@ -147,7 +92,7 @@ TEST(Kodama414Script, RidesFromShinOsakaToTokyoStoppingAtEveryStation)
 
 TEST(Kodama414Script, SnowsAtSekigaharaAndHidesTheBuildingForItsMinutes)
 {
-    Ride ride("12:43:30");
+    Ride ride(kodama414, "12:43:30");
     ride.runTo("12:50");
     EXPECT_FALSE(ride.label(Label79).visible);
     ride.runTo("12:55");
@@ -189,7 +134,7 @@ TEST(Kodama414Script, RainRollsAt1331AndEndsAt1410)
 {
     for (const RainCase& c : kRainCases) {
         SCOPED_TRACE(c.name);
-        Ride ride(c.chosen);
+        Ride ride(kodama414, c.chosen);
         const JourneyState& state = ride.state();
         if (c.draw) {
             // The roll is the first draw after this moment: the 13:31:00.5 tick.
@@ -215,7 +160,7 @@ TEST(Kodama414Script, RainRollsAt1331AndEndsAt1410)
 
 TEST(Kodama414Script, ChosenDuringTheMaibaraStopLeavesWithTheChime)
 {
-    Ride ride("12:42:10");
+    Ride ride(kodama414, "12:42:10");
     ChimeLog chimes;
     ride.sim.setObserver(&chimes);
 
@@ -223,7 +168,7 @@ TEST(Kodama414Script, ChosenDuringTheMaibaraStopLeavesWithTheChime)
     EXPECT_EQ(ride.status(), "まもなく　発車します");
     EXPECT_FALSE(ride.label(Label108).visible);
     EXPECT_EQ(ride.label(Label74).backColor, paleSkyBlue);
-    EXPECT_FLOAT_EQ(ride.label(Label37).left, markerLeft(760));
+    EXPECT_FLOAT_EQ(ride.label(Label37).left, kodama414.markerLeft(760));
     EXPECT_EQ(ride.state().speedKmh, 0);
     EXPECT_TRUE(chimes.minutes.empty());
 
@@ -231,8 +176,8 @@ TEST(Kodama414Script, ChosenDuringTheMaibaraStopLeavesWithTheChime)
     EXPECT_EQ(ride.status(), "米原を発車しました");
     EXPECT_EQ(chimes.minutes, std::vector<int>{763});
     EXPECT_EQ(ride.state().accelerating, 1);
-    EXPECT_FLOAT_EQ(ride.label(Label37).left, markerLeft(761));
+    EXPECT_FLOAT_EQ(ride.label(Label37).left, kodama414.markerLeft(761));
 }
 
 }  // namespace
-}  // namespace orvenna
+}  // namespace orvenna::support

@@ -1,3 +1,8 @@
+// The Kodama 425: its timetable, which the ride of every train walks, and what
+// only this train does: the board before and after its journey, two weather
+// legs, the vendors' calls, the window view at its scene changes, the warm
+// trees at 18:16 and the end of the snow glitter.
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -6,36 +11,86 @@
 #include "sim/simulation.h"
 #include "support/board_values.h"
 #include "support/ride.h"
+#include "support/train_ride.h"
 
-namespace orvenna {
+namespace orvenna::support {
 namespace {
 
 using enum LabelId;
 using enum TimerId;
 using namespace colours;
-using namespace support;
 
-constexpr const char* kWaitingText = "発車時刻 15:10 までは、だいぶ時間があります。待合室で休みましょう。";
-constexpr const char* kAfterArrivalText = "東京に帰りましょう";
+constexpr Boarding kBoarding[] = {{"14:49:30", "18番線に入線しました"}};
 
-// Left edge of the train marker for a markerPos of the Kodama 425.
-float markerLeft(int markerPos) { return markerLeftAt(1149 - markerPos); }
-
-// The window opened and the Kodama 425 chosen at one local time.
-struct Ride : support::Ride {
-    explicit Ride(const char* chosenAt) : support::Ride(MenuId::mnu425, chosenAt) {}
-
-    // The landmark animations draw from the same generator, so enough copies are
-    // queued that every draw up to the script's next roll gets this number.
-    void queueDraws(float r)
-    {
-        for (int i = 0; i < 64; ++i)
-            sim.queueRandom({r});
-    }
-
-    std::string textColour(LabelId id) const { return toString(label(id).foreColor); }
-    std::string background(LabelId id) const { return toString(label(id).backColor); }
+constexpr Stop kStops[] = {
+    {"新横浜", Label7, "15:26", "15:27", "新横浜  新横浜です", "新横浜を発車しました", 928, 929, false},
+    {"小田原", Label8, "15:50", "15:51", "小田原  小田原です", "小田原を発車しました", 949, 950, false},
+    {"熱海", Label9, "16:00", "16:01", "熱海  熱海です", "熱海を発車しました", 959, 960, false},
+    {"三島", Label10, "16:11", "16:12", "三島  三島です", "三島を発車しました", 971, 972, false},
+    {"新富士", Label11, "16:24", "16:25", "新富士  新富士です", "新富士を発車しました", 983, 984, false},
+    {"静岡", Label12, "16:38", "16:39", "静岡  静岡です", "静岡を発車しました", 996, 997, false},
+    {"掛川", Label13, "17:00", "17:01", "掛川  掛川です", "掛川を発車しました", 1017, 1018, false},
+    {"浜松", Label14, "17:12", "17:13", "浜松  浜松です", "浜松を発車しました", 1028, 1029, false},
+    {"豊橋", Label15, "17:33", "17:34", "豊橋  豊橋です", "豊橋を発車しました", 1049, 1050, false},
+    {"三河安城", Label16, "17:51", "17:52", "三河安城  三河安城です", "三河安城を発車しました", 1068, 1069, false},
+    {"名古屋", Label17, "18:04", "18:06", "名古屋 到着", "名古屋　発車", 1081, 1082, true},
+    {"岐阜羽島", Label2, "18:19", "18:20", "岐阜羽島  岐阜羽島です", "岐阜羽島を発車しました", 1093, 1094, false},
+    {"米原", Label18, "18:36", "18:39", "米原　到着", "米原を発車しました", 1109, 1110, true},
+    {"京都", Label3, "19:02", "19:04", "京都 到着", "京都を発車しました", 1133, 1134, true},
 };
+
+// The first tick places the marker from the reset markerPos before its cue sets 910.
+constexpr Sample kSamples[] = {
+    {.time = "14:40:01.800", .markerPos = 0},
+    {.time = "14:40:02.800", .markerPos = 910},
+};
+
+// Tokyo, the eleven stops of the stop timer (each in its arrival minute) and
+// the departures from Nagoya, Maibara and Kyoto.
+constexpr int kChimes[] = {910, 926, 950, 960, 971, 984, 998, 1020, 1032, 1053, 1071, 1086, 1099, 1119, 1144};
+
+}  // namespace
+
+const TrainRide kodama425 = {
+    .name = "kodama425",
+    .menu = MenuId::mnu425,
+    .journeyTimer = Timer14,
+    .stopTimer = Timer15,
+    .scrollerTimer = Timer9,
+    .title = "Orvenna",
+    .westbound = true,
+    .openedAt = "14:40:00.300",
+    .chooseAfterMs = 0,
+    .waitingAt = "14:40:02.800",
+    .waitingText = "発車時刻 15:10 までは、だいぶ時間があります。待合室で休みましょう。",
+    .boarding = kBoarding,
+    .originPos = 910,
+    .departureAt = "15:10",
+    .departurePos = 911,
+    .standingSecond = ":30",
+    .viewAfterDeparture = paleSkyBlue,
+    .stops = kStops,
+    .samples = kSamples,
+    .arrivalAt = "19:20",
+    .arrivalText = "新大阪 到着　　ご利用ありがとうございました。",
+    .terminusPos = 1149,
+    .lastArrivalMinute = "19:21",
+    .closingText = "東京に帰りましょう",
+    .chimeMinutes = kChimes,
+};
+
+namespace {
+
+// The landmark animations draw from the same generator, so enough copies are
+// queued that every draw up to the script's next roll gets this number.
+void queueDraws(Ride& ride, float r)
+{
+    for (int i = 0; i < 64; ++i)
+        ride.sim.queueRandom({r});
+}
+
+std::string textColour(const Ride& ride, LabelId id) { return toString(ride.label(id).foreColor); }
+std::string background(const Ride& ride, LabelId id) { return toString(ride.label(id).backColor); }
 
 TEST(Kodama425Script, BoardWhenChosenBeforeAndAfterTheJourney)
 {
@@ -48,18 +103,18 @@ TEST(Kodama425Script, BoardWhenChosenBeforeAndAfterTheJourney)
         bool platformShown;
     };
     const Case cases[] = {
-        {"14:30:00", "14:30:05", kWaitingText, 910, false, false},
+        {"14:30:00", "14:30:05", kodama425.waitingText, 910, false, false},
         {"14:30:00", "14:49:05", "18番線に入線しました", 910, true, true},
         {"15:00:00", "15:00:05", "18番線に入線しています", 910, true, false},
-        {"19:23:00", "19:23:05", kAfterArrivalText, 1149, true, false},
+        {"19:23:00", "19:23:05", kodama425.closingText, 1149, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.chosenAt) + " → " + c.checkAt);
-        Ride ride(c.chosenAt);
+        Ride ride(kodama425, c.chosenAt);
         ride.runUntil(c.checkAt);
         EXPECT_EQ(ride.status(), c.status);
         EXPECT_EQ(ride.state().markerPos, c.markerPos);
-        EXPECT_FLOAT_EQ(ride.label(Label37).left, markerLeft(c.markerPos));
+        EXPECT_FLOAT_EQ(ride.label(Label37).left, kodama425.markerLeft(c.markerPos));
         EXPECT_EQ(ride.label(Label37).visible, c.markerShown);
         EXPECT_EQ(ride.label(Label108).visible, c.platformShown);
         EXPECT_EQ(ride.label(Label116).visible, c.platformShown);
@@ -69,7 +124,7 @@ TEST(Kodama425Script, BoardWhenChosenBeforeAndAfterTheJourney)
 
 TEST(Kodama425Script, CannotBeChosenFrom1924)
 {
-    Ride ride("19:24:00");
+    Ride ride(kodama425, "19:24:00");
     ride.runUntil("19:24:05");
     EXPECT_EQ(ride.status(), "本日　こだま425号は、終了しております");
     EXPECT_FALSE(ride.enabled(Timer14));
@@ -100,8 +155,8 @@ TEST(Kodama425Script, EachWeatherLegRollsOnceAndEndsWithItsOwnText)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.leg.rollAt) + " draw " + std::to_string(c.draw));
-        Ride ride(c.leg.chosenAt);
-        ride.queueDraws(c.draw);
+        Ride ride(kodama425, c.leg.chosenAt);
+        queueDraws(ride, c.draw);
         ride.runUntil(c.leg.rollAt);
         EXPECT_EQ(ride.status(), c.rains ? "雨になりました" : c.leg.dryText);
         EXPECT_EQ(ride.state().weatherState, c.rains ? 1 : 2);
@@ -117,8 +172,8 @@ TEST(Kodama425Script, EachWeatherLegRollsOnceAndEndsWithItsOwnText)
 
 TEST(Kodama425Script, SecondLegRollsAgainAfterARainyFirstLeg)
 {
-    Ride ride("15:34:58.500");
-    ride.queueDraws(0.8f);
+    Ride ride(kodama425, "15:34:58.500");
+    queueDraws(ride, 0.8f);
     ride.runUntil("15:35:30");
     ASSERT_EQ(ride.state().weatherState, 1);
     ride.runUntil("16:52:50");
@@ -147,8 +202,8 @@ TEST(Kodama425Script, VendorLinesShowForTheWholeMinuteWhenTheDrawIsAboveHalf)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.checkAt) + " draw " + std::to_string(c.draw));
-        Ride ride(c.chosenAt);
-        ride.queueDraws(c.draw);
+        Ride ride(kodama425, c.chosenAt);
+        queueDraws(ride, c.draw);
         ride.runUntil(c.checkAt);
         EXPECT_EQ(ride.status(), c.status);
         EXPECT_EQ(ride.state().randomCueDone, 1);
@@ -187,14 +242,14 @@ TEST(Kodama425Script, WindowViewAtSceneChanges)
         SCOPED_TRACE(c.checkAt);
         std::string chosenAt = c.checkAt;
         chosenAt.replace(6, 2, "10");
-        Ride ride(chosenAt.c_str());
+        Ride ride(kodama425, chosenAt);
         ride.runUntil(c.checkAt);
-        EXPECT_EQ(ride.background(Label74), toString(c.view));
+        EXPECT_EQ(background(ride, Label74), toString(c.view));
         if (c.building) {
             EXPECT_EQ(ride.label(Label79).visible, *c.building);
         }
         if (c.board) {
-            EXPECT_EQ(ride.background(Label6), toString(*c.board));
+            EXPECT_EQ(background(ride, Label6), toString(*c.board));
         }
     }
 }
@@ -212,18 +267,18 @@ TEST(Kodama425Script, TreesTakeWarmColoursFor1816Only)
         {Label82, kDarkRed, kLightGreen},
         {Label90, kYellow, kLightGreen},
     };
-    Ride ride("18:16:10");
+    Ride ride(kodama425, "18:16:10");
     ride.runUntil("18:16:12");
     for (const Case& c : cases)
-        EXPECT_EQ(ride.textColour(c.tree), toString(c.warm)) << static_cast<int>(c.tree);
+        EXPECT_EQ(textColour(ride, c.tree), toString(c.warm)) << static_cast<int>(c.tree);
     ride.runUntil("18:17:02");
     for (const Case& c : cases)
-        EXPECT_EQ(ride.textColour(c.tree), toString(c.green)) << static_cast<int>(c.tree);
+        EXPECT_EQ(textColour(ride, c.tree), toString(c.green)) << static_cast<int>(c.tree);
 }
 
 TEST(Kodama425Script, SnowGlitterStopsAt1835ForLaterJourneysToo)
 {
-    Ride ride("18:34:58.500");
+    Ride ride(kodama425, "18:34:58.500");
     ride.runUntil("18:34:59.800");
     ASSERT_TRUE(ride.enabled(Timer5));
     ASSERT_TRUE(ride.enabled(Timer7));
@@ -242,7 +297,7 @@ TEST(Kodama425Script, SnowGlitterStopsAt1835ForLaterJourneysToo)
 TEST(Kodama425Script, StopArrivalMinuteLeavesTheTextToTheStopSequence)
 {
     const char* approach = "まもなく 新横浜です。横浜線は、お乗り換えです。到着予定 15:26";
-    Ride ride("15:25:58.500");
+    Ride ride(kodama425, "15:25:58.500");
     ride.runUntil("15:25:59.800");
     ASSERT_EQ(ride.status(), approach);
 
@@ -250,119 +305,16 @@ TEST(Kodama425Script, StopArrivalMinuteLeavesTheTextToTheStopSequence)
     EXPECT_EQ(ride.status(), approach);
     EXPECT_EQ(ride.state().stopStation, "新横浜");
     EXPECT_EQ(ride.state().markerPos, 928);
-    EXPECT_EQ(ride.textColour(Label7), toString(green));
+    EXPECT_EQ(textColour(ride, Label7), toString(green));
     EXPECT_TRUE(ride.enabled(Timer15));
 
     ride.runUntil("15:26:05");
     EXPECT_EQ(ride.status(), "新横浜 到着");
 }
 
-// One ride from the waiting room to after the arrival at Shin-Osaka.
-class Kodama425Journey : public ::testing::Test {
-protected:
-    Ride ride{"14:40:00.300"};
-};
-
-TEST_F(Kodama425Journey, BoardsAtTokyoStopsAtEveryStationAndArrives)
+TEST(Kodama425Script, ChimeIsReArmedAfterEachScriptedDeparture)
 {
-    ride.sim.runFor(1500);
-    EXPECT_FLOAT_EQ(ride.label(Label37).left, markerLeft(0));  // the first tick draws from the reset
-    ride.sim.runFor(1000);
-    EXPECT_FLOAT_EQ(ride.label(Label37).left, markerLeft(910));
-    EXPECT_EQ(ride.status(), kWaitingText);
-    EXPECT_FALSE(ride.label(Label37).visible);
-
-    ride.runUntil("14:49:30");
-    EXPECT_EQ(ride.status(), "18番線に入線しました");
-    EXPECT_TRUE(ride.label(Label37).visible);
-    EXPECT_EQ(ride.background(Label74), toString(colours::platformView));
-    EXPECT_EQ(ride.textColour(Label1), toString(green));
-
-    ride.runUntil("15:10:30");
-    EXPECT_EQ(ride.status(), "発車しました");
-    EXPECT_EQ(ride.state().markerPos, 911);
-    EXPECT_EQ(ride.state().accelerating, 1);
-    EXPECT_EQ(ride.state().chimePlayed, 1);
-    EXPECT_FALSE(ride.label(Label108).visible);
-    EXPECT_EQ(ride.background(Label74), toString(paleSkyBlue));
-    EXPECT_EQ(ride.textColour(Label1), toString(buttonText));
-
-    struct Stop {
-        LabelId label;
-        const char* station;
-        const char* arriveAt;
-        const char* departAt;
-        int standingPos;
-        int departedPos;
-        bool scripted;  // run by the script itself rather than the stop timer
-        const char* arrivalText;
-        const char* departureText;
-    };
-    const Stop stops[] = {
-        {Label7, "新横浜", "15:26:30", "15:27:30", 928, 929, false, nullptr, nullptr},
-        {Label8, "小田原", "15:50:30", "15:51:30", 949, 950, false, nullptr, nullptr},
-        {Label9, "熱海", "16:00:30", "16:01:30", 959, 960, false, nullptr, nullptr},
-        {Label10, "三島", "16:11:30", "16:12:30", 971, 972, false, nullptr, nullptr},
-        {Label11, "新富士", "16:24:30", "16:25:30", 983, 984, false, nullptr, nullptr},
-        {Label12, "静岡", "16:38:30", "16:39:30", 996, 997, false, nullptr, nullptr},
-        {Label13, "掛川", "17:00:30", "17:01:30", 1017, 1018, false, nullptr, nullptr},
-        {Label14, "浜松", "17:12:30", "17:13:30", 1028, 1029, false, nullptr, nullptr},
-        {Label15, "豊橋", "17:33:30", "17:34:30", 1049, 1050, false, nullptr, nullptr},
-        {Label16, "三河安城", "17:51:30", "17:52:30", 1068, 1069, false, nullptr, nullptr},
-        {Label17, "名古屋", "18:04:30", "18:06:30", 1081, 1082, true, "名古屋 到着", "名古屋　発車"},
-        {Label2, "岐阜羽島", "18:19:30", "18:20:30", 1093, 1094, false, nullptr, nullptr},
-        {Label18, "米原", "18:36:30", "18:39:30", 1109, 1110, true, "米原　到着", "米原を発車しました"},
-        {Label3, "京都", "19:02:30", "19:04:30", 1133, 1134, true, "京都 到着", "京都を発車しました"},
-    };
-    for (const Stop& stop : stops) {
-        SCOPED_TRACE(stop.station);
-        const std::string name = stop.station;
-        ride.runUntil(stop.arriveAt);
-        EXPECT_EQ(ride.status(), stop.scripted ? stop.arrivalText : name + "  " + name + "です");
-        EXPECT_EQ(ride.textColour(stop.label), toString(green));
-        EXPECT_EQ(ride.state().markerPos, stop.standingPos);
-        EXPECT_EQ(ride.state().speedKmh, 0);
-        EXPECT_TRUE(ride.label(Label108).visible);
-        EXPECT_FALSE(ride.enabled(Timer9));
-        EXPECT_EQ(ride.enabled(Timer14), stop.scripted);
-        EXPECT_EQ(ride.enabled(Timer15), !stop.scripted);
-
-        ride.runUntil(stop.departAt);
-        EXPECT_EQ(ride.status(), stop.scripted ? stop.departureText : name + "を発車しました");
-        EXPECT_EQ(ride.textColour(stop.label), toString(buttonText));
-        EXPECT_EQ(ride.state().markerPos, stop.departedPos);
-        EXPECT_EQ(ride.state().accelerating, 1);
-        EXPECT_FALSE(ride.label(Label108).visible);
-        EXPECT_TRUE(ride.enabled(Timer14));
-        EXPECT_FALSE(ride.enabled(Timer15));
-        EXPECT_EQ(ride.state().stopSeconds, 0);
-        if (stop.scripted) {
-            EXPECT_EQ(ride.state().chimePlayed, 1);
-        }
-    }
-
-    ride.runUntil("19:20:30");
-    EXPECT_EQ(ride.status(), "新大阪 到着　　ご利用ありがとうございました。");
-    EXPECT_EQ(ride.state().markerPos, 1149);
-    EXPECT_FLOAT_EQ(ride.label(Label37).left, 450.0f);
-    EXPECT_EQ(ride.textColour(Label19), toString(green));
-    EXPECT_EQ(ride.background(Label74), toString(kPalePink));
-    EXPECT_EQ(ride.state().speedKmh, 0);
-    EXPECT_FALSE(ride.enabled(Timer9));
-
-    ride.runUntil("19:30:00");
-    EXPECT_EQ(ride.status(), kAfterArrivalText);
-    EXPECT_EQ(ride.textColour(Label19), toString(black));
-    EXPECT_FLOAT_EQ(ride.label(Label37).left, 450.0f);
-    EXPECT_TRUE(ride.enabled(Timer14));
-    EXPECT_FALSE(ride.enabled(Timer15));
-    EXPECT_FALSE(ride.enabled(Timer9));
-    for (LabelId station : kStationsButShinOsaka)
-        EXPECT_EQ(ride.textColour(station), toString(buttonText)) << static_cast<int>(station);
-}
-
-TEST_F(Kodama425Journey, ChimeIsReArmedAfterEachScriptedDeparture)
-{
+    Ride ride(kodama425, kodama425.openedAt);
     struct Moment {
         const char* at;
         int chimePlayed;
@@ -378,4 +330,4 @@ TEST_F(Kodama425Journey, ChimeIsReArmedAfterEachScriptedDeparture)
 }
 
 }  // namespace
-}  // namespace orvenna
+}  // namespace orvenna::support

@@ -1,5 +1,5 @@
-// The evening Kodama 435: its journey, the overtaking at Nagoya, the dusk in the
-// window view and the night sky over Shin-Osaka.
+// The evening Kodama 435: its timetable, which the ride of every train walks,
+// the overtaking at Nagoya and the night sky over Shin-Osaka.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,30 +7,91 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "board/catalogue.h"
 #include "journey/scripts/scripts.h"
 #include "sim/simulation.h"
 #include "support/board_values.h"
-#include "support/handler_runs.h"
 #include "support/ride.h"
+#include "support/train_ride.h"
 
-namespace orvenna {
+namespace orvenna::support {
 namespace {
 
 using enum LabelId;
 using enum TimerId;
 using namespace colours;
-using namespace support;
 
 constexpr std::array kExpressInView = {Label117, Label118, Label119, Label120,
                                        Label121, Label122, Label123, Label124};
 
-// The Kodama 435 chosen the moment the window opens.
-struct Ride : support::Ride {
-    explicit Ride(const char* opened) : support::Ride(MenuId::mnu435, opened) {}
+constexpr Boarding kBoarding[] = {
+    {"18:49:30", "18番線に入線しました"},
+    {"18:51:30", "18番線に入線しています"},
+    {"19:03:30", "まもなく発車です"},
 };
+
+constexpr Stop kStops[] = {
+    {"新横浜", Label7, "19:25", "19:26", "新横浜 到着", "新横浜を発車しました", 1165, 1166, false},
+    {"小田原", Label8, "19:47", "19:48", "小田原 到着", "小田原を発車しました", 1186, 1187, false},
+    {"熱海", Label9, "19:58", "19:59", "熱海 到着", "熱海を発車しました", 1196, 1197, false},
+    {"三島", Label10, "20:11", "20:12", "三島 到着", "三島を発車しました", 1208, 1209, false},
+    {"新富士", Label11, "20:24", "20:25", "新富士 到着", "新富士を発車しました", 1220, 1221, false},
+    {"静岡", Label12, "20:38", "20:39", "静岡 到着", "静岡を発車しました", 1233, 1234, false},
+    {"掛川", Label13, "21:00", "21:01", "掛川 到着", "掛川を発車しました", 1254, 1255, false},
+    {"浜松", Label14, "21:12", "21:13", "浜松 到着", "浜松を発車しました", 1265, 1266, false},
+    {"豊橋", Label15, "21:34", "21:35", "豊橋 到着", "豊橋を発車しました", 1286, 1287, false},
+    {"三河安城", Label16, "21:54", "21:55", "三河安城 到着", "三河安城を発車しました", 1305, 1306, false},
+    {"名古屋", Label17, "22:08", "22:15", "名古屋　到着", "名古屋を発車しました", 1318, 1319, true},
+    {"岐阜羽島", Label2, "22:27", "22:28", "岐阜羽島 到着", "岐阜羽島を発車しました", 1330, 1331, false},
+    {"米原", Label18, "22:44", "22:45", "米原 到着", "米原を発車しました", 1346, 1347, false},
+    {"京都", Label3, "23:09", "23:10", "京都 到着", "京都を発車しました", 1370, 1371, false},
+};
+
+constexpr Sample kSamples[] = {
+    {.time = "19:08:30", .status = "こだま435号新大阪行きです"},
+    {.time = "20:35:30", .status = "のぞみ69号が　東京駅を発車しました"},
+    {.time = "22:12:30", .status = "のぞみ69号　17番線に到着"},
+};
+
+// Tokyo, the thirteen stops of the stop timer (each in its arrival minute), the
+// departure from Nagoya, and the express leaving Tokyo (20:35), Nagoya (22:13)
+// and Kyoto (22:51).
+constexpr int kChimes[] = {1147, 1165, 1187, 1198, 1211, 1224, 1235, 1238, 1260,
+                           1272, 1294, 1314, 1333, 1335, 1347, 1364, 1371, 1389};
+
+}  // namespace
+
+// Chosen the moment the window opens, half a second into a second.
+const TrainRide kodama435 = {
+    .name = "kodama435",
+    .menu = MenuId::mnu435,
+    .journeyTimer = Timer3,
+    .stopTimer = Timer8,
+    .scrollerTimer = Timer9,
+    .title = "Orvenna",
+    .westbound = true,
+    .openedAt = "18:40:00.500",
+    .chooseAfterMs = 0,
+    .waitingAt = "18:40:30",
+    .waitingText = "発車時刻 19:07 までは、だいぶ時間があります。待合室で休みましょう。",
+    .boarding = kBoarding,
+    .originPos = 1147,
+    .departureAt = "19:07",
+    .departurePos = 1148,
+    .standingSecond = ":05",
+    .viewAfterDeparture = std::nullopt,  // the colour of the hour
+    .stops = kStops,
+    .samples = kSamples,
+    .arrivalAt = "23:26",
+    .arrivalText = "新大阪 到着",
+    .terminusPos = 1386,
+    .lastArrivalMinute = "23:27",
+    .closingText = "明日　東京に帰りましょう",
+    .chimeMinutes = kChimes,
+};
+
+namespace {
 
 // ---- The night-sky step on its own ----
 
@@ -102,56 +163,14 @@ TEST(Kodama435NightSky, PausedSkyStillHidesTheMaplesButLeavesStarsAndCounters)
     EXPECT_EQ(s.form().random(), 0.9f) << "a paused sky draws nothing";
 }
 
-// ---- The whole evening ----
+// ---- After the evening ----
 
-struct Checkpoint {
-    const char* time;
-    const char* status;
-    std::uint32_t windowView;
-    std::int16_t markerPos;
-};
-
-// The shared ride test reads every minute at half past; this moment lies early in a stop.
-constexpr Checkpoint kEvening[] = {
-    {"19:25:05", "新横浜 到着", 0xC0E0FF, 1165},
-};
-
-TEST(Kodama435Journey, RidesTheWholeEveningToShinOsaka)
+TEST(Kodama435Journey, LeavesTheNightSkyAndPutsTheExpressAwayAfterTheArrival)
 {
-    Ride ride("18:40:00.500");
-    ChimeLog chimes("Timer3_Timer");
-    ride.sim.setObserver(&chimes);
-
-    for (const Checkpoint& c : kEvening) {
-        SCOPED_TRACE(c.time);
-        ride.runUntil(c.time);
-        EXPECT_EQ(ride.status(), c.status);
-        EXPECT_EQ(ride.label(Label74).backColor, Colour::rgb(c.windowView));
-        EXPECT_EQ(ride.state().markerPos, c.markerPos);
-    }
+    Ride ride(kodama435, kodama435.openedAt);
     ride.runUntil("23:29:30");
-
-    // The express leaving Tokyo, Nagoya and Kyoto, and the two departures the script runs itself.
-    const std::vector<int> expectedChimes = {19 * 60 + 7, 20 * 60 + 35, 22 * 60 + 13, 22 * 60 + 15,
-                                             22 * 60 + 51};
-    EXPECT_EQ(chimes.minutes, expectedChimes);
-
-    const JourneyState& state = ride.state();
-    EXPECT_EQ(ride.status(), "明日　東京に帰りましょう");
-    EXPECT_EQ(state.markerPos, 1386);
-    EXPECT_FLOAT_EQ(ride.label(Label37).left, 450.0f);
     EXPECT_FLOAT_EQ(ride.label(Label37).top, 1200.0f);
-    EXPECT_EQ(ride.label(Label19).foreColor, black);
-    for (LabelId station : kStationsButShinOsaka)
-        EXPECT_EQ(ride.label(station).foreColor, buttonText) << design(station).name;
-    EXPECT_EQ(ride.label(Label74).backColor, kPalePink);
-    EXPECT_EQ(state.speedKmh, 0);
-    EXPECT_EQ(state.stopSeconds, 0);
-    EXPECT_TRUE(ride.enabled(Timer3));
-    EXPECT_FALSE(ride.enabled(Timer8));
-    EXPECT_FALSE(ride.enabled(Timer9));
     EXPECT_FALSE(ride.enabled(Timer16));
-    expectAllVisible(ride.board(), roles::platform, false);
     expectAllVisible(ride.board(), kExpressInView, false);
     EXPECT_FALSE(ride.label(Label125).visible);
     EXPECT_FALSE(ride.label(Label103).visible);
@@ -183,7 +202,7 @@ constexpr SidingCheckpoint kNagoya[] = {
 
 TEST(Kodama435Journey, WaitsOnTheNagoyaSidingWhileTheExpressPasses)
 {
-    Ride ride("22:03:50.500");
+    Ride ride(kodama435, "22:03:50.500");
     for (const SidingCheckpoint& c : kNagoya) {
         SCOPED_TRACE(c.time);
         ride.runUntil(c.time);
@@ -201,7 +220,7 @@ TEST(Kodama435Journey, WaitsOnTheNagoyaSidingWhileTheExpressPasses)
 
 TEST(Kodama435Journey, NightSkyAppearsOneTickAfterTheClockReads2157)
 {
-    Ride ride("21:56:50.500");
+    Ride ride(kodama435, "21:56:50.500");
 
     ride.runUntil("21:57:00.900");  // this tick judged the minute stored at 21:56
     expectAllVisible(ride.board(), roles::mapleStars, true);
@@ -237,7 +256,7 @@ TEST(Kodama435Journey, TwinkleCountersSurviveTrainChoices)
 
 TEST(Kodama435Journey, AnotherTrainKeepsTheSidingTheNightSkyAndTheExpressTimer)
 {
-    Ride ride("22:09:00.500");
+    Ride ride(kodama435, "22:09:00.500");
     ride.sim.runFor(5000);
     ASSERT_FLOAT_EQ(ride.label(Label37).top, 1260.0f);
     ASSERT_TRUE(ride.enabled(Timer16));
@@ -262,7 +281,7 @@ TEST(Kodama435Journey, AnotherTrainKeepsTheSidingTheNightSkyAndTheExpressTimer)
 
 TEST(Kodama435Journey, KisoRiverTextStaysUntilTheGifuHashimaStopWritesItsOwn)
 {
-    Ride ride("22:26:50.500");
+    Ride ride(kodama435, "22:26:50.500");
     ride.runUntil("22:26:59.900");
     ASSERT_EQ(ride.status(), "木曽川　通過");
     ASSERT_EQ(ride.label(Label6).backColor, cyan);
@@ -281,4 +300,4 @@ TEST(Kodama435Journey, KisoRiverTextStaysUntilTheGifuHashimaStopWritesItsOwn)
 }
 
 }  // namespace
-}  // namespace orvenna
+}  // namespace orvenna::support

@@ -64,6 +64,7 @@ TEST(WindowCommandLine, TakesEachOptionsValueAsGiven)
     for (const Case& c : cases) {
         SCOPED_TRACE(joined(c.arguments));
         const WindowCommandLine parsed = parseWindowCommandLine(c.arguments);
+        EXPECT_EQ(parsed.complaint, std::nullopt);
         EXPECT_EQ(parsed.request, Request::Run);
         EXPECT_EQ(parsed.options.clockStart, c.clockStart);
         EXPECT_EQ(parsed.options.rate, c.rate);
@@ -116,15 +117,8 @@ TEST(WindowCommandLine, RefusesEachBadValueNamingItEscapedAndShortened)
         {{"extra"}, "unknown argument 'extra'"},
         {{"--clock", "07:00", "-"}, "unknown argument '-'"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(joined(c.arguments));
-        try {
-            parseWindowCommandLine(c.arguments);
-            ADD_FAILURE() << "taken";
-        } catch (const UsageError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
-        }
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(parseWindowCommandLine(c.arguments).complaint, c.message) << joined(c.arguments);
 }
 
 TEST(WindowCommandLine, HelpAndVersionWinWhereTheyStand)
@@ -141,10 +135,13 @@ TEST(WindowCommandLine, HelpAndVersionWinWhereTheyStand)
         {{"--rate", "5", "--version", "--help"}, Request::Version},
         {{"--help", "--rate", "0"}, Request::Help},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(parseWindowCommandLine(c.arguments).request, c.request) << joined(c.arguments);
+    for (const Case& c : cases) {
+        const WindowCommandLine parsed = parseWindowCommandLine(c.arguments);
+        EXPECT_EQ(parsed.request, c.request) << joined(c.arguments);
+        EXPECT_EQ(parsed.complaint, std::nullopt) << joined(c.arguments);
+    }
     // A bad value before them is still a bad value.
-    EXPECT_THROW(parseWindowCommandLine({"--rate", "0", "--help"}), UsageError);
+    EXPECT_NE(parseWindowCommandLine({"--rate", "0", "--help"}).complaint, std::nullopt);
 }
 
 TEST(WindowCommandLine, HelpShowsEveryOptionWithItsValueAndTheTrains)
@@ -183,12 +180,8 @@ TEST(QueryArguments, AreThePagesParametersAsOptions)
         EXPECT_EQ(queryArguments(c.query), c.arguments) << c.query;
     // Through the windows' rules and messages.
     EXPECT_EQ(parseWindowCommandLine(queryArguments("?train=413&rate=60")).options.rate, 60);
-    try {
-        parseWindowCommandLine(queryArguments("?train=%1B[2J"));
-        ADD_FAILURE() << "taken";
-    } catch (const UsageError& e) {
-        EXPECT_EQ(std::string(e.what()), "--train takes 405, 413, 414, 425 or 435, not '\\x1B[2J'");
-    }
+    EXPECT_EQ(parseWindowCommandLine(queryArguments("?train=%1B[2J")).complaint,
+              "--train takes 405, 413, 414, 425 or 435, not '\\x1B[2J'");
 }
 
 TEST(Utf16Text, CarriesEveryUnitThroughUtf8AndBack)

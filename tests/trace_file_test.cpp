@@ -42,7 +42,9 @@ HandlerRun tick(int second)
 std::vector<std::string> traced(TraceFile& file, int count)
 {
     std::vector<std::string> told;
-    LiveTrace trace(file, [](std::int64_t) { return 0; }, [&told](std::string_view text) { told.emplace_back(text); });
+    std::ostream out(&file);
+    LiveTrace trace(out, file.name(), [](std::int64_t) { return 0; },
+                    [&told](std::string_view text) { told.emplace_back(text); });
     for (int i = 0; i < count; ++i)
         trace.handlerRan(tick(i));
     return told;
@@ -68,12 +70,8 @@ TEST(TraceFile, AFifoThatNoProgramReadsIsRefusedAtOnce)
     const ScratchDirectory dir;
     const std::string fifo = (dir.path / "fifo").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    try {
-        TraceFile file(fifo);
-        ADD_FAILURE() << "opened";
-    } catch (const TraceFileRefused& e) {
-        EXPECT_EQ(std::string(e.what()), "cannot write trace file '" + fifo + "': no program reads from it");
-    }
+    const TraceFile file(fifo);
+    EXPECT_EQ(file.refusal(), "cannot write trace file '" + fifo + "': no program reads from it");
 }
 
 // More lines than the pipe holds: writes that did not wait for the reader would fail.
@@ -178,12 +176,8 @@ TEST(TraceFile, ANameIsTheUtf16TheUserGave)
 TEST(TraceFile, ADirectoryIsRefusedWithTheSystemsReason)
 {
     const ScratchDirectory dir;
-    try {
-        TraceFile file(dir.path.string());
-        ADD_FAILURE() << "opened";
-    } catch (const TraceFileRefused& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("cannot write trace file '", 0), 0u) << e.what();
-    }
+    const TraceFile file(dir.path.string());
+    EXPECT_EQ(file.refusal().rfind("cannot write trace file '", 0), 0u) << file.refusal();
 }
 
 }  // namespace

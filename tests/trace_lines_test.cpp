@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "options/checked_output.h"
+#include "sim/checked_output.h"
 #include "sim/pipelined_trace.h"
 #include "sim/simulation.h"
 #include "trace/trace_writer.h"
@@ -183,7 +183,7 @@ TEST(PipelinedTrace, AWriteThatFailsStopsTheRunWithTheTracesName)
                 trace.handlerRan(runs[i]);
             trace.finish();
             ADD_FAILURE() << count << " runs: the lost lines went unnoticed";
-        } catch (const OutputError& e) {
+        } catch (const sim::OutputError& e) {
             EXPECT_EQ(std::string(e.what()), "cannot write the trace: write failed") << count;
         }
     }

@@ -7,13 +7,10 @@ tools/install-deps.sh
 out="${WINDOWS_BUILD_DIR:-build-windows}"
 
 # The wave files are generated at build time by a program that runs here.
-mkdir -p "$out/host"
-host=$(cd "$out/host" && pwd)
-cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVENNA_DESKTOP=OFF -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$host" --target orvenna-wavegen
+wavegen=$(tools/build-host-wavegen.sh "$out/host")
 
 cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DORVENNA_DESKTOP=OFF \
-    -DORVENNA_HOST_WAVEGEN="$host/orvenna-wavegen" "$@"
+    -DORVENNA_HOST_WAVEGEN="$wavegen" "$@"
 cmake --build "$out"
 cmake --build "$out" --target orvenna_windows_zip

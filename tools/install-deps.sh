@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs on Debian 12 what Orvenna needs that is missing:
 #   tools/install-deps.sh window   what building and opening the window needs
+#   tools/install-deps.sh web      that and what the browser build needs
 #   tools/install-deps.sh          that and what the tests need
 set -eu
 
@@ -22,10 +23,16 @@ PACKAGES="git
   pulseaudio pulseaudio-utils
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 locales"
 
+# The browser build and its tests (tools/build-web.sh): clang 19 for
+# WebAssembly, the font subset's tools, the browsers the page is tried in.
+WEB_PACKAGES="clang-19 lld-19 llvm-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32
+  wasi-libc python3-fonttools python3-brotli chromium firefox-esr"
+
 case "${1:-}" in
     window) wanted=$WINDOW_PACKAGES ;;
-    "") wanted="$WINDOW_PACKAGES $PACKAGES" ;;
-    *) echo "usage: $0 [window]" >&2; exit 2 ;;
+    web) wanted="$WINDOW_PACKAGES $WEB_PACKAGES" ;;
+    "") wanted="$WINDOW_PACKAGES $PACKAGES $WEB_PACKAGES" ;;
+    *) echo "usage: $0 [window | web]" >&2; exit 2 ;;
 esac
 
 missing=""

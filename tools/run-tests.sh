@@ -11,6 +11,7 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 tests/install/package_test.sh
 tools/build-windows.sh
 tools/windows/test-windows.sh build build-windows
+tools/build-web.sh && tests/web/test-web.sh build build-web
 BUILD_DIR=build-sanitize tools/build.sh -DORVENNA_SANITIZE=ON -DORVENNA_DESKTOP=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"

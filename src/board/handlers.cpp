@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "board/catalogue.h"
+#include "platform/program_mutex.h"
+#include "platform/raise_error.h"
 
 namespace orvenna {
 
@@ -35,7 +37,7 @@ std::string_view controlName(const Control& control)
 // threads may register theirs at once.
 std::string_view keptName(std::string name)
 {
-    static std::mutex mutex;
+    static platform::ProgramMutex mutex;
     static std::set<std::string, std::less<>> names;
     std::lock_guard lock(mutex);
     return *names.insert(std::move(name)).first;
@@ -47,7 +49,7 @@ void Handlers::add(HandlerKey key, std::function<void(Form&)> run, bool (*change
     const std::string_view name =
         keptName(std::string(controlName(key.control)) + "_" + std::string(eventName(key.event)));
     if (!table_.try_emplace(key, Handler{name, std::move(run), changesNothing}).second)
-        throw std::logic_error("two handlers for " + std::string(name));
+        raiseError(std::logic_error("two handlers for " + std::string(name)));
 }
 
 const Handler* Handlers::find(HandlerKey key) const

@@ -4,15 +4,17 @@
 #include <array>
 
 #include "board/board.h"
+#include "board/control_roles.h"
 
 namespace orvenna {
 
 namespace {
-using enum LabelId;
-
-constexpr LabelId kMarker = Label37;
-
 float centre(float left, float width) { return left + width / 2; }
+
+bool showsSideways(const Board& board, LabelId label)
+{
+    return !board.translator().passesThrough() && isMapStation(label);
+}
 }  // namespace
 
 bool isMapStation(LabelId label)
@@ -20,23 +22,24 @@ bool isMapStation(LabelId label)
     return std::any_of(kMapStations.begin(), kMapStations.end(), [label](const MapStation& s) { return s.label == label; });
 }
 
-std::string mapCaption(const Board& board, LabelId station)
+std::optional<std::string> sidewaysCaption(const Board& board, LabelId label)
 {
-    return board.translator().shown(design(station).caption, kRouteMapContext);
+    if (!showsSideways(board, label))
+        return std::nullopt;
+    return board.translator().shown(design(label).caption, kRouteMapContext);
 }
 
 std::string tooltipOf(const Board& board, LabelId label)
 {
-    const language::Translator& tr = board.translator();
-    if (!tr.passesThrough() && isMapStation(label))
+    if (showsSideways(board, label))
         return board.label(label).caption;
-    return tr.shown(design(label).tooltip);
+    return board.translator().shown(design(label).tooltip);
 }
 
 // The map runs from Shin-Osaka in the west (left) to Tokyo in the east (right).
 std::string markerPlace(const Board& board)
 {
-    const LabelState& marker = board.label(kMarker);
+    const LabelState& marker = board.label(roles::trainMarker);
     if (!marker.visible)
         return {};
     const float x = centre(marker.left, marker.width);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,8 +35,10 @@ bool isMapStation(LabelId label);
 // written top to bottom in Japanese needs a short form in other languages.
 inline constexpr std::string_view kRouteMapContext = "route map";
 
-// What a station's label shows on the route map in the board's language.
-std::string mapCaption(const Board& board, LabelId station);
+// What a label shows in one line turned a quarter clockwise, reading top to
+// bottom, in place of its caption: a station's short form on the route map in
+// a language not written vertically. Nothing for a label that shows its caption.
+std::optional<std::string> sidewaysCaption(const Board& board, LabelId label);
 
 // What a label's tooltip says in the board's language: a station shown by its
 // route-map form names itself in full.

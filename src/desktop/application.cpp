@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 #include "desktop/desktop_session.h"
 #include "desktop/extension_icon_style.h"
@@ -13,8 +14,8 @@
 #include "desktop/qt_translations.h"
 #include "desktop/reading_ahead.h"
 #include "desktop/window_system_start.h"
-#include "options/checked_output.h"
 #include "options/exit_status.h"
+#include "options/lost_output.h"
 #include "options/program_arguments.h"
 #include "options/window_options.h"
 #include "options/window_warning.h"
@@ -27,13 +28,11 @@ namespace {
 // --help or --version: 0, or 1 with a line on stderr when the text could not be written.
 int print(const std::string& text)
 {
-    try {
-        printChecked(stdout, text, kStandardOutput);
-        return options::kSuccess;
-    } catch (const OutputError& e) {
-        options::warnOnStderr(e.what());
+    if (const std::optional<std::string> lost = options::printed(stdout, text, options::kStandardOutput)) {
+        options::warnOnStderr(*lost);
         return options::kLostOutput;
     }
+    return options::kSuccess;
 }
 
 // Settings go below a path that is not a directory, so no settings file can
@@ -74,32 +73,35 @@ void configureApplication(QApplication& app, language::Language language)
     QApplication::setApplicationName(QStringLiteral("orvenna"));
     QApplication::setStyle(new ExtensionIconStyle);
     app.setFont(defaultFont());
-    if (language == language::Language::Japanese)
-        loadQtTranslations(app, QStringLiteral("ja"));
+    speakInQtDialogs(app, language);
 }
 
 int runDesktop(int argc, char** argv)
 {
     // Parsed before any GUI exists, so that a bad command line fails even without
     // a display; from main's own bytes, so that a file name stays the one given.
-    Options chosen;
-    std::unique_ptr<TraceFile> trace;
-    try {
-        const options::WindowCommandLine parsed = options::parseWindowCommandLine(options::programArguments(argc, argv));
-        if (parsed.request == options::Request::Help)
-            return print(options::windowHelp());
-        if (parsed.request == options::Request::Version)
-            return print(options::windowVersion());
-        chosen = parsed.options;
-        if (chosen.traceFile)
-            trace = std::make_unique<TraceFile>(*chosen.traceFile);
-    } catch (const options::UsageError& e) {
-        const std::string message = options::usageMessage(options::kWindowProgram, e.what());
+    const options::WindowCommandLine parsed = options::parseWindowCommandLine(options::programArguments(argc, argv));
+    if (parsed.complaint) {
+        const std::string message = options::usageMessage(options::kWindowProgram, *parsed.complaint);
         std::fwrite(message.data(), 1, message.size(), stderr);
         return options::kBadUsage;
-    } catch (const TraceFileRefused& e) {
-        options::warnOnStderr(e.what());
-        return options::kBadUsage;
+    }
+    if (parsed.request == options::Request::Help)
+        return print(options::windowHelp());
+    if (parsed.request == options::Request::Version)
+        return print(options::windowVersion());
+    const Options& chosen = parsed.options;
+    // Made only for a trace: a stream sets up the C++ locale's facets, pages
+    // of the C++ library that a window without a trace never needs.
+    std::unique_ptr<TraceFile> trace;
+    std::optional<std::ostream> traceOut;
+    if (chosen.traceFile) {
+        trace = std::make_unique<TraceFile>(*chosen.traceFile);
+        if (!trace->refusal().empty()) {
+            options::warnOnStderr(trace->refusal());
+            return options::kBadUsage;
+        }
+        traceOut.emplace(trace.get());
     }
     sendImagesInline();
     shareOneHeap();
@@ -110,7 +112,7 @@ int runDesktop(int argc, char** argv)
         app.emplace(argc, argv);
     }
     configureApplication(*app, chosen.language);
-    DesktopSession session(chosen, QtSoundPlayer::desktopSetup(), trace.get());
+    DesktopSession session(chosen, QtSoundPlayer::desktopSetup(), traceOut ? &*traceOut : nullptr);
     session.start();
     const int status = QApplication::exec();
     return trace && trace->failed() ? options::kLostOutput : status;

@@ -1,6 +1,7 @@
 #include "desktop/board_context_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
 #include <QShortcut>
@@ -10,14 +11,22 @@
 
 namespace orvenna::desktop {
 
+namespace {
+constexpr std::array kLanguages = {companion::Language::Japanese, companion::Language::English};
+}  // namespace
+
 BoardContextMenu::BoardContextMenu(QWidget& window, QWidget& board, companion::Language language)
     : QObject(&window),
       window_(window),
       board_(board),
       menu_(new QMenu(&board)),
-      openCompanion_(menu_->addAction(toQString(companion::captions(language).openCompanion))),
-      alwaysOnTop_(menu_->addAction(toQString(companion::captions(language).alwaysOnTop))),
-      announceNarration_(menu_->addAction(toQString(companion::captions(language).announceNarration)))
+      openCompanion_(menu_->addAction(QString())),
+      alwaysOnTop_(menu_->addAction(QString())),
+      announceNarration_(menu_->addAction(QString())),
+      languageMenu_(menu_->addMenu(QString())),
+      restoreColours_(menu_->addAction(QString())),
+      howToUse_((menu_->addSeparator(), menu_->addAction(QString()))),
+      about_(menu_->addAction(QString()))
 {
     menu_->setObjectName(QStringLiteral("boardContextMenu"));
     openCompanion_->setObjectName(QStringLiteral("openCompanion"));
@@ -31,6 +40,20 @@ BoardContextMenu::BoardContextMenu(QWidget& window, QWidget& board, companion::L
     announceNarration_->setCheckable(true);
     announceNarration_->setChecked(QAccessible::isActive());
     QAccessible::installActivationObserver(this);
+    languageMenu_->setObjectName(QStringLiteral("languageMenu"));
+    auto* oneLanguage = new QActionGroup(languageMenu_);
+    for (companion::Language each : kLanguages) {
+        QAction* action = languageMenu_->addAction(toQString(companion::nativeLanguageName(each)));
+        action->setObjectName(QStringLiteral("language-") + toQString(language::languageCode(each)));
+        action->setCheckable(true);
+        oneLanguage->addAction(action);
+        connect(action, &QAction::triggered, this, [this, each] { emit languageChosen(each); });
+        languages_[static_cast<std::size_t>(each)] = action;
+    }
+    restoreColours_->setObjectName(QStringLiteral("restoreColours"));
+    howToUse_->setObjectName(QStringLiteral("howToUse"));
+    about_->setObjectName(QStringLiteral("about"));
+    showLanguage(language);
 
     // The board's buttons pass on the context menu they do not use.
     board.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -48,6 +71,19 @@ BoardContextMenu::BoardContextMenu(QWidget& window, QWidget& board, companion::L
 }
 
 BoardContextMenu::~BoardContextMenu() { QAccessible::removeActivationObserver(this); }
+
+void BoardContextMenu::showLanguage(companion::Language language)
+{
+    const companion::Captions& captions = companion::captions(language);
+    openCompanion_->setText(toQString(captions.openCompanion));
+    alwaysOnTop_->setText(toQString(captions.alwaysOnTop));
+    announceNarration_->setText(toQString(captions.announceNarration));
+    languageMenu_->setTitle(toQString(captions.languageMenu));
+    restoreColours_->setText(toQString(captions.restoreColours));
+    howToUse_->setText(toQString(captions.howToUse));
+    about_->setText(toQString(captions.about));
+    languages_[static_cast<std::size_t>(language)]->setChecked(true);
+}
 
 QKeySequence BoardContextMenu::companionShortcut() { return QKeySequence(Qt::CTRL | Qt::Key_T); }
 

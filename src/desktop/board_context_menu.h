@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QObject>
+#include <array>
 
 #include "companion/companion_texts.h"
 
@@ -13,10 +14,12 @@ class QWidget;
 namespace orvenna::desktop {
 
 // The board's own context menu, which the behaviour does not use: it opens the
-// ride companion and keeps the main window above others for this run. It comes
-// up on a right click anywhere on the board, the menu key and Shift+F10; the
-// companion also opens with its own shortcut. Its switch for announcing the
-// narration is on while a screen reader listens, until the rider turns it.
+// ride companion, keeps the main window above others, switches announcing the
+// narration and the language, brings the design's colours back and shows the
+// help. It comes up on a right click anywhere on the board, the menu key and
+// Shift+F10; the companion also opens with its own shortcut. Its switch for
+// announcing the narration is on while a screen reader listens, until the
+// rider turns it.
 class BoardContextMenu final : public QObject, private QAccessible::ActivationObserver {
     Q_OBJECT
 public:
@@ -27,11 +30,19 @@ public:
     QAction& openCompanion() const { return *openCompanion_; }
     QAction& alwaysOnTop() const { return *alwaysOnTop_; }
     QAction& announceNarration() const { return *announceNarration_; }
+    QAction& language(companion::Language language) const { return *languages_[static_cast<std::size_t>(language)]; }
+    QAction& restoreColours() const { return *restoreColours_; }
+    QAction& howToUse() const { return *howToUse_; }
+    QAction& about() const { return *about_; }
+
+    // Every text in the language, which the language switch shows as chosen.
+    void showLanguage(companion::Language language);
 
     static QKeySequence companionShortcut();
 
 signals:
     void companionRequested();
+    void languageChosen(companion::Language language);
 
 private:
     void popUpAt(const QPoint& global);
@@ -44,6 +55,11 @@ private:
     QAction* openCompanion_;
     QAction* alwaysOnTop_;
     QAction* announceNarration_;
+    QMenu* languageMenu_;
+    std::array<QAction*, 2> languages_{};
+    QAction* restoreColours_;
+    QAction* howToUse_;
+    QAction* about_;
     bool announcingChosen_ = false;  // by the rider, after which the switch stays as set
 };
 

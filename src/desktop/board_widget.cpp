@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "board/button_help.h"
+#include "board/control_roles.h"
 #include "board/route_map.h"
 #include "desktop/board_accessible.h"
 #include "desktop/board_button.h"
@@ -69,10 +70,10 @@ BoardWidget::BoardWidget(const Board& board, QWidget* parent)
         if (same == fonts.end())
             same = fonts.insert(fonts.end(), font);
         labels_.emplace_back(labelDesigns()[i], *same, this);
-        if (!board_.translator().passesThrough() && isMapStation(static_cast<LabelId>(i)))
-            labels_.back().showSideways(toQString(mapCaption(board_, static_cast<LabelId>(i))));
-        labels_.back().follow(board_.label(static_cast<LabelId>(i)));
     }
+    showMapStations();
+    for (int i = 0; i < kLabelCount; ++i)
+        labels_[i].follow(board_.label(static_cast<LabelId>(i)));
     lines_.reserve(kLineCount);
     for (int i = 0; i < kLineCount; ++i) {
         lines_.emplace_back(static_cast<LineId>(i));
@@ -112,14 +113,8 @@ void BoardWidget::createButtons()
     for (int i = 0; i < kButtonCount; ++i) {
         const ButtonDesign& d = buttonDesigns()[i];
         const auto id = static_cast<ButtonId>(i);
-        const language::Translator& tr = board_.translator();
-        auto* button = new BoardButton(toQString(tr.shown(d.caption)), this);
+        auto* button = new BoardButton(QString(), this);
         button->setObjectName(toQString(d.name));
-        const ButtonHelp& help = buttonHelp(id);
-        if (!help.name.empty())
-            button->setAccessibleName(toQString(tr.shown(help.name)));
-        if (!help.tooltip.empty())
-            button->setToolTip(toQString(tr.shown(help.tooltip)));
         button->setGeometry(toQRect(buttonRect(id, kLogicalPixels)));
         button->setFocusPolicy(Qt::StrongFocus);
         connect(button, &QPushButton::clicked, this, [this, id] { emit buttonClicked(id); });
@@ -128,6 +123,40 @@ void BoardWidget::createButtons()
         previous = button;
         buttons_[i] = button;
     }
+    showButtonTexts();
+}
+
+void BoardWidget::showButtonTexts()
+{
+    const language::Translator& tr = board_.translator();
+    for (int i = 0; i < kButtonCount; ++i) {
+        QPushButton* button = buttons_[i];
+        button->setText(toQString(tr.shown(buttonDesigns()[i].caption)));
+        const ButtonHelp& help = buttonHelp(static_cast<ButtonId>(i));
+        if (!help.name.empty())
+            button->setAccessibleName(toQString(tr.shown(help.name)));
+        if (!help.tooltip.empty())
+            button->setToolTip(toQString(tr.shown(help.tooltip)));
+    }
+}
+
+// Upright in Japanese, which is written top to bottom; turned in any other language.
+void BoardWidget::showMapStations()
+{
+    for (int i = 0; i < kLabelCount; ++i) {
+        const auto id = static_cast<LabelId>(i);
+        if (!isMapStation(id))
+            continue;
+        const std::optional<std::string> sideways = sidewaysCaption(board_, id);
+        labels_[i].showSideways(sideways ? std::optional(toQString(*sideways)) : std::nullopt);
+    }
+}
+
+void BoardWidget::showLanguage()
+{
+    showButtonTexts();
+    showMapStations();
+    update();
 }
 
 ORVENNA_HOT_PATH std::vector<QRect> BoardWidget::shownButtonRects() const
@@ -187,11 +216,10 @@ void BoardWidget::announce(const std::vector<ControlRef>& changed)
     auto* board = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this));
     if (board == nullptr)
         return;
-    const auto marker = static_cast<std::uint8_t>(LabelId::Label37);
     for (ControlRef control : changed) {
         if (control.kind != ControlKind::Label)
             continue;
-        if (control.index == marker)
+        if (control.index == index(roles::trainMarker))
             board->announceMarker();
         else
             board->announce(static_cast<LabelId>(control.index), announceNarration_);

@@ -34,6 +34,9 @@ public:
     // Where a label is shown, in the widget's pixels; empty while it is hidden.
     QRect labelRect(LabelId id) const { return labels_[index(id)].shownRect(); }
     QSize sizeHint() const override;
+    // Shows the buttons' texts and the route map's station names in the
+    // board's language, after a switch; the labels' captions follow as changes.
+    void showLanguage();
     // Whether screen readers are shown each new narration, to speak it at once.
     void setNarrationAnnounced(bool on) { announceNarration_ = on; }
 
@@ -59,6 +62,8 @@ private:
     // Keeps a line's shown rectangle for the paint, empty while it is hidden.
     void keepLineRect(int line);
     void createButtons();
+    void showButtonTexts();
+    void showMapStations();
     // Where the shown buttons lie: a repaint that meets one repaints it too.
     std::vector<QRect> shownButtonRects() const;
     std::string tooltip(LabelId label) const;

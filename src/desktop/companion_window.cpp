@@ -82,6 +82,13 @@ void CompanionWindow::open(const QWidget& board)
     activateWindow();
 }
 
+void CompanionWindow::placeAt(const QPoint& frameTopLeft, const QSize& size)
+{
+    resize(size);
+    move(frameTopLeft);
+    placed_ = true;
+}
+
 bool CompanionWindow::showsRide() const { return pages_->currentWidget() == ride_; }
 
 void CompanionWindow::refresh()

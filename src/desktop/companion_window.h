@@ -23,8 +23,10 @@ public:
     CompanionWindow(const Form& form, const companion::NarrationLog& log, companion::Language language,
                     QWidget* parent = nullptr);
 
-    // Shows the window, beside `board` the first time, and raises it.
+    // Shows the window, beside `board` the first time unless placed before, and raises it.
     void open(const QWidget& board);
+    // Gives the window that size, its frame's top left corner there, where open() shows it.
+    void placeAt(const QPoint& frameTopLeft, const QSize& size);
     // Brings every part up to the present.
     void refresh();
 

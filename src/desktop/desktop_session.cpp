@@ -8,9 +8,16 @@
 #include "desktop/board_context_menu.h"
 #include "desktop/board_widget.h"
 #include "desktop/companion_window.h"
+#include "desktop/help_boxes.h"
+#include "desktop/install_paths.h"
+#include "desktop/qt_translations.h"
+#include "desktop/rider_settings.h"
+#include "extras/colour_settings.h"
+#include "extras/departure_chime.h"
 #include "desktop/form_driver.h"
 #include "desktop/form_menus.h"
 #include "desktop/main_window.h"
+#include "options/shown_input.h"
 #include "options/window_warning.h"
 #include "trace/live_trace.h"
 
@@ -30,7 +37,7 @@ std::optional<QTime> startTime(const std::optional<platform::LocalTime>& start)
 }
 }  // namespace
 
-DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup sound, TraceFile* trace)
+DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup sound, std::ostream* trace)
     : pace_(monotonicSource_, options.rate, options::warnOnStderr),
       localClock_(startTime(options.clockStart), options.rate, pace_.clock()),
       random_(freshSeed()),
@@ -47,7 +54,8 @@ DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup soun
 {
     if (trace != nullptr) {
         trace_ = std::make_unique<LiveTrace>(
-            *trace, [this](std::int64_t monotonicMs) { return localClock_.dayAt(monotonicMs); }, options::warnOnStderr);
+            *trace, options.traceFile ? shownName(*options.traceFile) : "the trace",
+            [this](std::int64_t monotonicMs) { return localClock_.dayAt(monotonicMs); }, options::warnOnStderr);
         narrations_.passOnTo(trace_.get());
     }
     form_.setObserver(&narrations_);
@@ -65,6 +73,14 @@ DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup soun
     QObject::connect(&boardMenu_->announceNarration(), &QAction::toggled, &board, &BoardWidget::setNarrationAnnounced);
     QObject::connect(boardMenu_, &BoardContextMenu::companionRequested, window_.get(),
                      [this] { companion().open(window_->boardWidget()); });
+    QObject::connect(boardMenu_, &BoardContextMenu::languageChosen, window_.get(),
+                     [this](language::Language chosen) { setLanguage(chosen); });
+    QObject::connect(&boardMenu_->restoreColours(), &QAction::triggered, window_.get(),
+                     [this] { restoreDesignColours(); });
+    QObject::connect(&boardMenu_->howToUse(), &QAction::triggered, window_.get(), [this] { showHelp(false); });
+    QObject::connect(&boardMenu_->about(), &QAction::triggered, window_.get(), [this] { showHelp(true); });
+    QObject::connect(&window_->menus(), &FormMenus::opened, window_.get(), [this] { markChimeInForce(); });
+    markChimeInForce();
 }
 
 CompanionWindow& DesktopSession::companion()
@@ -74,6 +90,8 @@ CompanionWindow& DesktopSession::companion()
         // A train chosen in the companion is the same menu command as on the board.
         QObject::connect(companion_, &CompanionWindow::trainChosen, driver_.get(), &FormDriver::chooseMenu);
         QObject::connect(companion_, &CompanionWindow::trainChosen, companion_, &CompanionWindow::refresh);
+        if (rider_)
+            rider_->watch(*companion_);
     }
     return *companion_;
 }
@@ -83,8 +101,54 @@ DesktopSession::~DesktopSession() = default;
 void DesktopSession::start()
 {
     driver_->open(train_);
+    rider_ = std::make_unique<RiderSettings>(*this, *store_);
+    rider_->applyBeforeShowing();
     window_->show();
     window_->giveInitialFocus();
+    rider_->applyAfterShowing();
+}
+
+void DesktopSession::setLanguage(language::Language language)
+{
+    if (language == language_)
+        return;
+    language_ = language;
+    speakInQtDialogs(*QCoreApplication::instance(), language);
+    driver_->change([language](Form& form) { form.setLanguage(language); });
+    window_->boardWidget().showLanguage();
+    boardMenu_->showLanguage(language);
+    if (companion_ != nullptr) {
+        // Made again in the language, where it was and as it was shown.
+        const QPoint place = companion_->pos();
+        const QSize size = companion_->size();
+        const bool shown = companion_->isVisible();
+        delete std::exchange(companion_, nullptr);
+        companion().placeAt(place, size);
+        if (shown)
+            companion().open(window_->boardWidget());
+    }
+}
+
+void DesktopSession::restoreDesignColours()
+{
+    driver_->change([](Form& form) { extras::restoreDesignColours(form); });
+}
+
+void DesktopSession::markChimeInForce()
+{
+    const MenuId inForce = extras::chimeCommandInForce(form_.state());
+    for (MenuId command : {MenuId::mnsign, MenuId::mnnosign})
+        window_->menus().check(command, command == inForce);
+}
+
+void DesktopSession::showHelp(bool about)
+{
+    if (!about) {
+        showHowToUse(window_.get(), language_);
+        return;
+    }
+    const std::filesystem::path& file = store_->file();
+    showAbout(window_.get(), language_, {file.string(), waveDirectory().toStdString()});
 }
 
 void DesktopSession::popUpMenu(MenuId menu)

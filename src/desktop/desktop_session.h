@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 
 #include "board/form.h"
 #include "companion/narration_log.h"
@@ -9,7 +10,7 @@
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_sound_player.h"
 #include "options/window_options.h"
-#include "trace/trace_file.h"
+#include "settings/settings_store.h"
 #include "wall_clock/wall_clock_driver.h"
 
 namespace orvenna::desktop {
@@ -20,19 +21,33 @@ class BoardContextMenu;
 class CompanionWindow;
 class FormDriver;
 class MainWindow;
+class RiderSettings;
 
 // One run of the program: the Qt platform, the form and its window, wired up.
-// With a trace file, every handler run is written to it as it ends.
+// With a trace stream, every handler run is written to it as it ends.
 class DesktopSession final : private platform::Shell {
 public:
     explicit DesktopSession(const Options& options,
                             QtSoundPlayer::Setup sound = QtSoundPlayer::desktopSetup(),
-                            TraceFile* trace = nullptr);
+                            std::ostream* trace = nullptr);
     ~DesktopSession() override;
 
-    // Opens the form, chooses the train of the options if any, and shows the
-    // window with the focus on its first button.
+    // The rider's settings, read already, which the session follows from its
+    // start and writes as the rider changes them; without, the settings live
+    // for this run only. Before start().
+    void keepSettingsIn(settings::SettingsStore& store) { store_ = &store; }
+
+    // Opens the form, chooses the train of the options if any, puts the
+    // rider's settings in force, and shows the window with the focus on its
+    // first button.
     void start();
+
+    // Shows every text of both windows in the language from now on; the ride
+    // goes on as it was.
+    void setLanguage(language::Language language);
+    language::Language language() const { return language_; }
+    // The colours of the colour menu's commands back to the design's.
+    void restoreDesignColours();
 
     Form& form() { return form_; }
     MainWindow& window() { return *window_; }
@@ -40,10 +55,15 @@ public:
     BoardContextMenu& boardMenu() { return *boardMenu_; }
     // The companion window, made when it is first wanted: most rides never open it.
     CompanionWindow& companion();
+    bool hasCompanion() const { return companion_ != nullptr; }
+    QtColourDialog& colourDialog() { return colourDialog_; }
+    settings::SettingsStore& settingsStore() { return *store_; }
     const companion::NarrationLog& narrations() const { return narrations_; }
 
 private:
     void popUpMenu(MenuId menu) override;
+    void markChimeInForce();
+    void showHelp(bool about);
     void endProgram() override;
 
     QtMonotonicSource monotonicSource_;
@@ -63,6 +83,9 @@ private:
     language::Language language_;
     std::optional<MenuId> train_;
     std::unique_ptr<RunObserver> trace_;
+    settings::SettingsStore ownStore_;
+    settings::SettingsStore* store_ = &ownStore_;
+    std::unique_ptr<RiderSettings> rider_;
 };
 
 }  // namespace orvenna::desktop

@@ -50,6 +50,11 @@ void FormDriver::chooseMenu(MenuId menu)
     run([this, menu] { form_.chooseMenu(menu); });
 }
 
+void FormDriver::change(const std::function<void(Form&)>& apply)
+{
+    run([this, &apply] { apply(form_); });
+}
+
 void FormDriver::closeWindow()
 {
     run([this] { form_.closeWindow(); });

@@ -29,6 +29,9 @@ public:
     void clickAt(QPointF twips);
     void chooseMenu(MenuId menu);
     void closeWindow();
+    // A change the front end makes to the form outside any handler, such as
+    // its language, shown as the handlers' changes are.
+    void change(const std::function<void(Form&)>& apply);
     bool wakeUpArmed() const { return wakeUp_.isActive(); }
 
 private:

@@ -1,5 +1,6 @@
 #include "desktop/form_menus.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
@@ -90,15 +91,40 @@ void FormMenus::popUp(MenuId top)
         for (int i = index(top) + 1; i < kMenuCount && menuDesigns()[i].parent == top; ++i)
             apply(static_cast<MenuId>(i));
     }
-    menu->popup(QCursor::pos());
+    menu->popup(popUpPlace());
+}
+
+// A click opens the pop-up at the mouse, as the design does. A button pressed
+// from the keyboard has the focus and, most often, not the mouse over it: the
+// pop-up opens below it, where the rider is looking.
+QPoint FormMenus::popUpPlace()
+{
+    const QPoint mouse = QCursor::pos();
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        return mouse;
+    const QRect button(focus->mapToGlobal(QPoint(0, 0)), focus->size());
+    return button.contains(mouse) ? mouse : button.bottomLeft() + QPoint(0, 1);
 }
 
 void FormMenus::apply(MenuId id)
 {
     const MenuState& state = board_.menu(id);
+    const MenuDesign& d = design(id);
+    const QString caption = d.isSeparator() ? QString() : shown(d.caption);
     for (QAction* action : actions_[index(id)]) {
         action->setVisible(state.visible);
         action->setEnabled(state.enabled);
+        if (!d.isSeparator())
+            action->setText(caption);
+    }
+}
+
+void FormMenus::check(MenuId id, bool checked)
+{
+    for (QAction* action : actions_[index(id)]) {
+        action->setCheckable(true);
+        action->setChecked(checked);
     }
 }
 

@@ -20,10 +20,13 @@ class FormMenus final : public QObject {
 public:
     FormMenus(const Board& board, QMenuBar& menuBar);
 
-    // Shows a top menu as a pop-up at the mouse position and returns at once.
+    // Shows a top menu as a pop-up and returns at once: at the mouse after a
+    // click, below the focused button when it was pressed from the keyboard.
     void popUp(MenuId top);
-    // Makes every action of a menu entry follow the board's visibility.
+    // Makes every action of a menu entry follow the board's visibility and language.
     void apply(MenuId id);
+    // Shows a check mark on every copy of a command, or none.
+    void check(MenuId id, bool checked);
     QMenu* barMenu(MenuId top) const;
     QAction* barAction(MenuId id) const;
 
@@ -35,6 +38,7 @@ private:
     QMenu* build(MenuId top, QWidget* parent);
     QAction* track(MenuId id, QAction* action);
     QString shown(std::string_view caption) const;
+    static QPoint popUpPlace();
 
     const Board& board_;
     QWidget* owner_;

@@ -141,10 +141,12 @@ ORVENNA_HOT_PATH void LabelPainter::place()
     clipped_ = !caption_.isEmpty() && !cut_.contains(ink_.translated(inside_.topLeft()));
 }
 
-void LabelPainter::showSideways(const QString& text)
+void LabelPainter::showSideways(std::optional<QString> text)
 {
-    sideways_ = text;
+    sideways_ = std::move(text);
     captionStale_ = true;
+    if (shown_.visible)
+        place();
 }
 
 void LabelPainter::layOutCaption()

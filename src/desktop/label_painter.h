@@ -36,8 +36,8 @@ public:
 
     // Shows this text instead of the caption, in one line turned a quarter
     // clockwise so that it reads top to bottom: a station's name on the route map
-    // where its language is not written vertically.
-    void showSideways(const QString& text);
+    // where its language is not written vertically. Nothing: the caption, upright.
+    void showSideways(std::optional<QString> text);
 
     // Takes the label's present state; returns where it looks different now,
     // in the widget's pixels, which is empty when it looks the same as before.

@@ -11,17 +11,30 @@
 
 namespace orvenna::desktop {
 
-std::optional<Colour> QtColourDialog::choose(const std::array<Colour, 16>& customColours)
+std::optional<Colour> QtColourDialog::choose(const CustomColours& customColours)
 {
     const QPalette palette = QApplication::palette();
-    for (int i = 0; i < static_cast<int>(customColours.size()); ++i)
-        QColorDialog::setCustomColor(i, toQColor(customColours[i], palette));
+    const CustomColours& offered = kept_ ? *kept_ : customColours;
+    for (int i = 0; i < static_cast<int>(offered.size()); ++i)
+        QColorDialog::setCustomColor(i, toQColor(offered[i], palette));
     QColorDialog dialog(owner_);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setWindowTitle(QString::fromLatin1(platform::kApplicationTitle));
     dialog.setCurrentColor(Qt::white);
-    if (dialog.exec() != QDialog::Accepted)
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    if (customColoursChanged_) {
+        CustomColours now = offered;
+        for (int i = 0; i < static_cast<int>(now.size()); ++i)
+            now[i] = fromQColor(QColorDialog::customColor(i));
+        if (now != offered) {
+            kept_ = now;
+            customColoursChanged_(now);
+        }
+    }
+    if (!chosen)
         return std::nullopt;
+    if (chosen_)
+        chosen_();
     return fromQColor(dialog.selectedColor());
 }
 

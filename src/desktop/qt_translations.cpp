@@ -2,19 +2,44 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 #include <memory>
 
 namespace orvenna::desktop {
 
-bool loadQtTranslations(QCoreApplication& app, const QString& language)
+namespace {
+// The translator speakInQtDialogs installed last, if any.
+QPointer<QTranslator>& installed()
+{
+    static QPointer<QTranslator> translator;
+    return translator;
+}
+
+QTranslator* load(QCoreApplication& app, const QString& language)
 {
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
         || !QCoreApplication::installTranslator(translator.get()))
-        return false;
-    translator.release()->setParent(&app);
-    return true;
+        return nullptr;
+    translator->setParent(&app);
+    return translator.release();
+}
+}  // namespace
+
+bool loadQtTranslations(QCoreApplication& app, const QString& language)
+{
+    return load(app, language) != nullptr;
+}
+
+void speakInQtDialogs(QCoreApplication& app, language::Language language)
+{
+    if (QTranslator* before = installed()) {
+        QCoreApplication::removeTranslator(before);
+        delete before;
+    }
+    if (language == language::Language::Japanese)
+        installed() = load(app, QStringLiteral("ja"));
 }
 
 }  // namespace orvenna::desktop

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "language/language.h"
+
 class QCoreApplication;
 
 namespace orvenna::desktop {
@@ -10,5 +12,10 @@ namespace orvenna::desktop {
 // application, whatever the user's locale, so that Qt's dialogs and standard
 // buttons speak the program's language. False when Qt has none for it.
 bool loadQtTranslations(QCoreApplication& app, const QString& language);
+
+// Makes Qt's own dialogs and buttons speak the program's language, taking out
+// the translations loaded for the one before: Japanese from Qt's translations,
+// English as Qt is written.
+void speakInQtDialogs(QCoreApplication& app, language::Language language);
 
 }  // namespace orvenna::desktop

@@ -28,6 +28,11 @@ void mnnosign_Click(Form& form)
 }
 }  // namespace
 
+MenuId chimeCommandInForce(const JourneyState& state)
+{
+    return state.chimeOff == 0 ? MenuId::mnsign : MenuId::mnnosign;
+}
+
 void registerChimeHandlers(Handlers& handlers)
 {
     handlers.add(onClick(MenuId::mnsign), mnsign_Click);

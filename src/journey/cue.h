@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/journey_state.h"
+#include "platform/raise_error.h"
 #include "values/colour.h"
 #include "values/control_ids.h"
 
@@ -26,7 +27,7 @@ constexpr Text appendText(std::vector<char>& chars, std::string_view text)
 {
     const std::size_t offset = chars.size();
     if (offset + text.size() > 0xFFFF)
-        throw std::length_error("too many characters of text kept together");
+        raiseError(std::length_error("too many characters of text kept together"));
     chars.insert(chars.end(), text.begin(), text.end());
     return {static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(text.size())};
 }
@@ -126,7 +127,7 @@ public:
         const std::size_t shift = texts_.size();
         texts_.insert(texts_.end(), more.texts_.begin(), more.texts_.end());
         if (texts_.size() > 0xFFFF)
-            throw std::length_error("the texts of one list of steps are too long");
+            raiseError(std::length_error("the texts of one list of steps are too long"));
         for (Step step : more.steps_) {
             forEachText(step, [shift](Text& t) { t.offset = static_cast<std::uint16_t>(t.offset + shift); });
             steps_.push_back(step);
@@ -155,15 +156,15 @@ consteval std::int16_t clock(const char (&hhmm)[6])
 {
     auto digit = [](char c) {
         if (c < '0' || c > '9')
-            throw "not a digit";
+            raiseError("not a digit");
         return c - '0';
     };
     if (hhmm[2] != ':')
-        throw "expected HH:MM";
+        raiseError("expected HH:MM");
     const int hour = digit(hhmm[0]) * 10 + digit(hhmm[1]);
     const int minute = digit(hhmm[3]) * 10 + digit(hhmm[4]);
     if (hour > 23 || minute > 59)
-        throw "no such time";
+        raiseError("no such time");
     return static_cast<std::int16_t>(hour * 60 + minute);
 }
 

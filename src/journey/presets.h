@@ -9,6 +9,7 @@
 #include "board/route_map.h"
 #include "journey/cue.h"
 #include "language/placeholders.h"
+#include "platform/raise_error.h"
 
 namespace orvenna::journey {
 
@@ -19,7 +20,7 @@ constexpr LabelId stationLabel(std::string_view station)
     for (const MapStation& s : mapStations())
         if (s.name == station)
             return s.label;
-    throw std::invalid_argument("no such station on the route map");
+    raiseError(std::invalid_argument("no such station on the route map"));
 }
 
 // The station whose name a label of the route map shows, if it is one.

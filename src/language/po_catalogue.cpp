@@ -1,5 +1,7 @@
 #include "language/po_catalogue.h"
 
+#include "platform/raise_error.h"
+
 namespace orvenna::language {
 
 namespace {
@@ -100,7 +102,7 @@ private:
 
     [[noreturn]] void fail(const char* what) const
     {
-        throw PoError("line " + std::to_string(lineNumber_) + ": " + what);
+        raiseError(PoError("line " + std::to_string(lineNumber_) + ": " + what));
     }
 
     std::string_view text_;

@@ -68,11 +68,12 @@ std::string trainValueName()
     return listed(journey::trains(), numberOf, "|", "|");
 }
 
-MenuId trainValue(std::string_view option, std::string_view number)
+Complaint trainValue(std::string_view option, std::string_view number, std::optional<MenuId>& into)
 {
-    if (const std::optional<MenuId> command = journey::trainCommand(number))
-        return *command;
-    throw badValue(option, listed(journey::trains(), numberOf, ", ", " or "), number);
+    into = journey::trainCommand(number);
+    if (!into)
+        return badValue(option, listed(journey::trains(), numberOf, ", ", " or "), number);
+    return std::nullopt;
 }
 
 Option clockOption(std::optional<platform::LocalTime>& into)
@@ -81,7 +82,8 @@ Option clockOption(std::optional<platform::LocalTime>& into)
             [&into](std::string_view text) {
                 into = clockTime(text);
                 if (!into)
-                    throw badValue("--clock", "a time HH:MM or HH:MM:SS from 00:00 to 23:59:59", text);
+                    return Complaint(badValue("--clock", "a time HH:MM or HH:MM:SS from 00:00 to 23:59:59", text));
+                return Complaint{};
             }};
 }
 
@@ -92,21 +94,25 @@ Option rateOption(int& into)
             [&into, highest](std::string_view text) {
                 const std::optional<int> rate = digits(text, 1, highest.size());
                 if (!rate || *rate < 1 || *rate > WallClockDriver::kHighestRate)
-                    throw badValue("--rate", "a whole number from 1 to " + highest, text);
+                    return Complaint(badValue("--rate", "a whole number from 1 to " + highest, text));
                 into = *rate;
+                return Complaint{};
             }};
 }
 
 Option trainOption(std::optional<MenuId>& into)
 {
     return {"--train", trainValueName(), "choose that train at the start, as its menu command would",
-            [&into](std::string_view number) { into = trainValue("--train", number); }};
+            [&into](std::string_view number) { return trainValue("--train", number, into); }};
 }
 
 Option traceOption(std::optional<std::string>& into)
 {
     return {"--trace", "FILE", "write every handler run to FILE as a JSON line, as it ends",
-            [&into](std::string_view file) { into = std::string(file); }};
+            [&into](std::string_view file) {
+                into = std::string(file);
+                return Complaint{};
+            }};
 }
 
 Option languageOption(language::Language& into)
@@ -115,8 +121,9 @@ Option languageOption(language::Language& into)
             [&into](std::string_view code) {
                 const std::optional<language::Language> language = language::parseLanguage(code);
                 if (!language)
-                    throw badValue("--lang", listed(kLanguages, language::languageCode, ", ", " or "), code);
+                    return Complaint(badValue("--lang", listed(kLanguages, language::languageCode, ", ", " or "), code));
                 into = *language;
+                return Complaint{};
             }};
 }
 

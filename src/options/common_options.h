@@ -21,7 +21,7 @@ Option languageOption(language::Language& into);
 
 // The trains' numbers as an option's value: "405|413|414|425|435".
 std::string trainValueName();
-// The menu command of the train numbered `number`; else a UsageError for `option`.
-MenuId trainValue(std::string_view option, std::string_view number);
+// Keeps the menu command of the train numbered `number`; else says so for `option`.
+Complaint trainValue(std::string_view option, std::string_view number, std::optional<MenuId>& into);
 
 }  // namespace orvenna::options

@@ -28,17 +28,21 @@ std::string withValue(const Option& option)
 
 Option flagOption(std::string_view name, std::string help, bool& into)
 {
-    return {name, "", std::move(help), [&into](std::string_view) { into = true; }};
+    return {name, "", std::move(help), [&into](std::string_view) {
+                into = true;
+                return Complaint{};
+            }};
 }
 
-Request parseArguments(std::span<const Option> options, const std::vector<std::string>& arguments)
+ParsedArguments parseArguments(std::span<const Option> options, const std::vector<std::string>& arguments)
 {
+    const auto refused = [](std::string complaint) { return ParsedArguments{Request::Run, std::move(complaint)}; };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view word = arguments[i];
         if (word == "--help" || word == "-h")
-            return Request::Help;
+            return {Request::Help, {}};
         if (word == "--version" || word == "-v")
-            return Request::Version;
+            return {Request::Version, {}};
         std::string_view name = word;
         std::optional<std::string_view> value;
         if (const std::size_t equals = word.find('='); word.starts_with("--") && equals != std::string_view::npos) {
@@ -47,18 +51,19 @@ Request parseArguments(std::span<const Option> options, const std::vector<std::s
         }
         const Option* option = find(options, name);
         if (option == nullptr)
-            throw UsageError("unknown argument " + shownInput(word));
+            return refused("unknown argument " + shownInput(word));
         if (option->valueName.empty()) {
             if (value)
-                throw UsageError(std::string(name) + " takes no value");
+                return refused(std::string(name) + " takes no value");
         } else if (!value) {
             if (i + 1 == arguments.size())
-                throw UsageError(std::string(name) + " needs a value");
+                return refused(std::string(name) + " needs a value");
             value = arguments[++i];
         }
-        option->take(value.value_or(std::string_view{}));
+        if (Complaint complaint = option->take(value.value_or(std::string_view{})))
+            return refused(std::move(*complaint));
     }
-    return Request::Run;
+    return {};
 }
 
 std::string synopsis(std::span<const Option> options)
@@ -85,9 +90,9 @@ std::string helpText(std::string_view usage, std::span<const Option> options)
     return text;
 }
 
-UsageError badValue(std::string_view option, std::string_view wanted, std::string_view value)
+std::string badValue(std::string_view option, std::string_view wanted, std::string_view value)
 {
-    return UsageError(std::string(option) + " takes " + std::string(wanted) + ", not " + shownInput(value));
+    return std::string(option) + " takes " + std::string(wanted) + ", not " + shownInput(value);
 }
 
 std::string usageMessage(std::string_view program, std::string_view what)

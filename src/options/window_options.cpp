@@ -23,7 +23,9 @@ std::vector<Option> windowOptions(WindowOptions& into)
 WindowCommandLine parseWindowCommandLine(const std::vector<std::string>& arguments)
 {
     WindowCommandLine parsed;
-    parsed.request = parseArguments(windowOptions(parsed.options), arguments);
+    ParsedArguments given = parseArguments(windowOptions(parsed.options), arguments);
+    parsed.request = given.request;
+    parsed.complaint = std::move(given.complaint);
     return parsed;
 }
 

@@ -27,9 +27,10 @@ struct WindowOptions {
 struct WindowCommandLine {
     Request request = Request::Run;
     WindowOptions options;
+    Complaint complaint;  // bad usage: the program says so and ends with kBadUsage
 };
 
-// Parses the arguments that follow the program's name; throws UsageError.
+// Parses the arguments that follow the program's name.
 WindowCommandLine parseWindowCommandLine(const std::vector<std::string>& arguments);
 
 // What --help and --version print.

@@ -37,6 +37,8 @@ public:
     SettingsStore(std::filesystem::path file, Warning warning);
 
     const Settings& settings() const { return settings_; }
+    // The file, or an empty path for settings that live for this run only.
+    const std::filesystem::path& file() const { return file_; }
     // Changes the settings and, when that made them differ, writes the file.
     // A write that fails is warned about once a run; the settings still hold
     // for the rest of the run.

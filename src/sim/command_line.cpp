@@ -5,6 +5,7 @@
 #include "journey/trains.h"
 #include "options/common_options.h"
 #include "sim/scenario.h"
+#include "sim/stopping.h"
 
 namespace orvenna::sim {
 
@@ -25,7 +26,8 @@ options::Option timeOption(std::string_view name, std::string help, std::optiona
     return {name, "HH:MM:SS", std::move(help), [name, &into](std::string_view text) {
                 into = parseTimeOfDay(text);
                 if (!into)
-                    throw options::badValue(name, "a time HH:MM:SS", text);
+                    return options::Complaint(options::badValue(name, "a time HH:MM:SS", text));
+                return options::Complaint{};
             }};
 }
 
@@ -34,7 +36,7 @@ options::Option ofARun(options::Option option, bool& runOption)
 {
     option.take = [take = std::move(option.take), &runOption](std::string_view value) {
         runOption = true;
-        take(value);
+        return take(value);
     };
     return option;
 }
@@ -47,11 +49,14 @@ std::vector<options::Option> simulatorOptions(Given& g)
         options::flagOption("--dump-board", "print the control catalogue and the initial board as JSON", g.dump),
         {"--timetable", options::trainValueName(), "print that train's stops as JSON",
          [&g](std::string_view number) {
-             const MenuId command = options::trainValue("--timetable", number);
+             std::optional<MenuId> command;
+             if (options::Complaint complaint = options::trainValue("--timetable", number, command))
+                 return complaint;
              for (const journey::Train& t : journey::trains())
-                 if (t.command == command)
+                 if (t.command == *command)
                      g.cl.timetableOf = t.id;
              g.timetable = true;
+             return options::Complaint{};
          }},
         ofARun(timeOption("--start", "open the window with the local clock at that time (or HH:MM:SS.mmm)", g.start),
                g.runOption),
@@ -61,18 +66,23 @@ std::vector<options::Option> simulatorOptions(Given& g)
                 [&g](std::string_view text) {
                     g.duration = parseDuration(text);
                     if (!g.duration)
-                        throw options::badValue("--for", "a duration such as 90s, 4h or 1d", text);
+                        return options::Complaint(options::badValue("--for", "a duration such as 90s, 4h or 1d", text));
+                    return options::Complaint{};
                 }},
                g.runOption),
         ofARun(options::trainOption(run.train), g.runOption),
         ofARun({"--scenario", "FILE", "act as the file's lines say",
-                [&run](std::string_view file) { run.scenarioFile = std::string(file); }},
+                [&run](std::string_view file) {
+                    run.scenarioFile = std::string(file);
+                    return options::Complaint{};
+                }},
                g.runOption),
         ofARun({"--seed", "N", "seed the random source (1 if left out)",
                 [&run](std::string_view text) {
                     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), run.seed);
                     if (text.empty() || error != std::errc() || end != text.data() + text.size())
-                        throw options::badValue("--seed", "a whole number from 0 to 4294967295", text);
+                        return options::Complaint(options::badValue("--seed", "a whole number from 0 to 4294967295", text));
+                    return options::Complaint{};
                 }},
                g.runOption),
         ofARun(options::traceOption(run.traceFile), g.runOption),
@@ -85,27 +95,30 @@ std::vector<options::Option> simulatorOptions(Given& g)
 CommandLine parseCommandLine(const std::vector<std::string>& args)
 {
     Given g;
-    switch (options::parseArguments(simulatorOptions(g), args)) {
+    const options::ParsedArguments parsed = options::parseArguments(simulatorOptions(g), args);
+    if (parsed.complaint)
+        stopWith(UsageError(*parsed.complaint));
+    switch (parsed.request) {
     case options::Request::Help: g.cl.mode = CommandLine::Mode::Help; return g.cl;
     case options::Request::Version: g.cl.mode = CommandLine::Mode::Version; return g.cl;
     case options::Request::Run: break;
     }
     if (g.dump) {
         if (g.timetable || g.runOption)
-            throw UsageError("--dump-board takes no other argument but --lang");
+            stopWith(UsageError("--dump-board takes no other argument but --lang"));
         g.cl.mode = CommandLine::Mode::DumpBoard;
         return g.cl;
     }
     if (g.timetable) {
         if (g.runOption)
-            throw UsageError("--timetable takes no other argument but --lang");
+            stopWith(UsageError("--timetable takes no other argument but --lang"));
         g.cl.mode = CommandLine::Mode::Timetable;
         return g.cl;
     }
     if (!g.start)
-        throw UsageError("--start is required");
+        stopWith(UsageError("--start is required"));
     if (g.until.has_value() == g.duration.has_value())
-        throw UsageError("give exactly one of --until and --for");
+        stopWith(UsageError("give exactly one of --until and --for"));
     RunOptions& run = g.cl.run;
     run.start = *g.start;
     if (g.until) {

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "journey/trains.h"
 #include "language/language.h"
-#include "options/option_table.h"
 #include "sim/simulation.h"
 #include "values/control_ids.h"
 
@@ -29,9 +29,12 @@ struct CommandLine {
     journey::TrainId timetableOf{};
 };
 
-using options::UsageError;
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
-// Parses the arguments that follow the program's name; throws UsageError.
+// Parses the arguments that follow the program's name; stops with UsageError.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 // What --help prints.
 std::string simulatorHelp();

@@ -4,26 +4,39 @@
 #include <string>
 #include <vector>
 
-#include "options/checked_output.h"
 #include "options/exit_status.h"
+#include "options/lost_output.h"
 #include "options/program_arguments.h"
 #include "program_version.h"
 #include "sim/binary_output.h"
 #include "sim/board_dump.h"
+#include "sim/checked_output.h"
 #include "sim/command_line.h"
-#include "sim/pipelined_trace.h"
 #include "sim/scenario.h"
 #include "sim/scenario_file.h"
 #include "sim/simulation.h"
+#include "sim/stopping.h"
 #include "sim/timetable_dump.h"
 #include "sim/virtual_platform.h"
 #include "trace/trace_file.h"
+#ifdef ORVENNA_NO_THREADS
+#include "sim/direct_trace.h"
+#else
+#include "sim/pipelined_trace.h"
+#endif
 
 namespace {
 
 using namespace orvenna;
 using namespace orvenna::sim;
 
+#ifdef ORVENNA_NO_THREADS
+using Trace = DirectTrace;
+#else
+using Trace = PipelinedTrace;
+#endif
+
+const std::string kStandardOutput(options::kStandardOutput);
 
 int dumpDesignBoard(language::Language language)
 {
@@ -51,17 +64,45 @@ int run(const RunOptions& options)
     const std::unique_ptr<TraceFile> traceFile = options.traceFile
                                                      ? std::make_unique<TraceFile>(*options.traceFile)
                                                      : std::make_unique<TraceFile>(TraceFile::StandardOutput{});
+    if (!traceFile->refusal().empty()) {
+        std::cerr << kSimulatorProgram << ": " << traceFile->refusal() << '\n';
+        return options::kBadUsage;
+    }
     std::ostream traceOut(traceFile.get());
+    const std::string& traceName = traceFile->name();
 
     // The window opens, on day 0, before the simulation's clock can count the days.
-    PipelinedTrace trace(traceOut, traceFile->name());
+    Trace trace(traceOut, traceName);
     Simulation simulation(options.start, options.seed, &trace, options.language);
     trace.countDaysBy(simulation.localClock());
+    const auto finish = [&] {
+        trace.finish();
+        checkWritten(traceOut, traceName);
+        return 0;
+    };
+    finishEarlyBy(finish);
     if (options.train)
         simulation.form().chooseMenu(*options.train);
     runScenario(simulation, actions, options.durationMs);
-    trace.finish();
-    checkWritten(traceOut, traceFile->name());
+    return finish();
+}
+
+int runCommandLine(const std::vector<std::string>& args)
+{
+    const CommandLine cl = parseCommandLine(args);
+    switch (cl.mode) {
+    case CommandLine::Mode::Help:
+        std::cout << simulatorHelp();
+        checkWritten(std::cout, kStandardOutput);
+        return 0;
+    case CommandLine::Mode::Version:
+        std::cout << kSimulatorProgram << ' ' << kProgramVersion << '\n';
+        checkWritten(std::cout, kStandardOutput);
+        return 0;
+    case CommandLine::Mode::DumpBoard: return dumpDesignBoard(cl.run.language);
+    case CommandLine::Mode::Timetable: return printTimetable(cl.timetableOf, cl.run.language);
+    case CommandLine::Mode::Run: return run(cl.run);
+    }
     return 0;
 }
 
@@ -70,33 +111,6 @@ int run(const RunOptions& options)
 int main(int argc, char** argv)
 {
     useBinaryStandardOutput();
-    try {
-        const CommandLine cl = parseCommandLine(options::programArguments(argc, argv));
-        switch (cl.mode) {
-        case CommandLine::Mode::Help:
-            std::cout << simulatorHelp();
-            checkWritten(std::cout, kStandardOutput);
-            return 0;
-        case CommandLine::Mode::Version:
-            std::cout << kSimulatorProgram << ' ' << kProgramVersion << '\n';
-            checkWritten(std::cout, kStandardOutput);
-            return 0;
-        case CommandLine::Mode::DumpBoard: return dumpDesignBoard(cl.run.language);
-        case CommandLine::Mode::Timetable: return printTimetable(cl.timetableOf, cl.run.language);
-        case CommandLine::Mode::Run: return run(cl.run);
-        }
-    } catch (const UsageError& e) {
-        std::cerr << options::usageMessage(kSimulatorProgram, e.what());
-        return options::kBadUsage;
-    } catch (const TraceFileRefused& e) {
-        std::cerr << kSimulatorProgram << ": " << e.what() << '\n';
-        return options::kBadUsage;
-    } catch (const ScenarioError& e) {
-        std::cerr << e.what() << '\n';
-        return options::kBadUsage;
-    } catch (const OutputError& e) {
-        std::cerr << kSimulatorProgram << ": " << e.what() << '\n';
-        return options::kLostOutput;
-    }
-    return options::kSuccess;
+    const std::vector<std::string> args = options::programArguments(argc, argv);
+    return tellingErrors([&] { return runCommandLine(args); });
 }

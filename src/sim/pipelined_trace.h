@@ -38,7 +38,7 @@ public:
 
     void handlerRan(const HandlerRun& run) override;
     void handlerRecorded(const RecordedRun& recorded) override;
-    // Writes every run so far; throws OutputError if any of it was lost.
+    // Writes every run so far; stops with OutputError if any of it was lost.
     void finish();
 
 private:
@@ -51,9 +51,11 @@ private:
     int dayOf(std::int64_t monotonicMs) const { return days_ != nullptr ? days_->dayAt(monotonicMs) : 0; }
     void handOverIfFull();
     void handOver();
+    // Hands the block over; false, handing nothing over, once a write failed.
+    bool handedOver();
     void stopWriting();
     void writeBlocks();
-    void throwIfFailed() const;
+    void stopIfFailed() const;
 
     std::ostream& out_;
     std::string name_;

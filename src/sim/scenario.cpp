@@ -1,17 +1,21 @@
 #include "sim/scenario.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "board/catalogue.h"
 #include "options/shown_input.h"
+#include "sim/stopping.h"
 
 namespace orvenna::sim {
 
 namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+#if __cpp_lib_to_chars
 std::optional<double> parseNumber(std::string_view text)
 {
     double value = 0;
@@ -20,6 +24,43 @@ std::optional<double> parseNumber(std::string_view text)
         return std::nullopt;
     return value;
 }
+#else
+// Where the C++ runtime reads no floating-point numbers (the WebAssembly
+// build), the C library does, given only what from_chars would take: an
+// optional minus, digits with at most one point, an optional exponent.
+std::optional<double> parseNumber(std::string_view text)
+{
+    const auto digits = [&](std::size_t at) {
+        std::size_t end = at;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            ++end;
+        return end;
+    };
+    std::size_t at = !text.empty() && text[0] == '-' ? 1 : 0;
+    const std::size_t whole = digits(at);
+    std::size_t end = whole;
+    if (end < text.size() && text[end] == '.')
+        end = digits(end + 1);
+    if (end == at || (end == at + 1 && whole == at))  // no digit at all
+        return std::nullopt;
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        at = end + 1;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            ++at;
+        end = digits(at);
+        if (end == at)
+            return std::nullopt;
+    }
+    if (end != text.size())
+        return std::nullopt;
+    const std::string copy(text);
+    errno = 0;
+    const double value = std::strtod(copy.c_str(), nullptr);
+    if (errno == ERANGE || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+#endif
 
 std::vector<std::string> words(const std::string& line)
 {
@@ -32,7 +73,7 @@ std::vector<std::string> words(const std::string& line)
 
 ScenarioAction::Kind parseAction(const std::vector<std::string>& w, const std::string& where)
 {
-    auto fail = [&](const std::string& what) -> ScenarioAction::Kind { throw ScenarioError(where + what); };
+    auto fail = [&](const std::string& what) -> ScenarioAction::Kind { stopWith(ScenarioError(where + what)); };
     auto expectArgs = [&](std::size_t n) {
         if (w.size() != n + 2)
             fail(shownInput(w[1]) + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
@@ -121,18 +162,18 @@ std::vector<ScenarioAction> parseScenario(std::istream& in, const std::string& n
             continue;
         const std::string where = shownName(name) + ":" + std::to_string(number) + ": ";
         if (w.size() < 2)
-            throw ScenarioError(where + "expected a time and an action");
+            stopWith(ScenarioError(where + "expected a time and an action"));
         ScenarioAction action{};
         action.line = number;
         if (w[0].starts_with('+')) {
             auto ms = parseDuration(std::string_view(w[0]).substr(1));
             if (!ms)
-                throw ScenarioError(where + "bad delay " + shownInput(w[0]) + " (use +30s, +5m, +1h, +1d)");
+                stopWith(ScenarioError(where + "bad delay " + shownInput(w[0]) + " (use +30s, +5m, +1h, +1d)"));
             action.afterMs = *ms;
         } else {
             action.atTime = parseTimeOfDay(w[0]);
             if (!action.atTime)
-                throw ScenarioError(where + "bad time " + shownInput(w[0]) + " (use HH:MM:SS[.mmm] or +DURATION)");
+                stopWith(ScenarioError(where + "bad time " + shownInput(w[0]) + " (use HH:MM:SS[.mmm] or +DURATION)"));
         }
         action.what = parseAction(w, where);
         actions.push_back(std::move(action));
@@ -168,7 +209,7 @@ void runScenario(Simulation& simulation, const std::vector<ScenarioAction>& acti
 {
     const std::int64_t end = simulation.nowMs() + durationMs;
     simulation.endRunAt(end);
-    try {
+    runToTimeUp([&] {
         std::int64_t previous = simulation.nowMs();
         for (const ScenarioAction& action : actions) {
             const std::int64_t when =
@@ -183,8 +224,7 @@ void runScenario(Simulation& simulation, const std::vector<ScenarioAction>& acti
         }
         if (!simulation.ended() && end > simulation.nowMs())
             simulation.runFor(end - simulation.nowMs());
-    } catch (const RunTimeUp&) {
-    }
+    });
 }
 
 }  // namespace orvenna::sim

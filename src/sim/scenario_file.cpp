@@ -1,54 +1,60 @@
 #include "sim/scenario_file.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <system_error>
 
 #include "sim/scenario.h"
 #include "options/shown_input.h"
+#include "sim/stopping.h"
 
 namespace orvenna::sim {
 
 namespace {
-std::string kindOf(std::filesystem::file_type type)
+std::string kindOf(unsigned mode)
 {
-    using std::filesystem::file_type;
-    switch (type) {
-    case file_type::directory: return "is a directory";
-    case file_type::block:
-    case file_type::character: return "is a device";
-    case file_type::fifo: return "is a FIFO";
-    case file_type::socket: return "is a socket";
-    default: return "is not a regular file";
-    }
+    if (S_ISDIR(mode))
+        return "is a directory";
+    if (S_ISBLK(mode) || S_ISCHR(mode))
+        return "is a device";
+    if (S_ISFIFO(mode))
+        return "is a FIFO";
+#ifdef S_ISSOCK
+    if (S_ISSOCK(mode))
+        return "is a socket";
+#endif
+    return "is not a regular file";
+}
+
+std::string errorText(int error)
+{
+    return std::generic_category().message(error);
 }
 }  // namespace
 
 std::string readScenarioFile(const std::string& path)
 {
     const auto fail = [&](const std::string& what) { return ScenarioError(shownName(path) + ": " + what); };
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (error)
-        throw fail(error.message());
-    if (status.type() != std::filesystem::file_type::regular)
-        throw fail(kindOf(status.type()));
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error)
-        throw fail(error.message());
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        stopWith(fail(errorText(errno)));
+    if (!S_ISREG(status.st_mode))
+        stopWith(fail(kindOf(status.st_mode)));
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
     if (size > kScenarioFileLimit)
-        throw fail("larger than " + std::to_string(kScenarioFileLimit >> 20) + " MiB");
+        stopWith(fail("larger than " + std::to_string(kScenarioFileLimit >> 20) + " MiB"));
     errno = 0;
-    std::ifstream in(path, std::ios::binary);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!in)
-        throw fail(errno != 0 ? std::generic_category().message(errno) : "cannot be opened");
+        stopWith(fail(errno != 0 ? errorText(errno) : "cannot be opened"));
     // Whatever the file grew by since is left unread.
     std::string text(static_cast<std::size_t>(size), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    if (in.bad())
-        throw fail("cannot be read");
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    text.resize(std::fread(text.data(), 1, text.size(), in.get()));
+    if (std::ferror(in.get()))
+        stopWith(fail("cannot be read"));
     return text;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "all_handlers.h"
+#include "platform/raise_error.h"
+#include "sim/stopping.h"
 
 namespace orvenna::sim {
 
@@ -38,7 +40,7 @@ TimeOfDay at(std::string_view text)
 {
     if (auto time = parseTimeOfDay(text))
         return *time;
-    throw std::invalid_argument("not a time of day: " + std::string(text));
+    raiseError(std::invalid_argument("not a time of day: " + std::string(text)));
 }
 
 Simulation::Simulation(TimeOfDay start, std::uint32_t seed, RunObserver* observer, language::Language language)
@@ -80,7 +82,7 @@ void Simulation::waitInMessageBox(std::int64_t ms)
 {
     if (ms > runEndMs_ - monotonic_.nowMs()) {
         advanceTo(runEndMs_);
-        throw RunTimeUp{};
+        endRunEarly();
     }
     advanceTo(monotonic_.nowMs() + ms);
 }

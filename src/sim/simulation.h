@@ -44,7 +44,7 @@ public:
 
     void runFor(std::int64_t ms);
     // No message box stays open past this monotonic moment: one that would is
-    // left open, time stops there and RunTimeUp is thrown out of the handler.
+    // left open, time stops there and the handler is left by endRunEarly.
     void endRunAt(std::int64_t monotonicMs) { runEndMs_ = monotonicMs; }
     // Runs to the next moment the local clock reads that time (now, if it does).
     void runUntil(TimeOfDay time);

@@ -1,20 +1,26 @@
 #include "trace/live_trace.h"
 
+#include <cerrno>
+
+#include "options/lost_output.h"
+
 namespace orvenna {
 
-LiveTrace::LiveTrace(TraceFile& file, std::function<int(std::int64_t)> dayOf,
+LiveTrace::LiveTrace(std::ostream& out, std::string name, std::function<int(std::int64_t)> dayOf,
                      std::function<void(std::string_view)> warn)
-    : file_(file), out_(&file), writer_(out_, std::move(dayOf)), warn_(std::move(warn))
+    : out_(out), name_(std::move(name)), writer_(out, std::move(dayOf)), warn_(std::move(warn))
 {
 }
 
 void LiveTrace::handlerRan(const HandlerRun& run)
 {
-    if (file_.failed())
+    if (!out_)
         return;
     writer_.handlerRan(run);
-    if (file_.failed())
-        warn_(file_.failure().what());
+    out_.flush();
+    // A stream keeps no error code: errno still holds the one of the write that failed.
+    if (!out_)
+        warn_(options::lostOutputMessage(name_, errno));
 }
 
 }  // namespace orvenna

@@ -10,10 +10,15 @@
 
 #include "options/utf16_text.h"
 #else
-#include <csignal>
 #include <unistd.h>
 #endif
+// WebAssembly (WASI) has no signals.
+#if !defined(_WIN32) && !defined(__wasi__)
+#include <csignal>
+#define ORVENNA_SIGNALS 1
+#endif
 
+#include "options/lost_output.h"
 #include "options/shown_input.h"
 
 namespace orvenna {
@@ -26,18 +31,18 @@ constexpr int kStandardOutputFd = 1;
 // a write that fails and is reported, not a signal that ends the program.
 void keepWritesFromSignalling()
 {
-#ifndef _WIN32
+#ifdef ORVENNA_SIGNALS
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
 }
 
-TraceFileRefused refused(const std::string& name, int error)
+std::string refused(const std::string& name, int error)
 {
     // Opening a FIFO without blocking fails with ENXIO when no program reads it.
     const std::string reason =
         error == ENXIO ? "no program reads from it" : std::generic_category().message(error);
-    return TraceFileRefused("cannot write trace file '" + shownName(name) + "': " + reason);
+    return "cannot write trace file '" + shownName(name) + "': " + reason;
 }
 
 #ifdef _WIN32
@@ -91,12 +96,14 @@ int closeFile(int fd)
 
 TraceFile::TraceFile(const std::string& name) : fd_(openForWriting(name)), owned_(true), name_(shownName(name))
 {
-    if (fd_ < 0)
-        throw refused(name, errno);
+    if (fd_ < 0) {
+        refusal_ = refused(name, errno);
+        owned_ = false;
+    }
     keepWritesFromSignalling();
 }
 
-TraceFile::TraceFile(StandardOutput) : fd_(kStandardOutputFd), owned_(false), name_(kStandardOutput)
+TraceFile::TraceFile(StandardOutput) : fd_(kStandardOutputFd), owned_(false), name_(options::kStandardOutput)
 {
 #ifdef _WIN32
     _setmode(fd_, _O_BINARY);
@@ -110,9 +117,16 @@ TraceFile::~TraceFile()
         closeFile(fd_);
 }
 
+std::string TraceFile::failure() const
+{
+    return options::lostOutputMessage(name_, error_);
+}
+
 std::streamsize TraceFile::xsputn(const char* data, std::streamsize size)
 {
     std::streamsize done = 0;
+    if (fd_ < 0 && error_ == 0)
+        error_ = EBADF;
     while (error_ == 0 && done < size) {
         const long written = writeSome(fd_, data + done, static_cast<std::size_t>(size - done));
         if (written > 0)

@@ -1,19 +1,9 @@
 #pragma once
 
-#include <stdexcept>
 #include <streambuf>
 #include <string>
 
-#include "options/checked_output.h"
-
 namespace orvenna {
-
-// A trace file that cannot be opened: "cannot write trace file 'NAME': reason".
-// The programs end with status 2 for it, as for any other argument they cannot use.
-class TraceFileRefused : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Where a trace goes, as a stream buffer that keeps nothing back: each write
 // goes to the system at once, whole, so that a line written is a line out.
@@ -27,8 +17,9 @@ public:
 
     // Opens the file named as the user gave it (see options/program_arguments.h),
     // made empty. A FIFO that no program reads is refused at once rather than
-    // waited on; so is anything else that cannot be opened for writing: throws
-    // TraceFileRefused.
+    // waited on; so is anything else that cannot be opened for writing: see
+    // refusal(). The programs end with status 2 for it, as for any other
+    // argument they cannot use.
     explicit TraceFile(const std::string& name);
     // Standard output, in binary on Windows so that "\n" stays one byte.
     explicit TraceFile(StandardOutput);
@@ -36,11 +27,13 @@ public:
     TraceFile& operator=(const TraceFile&) = delete;
     ~TraceFile() override;
 
+    // "cannot write trace file 'NAME': reason" if the file could not be opened; else empty.
+    const std::string& refusal() const { return refusal_; }
     // The name for messages, its controls escaped.
     const std::string& name() const { return name_; }
     bool failed() const { return error_ != 0; }
     // "cannot write NAME: reason" for the write that failed.
-    OutputError failure() const { return lostOutput(name_, error_); }
+    std::string failure() const;
 
 protected:
     std::streamsize xsputn(const char* data, std::streamsize size) override;
@@ -50,6 +43,7 @@ private:
     int fd_;
     bool owned_;
     std::string name_;
+    std::string refusal_;
     int error_ = 0;
 };
 

@@ -14,6 +14,7 @@
 
 #include "board/catalogue.h"
 #include "board/change_recorder.h"
+#include "platform/raise_error.h"
 #include "trace/single_number.h"
 
 namespace orvenna {
@@ -56,7 +57,7 @@ const std::vector<std::string>& keyTexts()
                                   std::string(controlName({static_cast<ControlKind>(k), static_cast<std::uint8_t>(i)})) +
                                   '.' + std::string(propertyName(static_cast<Property>(p))) + "\":");
                     if (all.back().size() > kKeyRoom)
-                        throw std::logic_error("a control's name is too long for a trace key: " + all.back());
+                        raiseError(std::logic_error("a control's name is too long for a trace key: " + all.back()));
                 }
         return all;
     }();

@@ -22,8 +22,8 @@ BoardPainter::BoardPainter(const Board& board, int dpi) : board_(board)
     bottomFirst_ = bottomFirst();
     for (int i = 0; i < kLabelCount; ++i) {
         labels_.emplace_back(labelDesigns()[i]);
-        if (!board.translator().passesThrough() && isMapStation(static_cast<LabelId>(i)))
-            labels_.back().showSideways(widen(mapCaption(board, static_cast<LabelId>(i))));
+        if (const std::optional<std::string> sideways = sidewaysCaption(board, static_cast<LabelId>(i)))
+            labels_.back().showSideways(widen(*sideways));
     }
     HDC screen = GetDC(nullptr);
     picture_ = CreateCompatibleDC(screen);

@@ -36,11 +36,21 @@ BoardWindow::BoardWindow(const Options& options)
 {
     if (options.traceFile) {
         traceFile_ = std::make_unique<TraceFile>(*options.traceFile);
+        if (!traceFile_->refusal().empty())
+            return;  // the program ends at once, before any window is made
+        traceOut_.emplace(traceFile_.get());
         trace_ = std::make_unique<LiveTrace>(
-            *traceFile_, [this](std::int64_t ms) { return localClock_.dayAt(ms); }, options::warnOnStderr);
+            *traceOut_, traceFile_->name(), [this](std::int64_t ms) { return localClock_.dayAt(ms); },
+            options::warnOnStderr);
         form_.setObserver(trace_.get());
     }
     createWindow();
+}
+
+const std::string& BoardWindow::traceRefusal() const
+{
+    static const std::string none;
+    return traceFile_ ? traceFile_->refusal() : none;
 }
 
 BoardWindow::~BoardWindow()

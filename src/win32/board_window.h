@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 #include "all_handlers.h"
 #include "board/form.h"
@@ -34,8 +35,12 @@ class BoardWindow final : private platform::Shell {
 public:
     static constexpr const wchar_t* kClassName = L"OrvennaBoard";
 
+    // Opens the trace file of the options, if any; one that cannot be written
+    // leaves traceRefusal() saying why, and no window is made.
     explicit BoardWindow(const Options& options);
     ~BoardWindow() override;
+
+    const std::string& traceRefusal() const;
 
     // Opens the form and shows the window with the focus on its first button.
     void open();
@@ -78,6 +83,7 @@ private:
     Form form_;
     std::optional<MenuId> train_;  // chosen as the window opens
     std::unique_ptr<TraceFile> traceFile_;
+    std::optional<std::ostream> traceOut_;
     std::unique_ptr<LiveTrace> trace_;
 
     HWND window_ = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "options/exit_status.h"
+#include "options/lost_output.h"
 #include "options/program_arguments.h"
 #include "options/window_options.h"
 #include "win32/board_window.h"
@@ -54,7 +55,7 @@ int print(const std::string& text)
 {
     if (tell(STD_OUTPUT_HANDLE, text))
         return options::kSuccess;
-    const std::string lost = lostOutput(kStandardOutput, errorNumber(GetLastError())).what();
+    const std::string lost = options::lostOutputMessage(options::kStandardOutput, errorNumber(GetLastError()));
     tell(STD_ERROR_HANDLE, std::string(options::kWindowProgram) + ": " + lost + "\n");
     return options::kLostOutput;
 }
@@ -64,20 +65,22 @@ int print(const std::string& text)
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
     const std::string program(options::kWindowProgram);
+    const options::WindowCommandLine parsed = options::parseWindowCommandLine(options::programArguments(0, nullptr));
+    if (parsed.complaint) {
+        tell(STD_ERROR_HANDLE, options::usageMessage(program, *parsed.complaint));
+        return options::kBadUsage;
+    }
+    if (parsed.request == options::Request::Help)
+        return print(options::windowHelp());
+    if (parsed.request == options::Request::Version)
+        return print(options::windowVersion());
     try {
-        const options::WindowCommandLine parsed = options::parseWindowCommandLine(options::programArguments(0, nullptr));
-        if (parsed.request == options::Request::Help)
-            return print(options::windowHelp());
-        if (parsed.request == options::Request::Version)
-            return print(options::windowVersion());
         BoardWindow window(parsed.options);
+        if (!window.traceRefusal().empty()) {
+            tell(STD_ERROR_HANDLE, program + ": " + window.traceRefusal() + "\n");
+            return options::kBadUsage;
+        }
         return window.run();
-    } catch (const options::UsageError& e) {
-        tell(STD_ERROR_HANDLE, options::usageMessage(program, e.what()));
-        return options::kBadUsage;
-    } catch (const TraceFileRefused& e) {
-        tell(STD_ERROR_HANDLE, program + ": " + e.what() + "\n");
-        return options::kBadUsage;
     } catch (const std::exception& e) {
         tell(STD_ERROR_HANDLE, program + ": " + e.what() + "\n");
         return options::kLostOutput;

@@ -85,7 +85,11 @@ TEST_F(Companion, OpensFromARightClickAnywhereOnTheBoard)
     rightClick(QPoint(300, 70));
     QMenu* menu = shownContextMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->actions().size(), 3);
+    QStringList items;
+    for (const QAction* action : menu->actions())
+        items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(items, QStringList({"乗車案内を開く", "常に手前に表示", "読み上げ", "言語", "元の色に戻す", "-", "使い方",
+                                  "Orvenna について"}));
     chooseFromMenu(*menu, session().boardMenu().openCompanion());
     EXPECT_TRUE(QTest::qWaitFor([&] { return companion().isVisible(); }, 2000));
     EXPECT_EQ(session().form().board().label(LabelId::Label6).caption, before.caption);
@@ -221,6 +225,9 @@ TEST_F(CompanionInEnglish, SpeaksTheLanguageOfTheProgram)
     ASSERT_TRUE(companion().showsRide());
     EXPECT_EQ(companion().ridePage().where().text(), QString("waiting at Tokyo, departs 7:10"));
     EXPECT_EQ(companion().ridePage().timetable().item(15, 0)->text(), QString("Shin-Osaka"));
+    // Abbreviated as the board's header abbreviates "Dep".
+    EXPECT_EQ(companion().ridePage().timetable().horizontalHeaderItem(1)->text(), QString("Arr"));
+    EXPECT_EQ(companion().ridePage().timetable().horizontalHeaderItem(2)->text(), QString("Dep"));
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "desktop/application.h"
 
 // GoogleTest with a QApplication around it; headless unless a platform is chosen.
+// The settings of the windows it makes and of the programs it starts go to a
+// folder of its own, removed at the end, never to the user's.
 int main(int argc, char** argv)
 {
+    const QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

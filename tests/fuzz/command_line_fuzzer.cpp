@@ -22,15 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         sim::parseCommandLine(args);
-    } catch (const options::UsageError&) {
+    } catch (const sim::UsageError&) {
     }
-    try {
-        options::parseWindowCommandLine(args);
-    } catch (const options::UsageError&) {
-    }
-    try {
-        options::parseWindowCommandLine(options::queryArguments({reinterpret_cast<const char*>(data), size}));
-    } catch (const options::UsageError&) {
-    }
+    options::parseWindowCommandLine(args);
+    options::parseWindowCommandLine(options::queryArguments({reinterpret_cast<const char*>(data), size}));
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "sim/simulation.h"
+#include "train_ride.h"
 
 namespace orvenna::support {
 
@@ -18,6 +19,8 @@ struct Ride {
         sim.runFor(chooseAfterMs);
         sim.form().chooseMenu(train);
     }
+    // The train of a table, chosen as its table says after the window opens at `opened`.
+    Ride(const TrainRide& train, std::string_view opened) : Ride(train.menu, opened, train.chooseAfterMs) {}
 
     // Runs to the next moment the clock reads "HH:MM:SS" or "HH:MM:SS.mmm".
     void runUntil(std::string_view time) { sim.runUntil(sim::at(time)); }
@@ -25,6 +28,14 @@ struct Ride {
     void runTo(std::string_view hhmm, std::string_view second = ":30")
     {
         runUntil(std::string(hhmm) + std::string(second));
+    }
+    // Half a second before the minute "HH:MM" begins.
+    void runToJustBefore(std::string_view hhmm) { sim.runUntil({sim::at(std::string(hhmm) + ":00").ms - 500}); }
+    // Runs to that moment of the minute and queues the number that the next draw takes.
+    void drawAt(std::string_view hhmm, float r, std::string_view second = ":00")
+    {
+        runTo(hhmm, second);
+        sim.queueRandom({r});
     }
 
     const Board& board() const { return sim.form().board(); }

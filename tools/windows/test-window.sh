@@ -27,6 +27,21 @@ status_is() {
     [ $? -eq "$expected" ]
 }
 screenshot() { import -window root "$shots/$1.png"; }
+# Runs a command until it succeeds, for at most SECONDS, for what the window
+# shows only once it has painted; prints the output of the last try.
+eventually() {
+    seconds=$1
+    shift
+    deadline=$(($(date +%s) + seconds))
+    until "$@" >"$work/try.txt" 2>&1; do
+        if [ "$(date +%s)" -ge "$deadline" ]; then
+            cat "$work/try.txt"
+            return 1
+        fi
+        sleep 0.2
+    done
+    cat "$work/try.txt"
+}
 
 echo "Command line"
 for args in "--rate 0" "--rate 601" "--rate x" "--clock 24:00" "--clock 7:5" "--frobnicate" "--clock" \
@@ -42,8 +57,7 @@ echo "The window at 07:05"
 wine "$windows/orvenna.exe" --clock 07:05 2>/dev/null &
 board=$!
 check "client area of the design size" probe client-size
-sleep 2
-check "pixels decided by the stacking order, station names in glyphs" probe pixels
+check "pixels decided by the stacking order, station names in glyphs" eventually 60 probe pixels
 screenshot board-0705
 check "focus on Command1 at start" probe focus Command1
 
@@ -60,11 +74,10 @@ echo "In English at 07:40 with the Kodama 405"
 wine "$windows/orvenna.exe" --lang en --clock 07:40 --train 405 --trace "$work/english.jsonl" 2>/dev/null &
 board=$!
 check "focus on Command1" probe focus Command1 Quit
-sleep 2
+check "the header names the train in English" eventually 60 grep -q '"Label20.Caption":"Kodama 405 Shin-Osaka"' "$work/english.jsonl"
 screenshot board-0740-en
 probe key enter >/dev/null
 wait $board
-check "the header names the train in English" grep -q '"Label20.Caption":"Kodama 405 Shin-Osaka"' "$work/english.jsonl"
 check "the status board speaks English" grep -q '"Label6.Caption":"[A-Z][a-z]' "$work/english.jsonl"
 # Kana and kanji in UTF-8 all start with one of the bytes E3 to E9.
 check "no Japanese text in the trace" sh -c '! LC_ALL=C grep -q "$(printf "[\343-\351]")" "$1"' - "$work/english.jsonl"

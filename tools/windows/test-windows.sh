@@ -12,6 +12,11 @@ windows=${2:-build-windows}
 
 work=$(mktemp -d)
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# wine writes menus, file types and desktop entries below the home directory,
+# and its server's directory below TMPDIR.
+mkdir "$work/home" "$work/tmp"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+    XDG_CACHE_HOME="$work/home/.cache" TMPDIR="$work/tmp"
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 tools/windows/make-wine-prefix.sh "$WINEPREFIX"
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include "settings/settings_store.h"
+
+class QAction;
+class QWidget;
+
+namespace orvenna::desktop {
+
+class CompanionWindow;
+class DesktopSession;
+
+// Puts the rider's settings in force at the start of a session and writes them
+// when the rider changes one: the language chosen in the context menu, the
+// colours of the colour menu and the dialog's custom colours, always on top,
+// whether the companion is open, and where each window is.
+class RiderSettings final : public QObject {
+public:
+    RiderSettings(DesktopSession& session, settings::SettingsStore& store);
+
+    // The colours and the windows' places, before the window shows.
+    void applyBeforeShowing();
+    // The switches, the companion among them, once the window shows.
+    void applyAfterShowing();
+
+    // Follows where the companion is and whether the rider closed it.
+    void watch(CompanionWindow& companion);
+
+    // A checkable action that a switch keeps: checked as the settings say at
+    // the start, written when the rider toggles it.
+    void keepSwitch(QAction& action, settings::Switch which);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void colourCommandRan(MenuId command);
+    void writePlaces();
+
+    DesktopSession& session_;
+    settings::SettingsStore& store_;
+    bool colourChosen_ = false;
+    bool companionPlaced_ = false;
+    // A window that moves is written once it has come to rest.
+    QTimer placesAtRest_;
+};
+
+}  // namespace orvenna::desktop

@@ -1,0 +1,175 @@
+// The board as a WebAssembly module for a page: the core on its wall-clock
+// driver, with the page as its platform. The page calls _initialize() first,
+// then orvenna_open(); every call that can run handlers answers with JSON:
+//     {"wake": ms or null, "changed": [[kind, index], ...], "ended": bool}
+// (wake: call orvenna_wake() that many real milliseconds later; kind as
+// ControlKind). Every text comes back NUL-terminated in storage of its own,
+// which the page gives back with orvenna_release() once it has read it: calls
+// made while a handler waits in a dialog answer before the call that waits.
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "all_handlers.h"
+#include "board/form.h"
+#include "journey/train_command.h"
+#include "language/language.h"
+#include "platform/random_source.h"
+#include "trace/trace_writer.h"
+#include "wall_clock/wall_clock_driver.h"
+#include "web/board_description.h"
+#include "web/page_platform.h"
+
+#define ORVENNA_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+namespace orvenna::web {
+namespace {
+
+struct Session {
+    Session(language::Language language, std::optional<std::int64_t> startMsOfDay, int rate, std::uint32_t seed)
+        : driver(ticks, rate, warn),
+          localClock(startMsOfDay, driver.clock()),
+          random(seed),
+          platform{driver.clock(), localClock, random, sound, colourDialog, messageBox, shell},
+          form(platform, allHandlers(), language)
+    {
+    }
+
+    PageTicks ticks;
+    WallClockDriver driver;
+    PageLocalClock localClock;
+    platform::SeededRandom random;
+    PageSound sound;
+    PageColourDialog colourDialog;
+    PageMessageBox messageBox;
+    PageShell shell;
+    platform::Platform platform;
+    Form form;
+    std::ostringstream traceText;
+    std::unique_ptr<TraceWriter> trace;
+};
+
+std::unique_ptr<Session> session;
+
+const char* give(const std::string& text)
+{
+    char* copy = new char[text.size() + 1];
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+const char* settled(const Settled& s)
+{
+    nlohmann::json changed = nlohmann::json::array();
+    for (ControlRef c : s.changed)
+        changed.push_back({static_cast<int>(c.kind), c.index});
+    return give(nlohmann::json{{"wake", s.wakeInMs ? nlohmann::json(*s.wakeInMs) : nlohmann::json()},
+                               {"changed", changed},
+                               {"ended", session->form.ended()}}
+                    .dump());
+}
+
+template <class Event>
+const char* handle(Event&& event)
+{
+    return settled(session->driver.handle(session->form, std::forward<Event>(event)));
+}
+
+}  // namespace
+}  // namespace orvenna::web
+
+using namespace orvenna;
+using namespace orvenna::web;
+
+// language: 0 Japanese, 1 English; startMsOfDay < 0: the device's clock, else
+// the clock starts there; rate: how many times faster time runs; traced: keep a
+// trace of the handler runs for orvenna_take_trace().
+ORVENNA_EXPORT(orvenna_open)
+const char* orvenna_open(int language, double startMsOfDay, int rate, std::uint32_t seed, int traced)
+{
+    const std::optional<std::int64_t> start =
+        startMsOfDay < 0 ? std::nullopt : std::optional(static_cast<std::int64_t>(startMsOfDay));
+    session = std::make_unique<Session>(static_cast<language::Language>(language), start, rate, seed);
+    Session& s = *session;
+    if (traced != 0) {
+        s.trace = std::make_unique<TraceWriter>(s.traceText, [&s](std::int64_t ms) { return s.localClock.dayAt(ms); });
+        s.form.setObserver(s.trace.get());
+    }
+    return settled(s.driver.start(s.form, [&s] { s.form.open(); }));
+}
+
+ORVENNA_EXPORT(orvenna_wake) const char* orvenna_wake()
+{
+    return handle([] {});
+}
+
+ORVENNA_EXPORT(orvenna_click_button) const char* orvenna_click_button(int button)
+{
+    return handle([button] { session->form.clickButton(static_cast<ButtonId>(button)); });
+}
+
+ORVENNA_EXPORT(orvenna_click_label) const char* orvenna_click_label(int label)
+{
+    return handle([label] { session->form.clickLabel(static_cast<LabelId>(label)); });
+}
+
+// x, y in twips from the board's top left.
+ORVENNA_EXPORT(orvenna_click_at) const char* orvenna_click_at(float x, float y)
+{
+    return handle([x, y] { session->form.clickAt(x, y); });
+}
+
+ORVENNA_EXPORT(orvenna_choose_menu) const char* orvenna_choose_menu(int menu)
+{
+    return handle([menu] { session->form.chooseMenu(static_cast<MenuId>(menu)); });
+}
+
+ORVENNA_EXPORT(orvenna_close) const char* orvenna_close()
+{
+    return handle([] { session->form.closeWindow(); });
+}
+
+// What does not change: the form, the labels, lines, buttons and menus as
+// designed, in the board's language, and the order in which they are painted.
+ORVENNA_EXPORT(orvenna_design) const char* orvenna_design()
+{
+    return give(boardDesign(session->form.board()).dump());
+}
+
+// What the board shows now.
+ORVENNA_EXPORT(orvenna_state) const char* orvenna_state()
+{
+    return give(boardState(session->form.board()).dump());
+}
+
+// The trace's lines since the last call.
+ORVENNA_EXPORT(orvenna_take_trace) const char* orvenna_take_trace()
+{
+    std::string text = session->traceText.str();
+    session->traceText.str({});
+    return give(text);
+}
+
+ORVENNA_EXPORT(orvenna_release) void orvenna_release(const char* text)
+{
+    delete[] text;
+}
+
+// The menu command of a train by its number (405 and so on), or -1.
+ORVENNA_EXPORT(orvenna_train_command) int orvenna_train_command(int number)
+{
+    const std::optional<MenuId> command = journey::trainCommand(std::to_string(number));
+    return command ? static_cast<int>(*command) : -1;
+}
+
+// The label that a click at x, y (twips) would reach, or -1.
+ORVENNA_EXPORT(orvenna_label_at) int orvenna_label_at(float x, float y)
+{
+    const std::optional<LabelId> label = session->form.board().labelAt(x, y);
+    return label ? index(*label) : -1;
+}

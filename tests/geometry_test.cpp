@@ -1,0 +1,126 @@
+// Where the board's parts lie in pixels, against positions worked out by hand
+// from the design's twips: 15 twips a pixel at 96 dpi, 10 at 144, halves rounded up.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "geometry/board_places.h"
+#include "geometry/label_box.h"
+
+namespace orvenna {
+namespace {
+
+constexpr PixelScale k96{96};
+constexpr PixelScale k144{144};
+
+LabelState atDesign(LabelId label, std::string caption = {})
+{
+    const LabelDesign& d = design(label);
+    return LabelState{std::move(caption), d.backColor, d.foreColor, true, static_cast<float>(d.left),
+                      static_cast<float>(d.top), static_cast<float>(d.width)};
+}
+
+TEST(PixelScale, TwipsAndPointsRoundToTheNearestPixel)
+{
+    EXPECT_EQ(k96.pixels(7.4f), 0);
+    EXPECT_EQ(k96.pixels(7.5f), 1);
+    EXPECT_EQ(k96.pixels(-7.5f), -1);
+    EXPECT_EQ(k96.pixels(1440.0f), 96);
+    EXPECT_EQ(k144.pixels(2175.0f), 218);
+    EXPECT_EQ(k96.pointsToPixels(9.0f), 12);
+    EXPECT_EQ(k96.pointsToPixels(9.75f), 13);
+    EXPECT_EQ(k144.pointsToPixels(9.75f), 20);
+    EXPECT_EQ(k96.twips(7), 105.0f);
+    EXPECT_EQ(k144.twips(3.5), 35.0f);
+}
+
+TEST(BoardPlaces, FormButtonsAndLinesInPixels)
+{
+    EXPECT_EQ(clientSize(k96), (PixelSize{748, 145}));
+    EXPECT_EQ(clientSize(k144), (PixelSize{1122, 218}));
+    EXPECT_EQ(clientOrigin(k96), (PixelPoint{21, 77}));
+    struct Case {
+        ButtonId button;
+        PixelScale scale;
+        PixelRect rect;
+    };
+    for (const Case& c : {Case{ButtonId::Command1, k96, {524, 119, 605, 141}},
+                          Case{ButtonId::Command1, k144, {786, 179, 908, 212}},
+                          Case{ButtonId::Command2, k96, {330, 121, 440, 141}},
+                          Case{ButtonId::Command5, k96, {736, 113, 740, 125}}})
+        EXPECT_EQ(buttonRect(c.button, c.scale), c.rect) << design(c.button).name << " at " << c.scale.dpi;
+    const LineEnds ends = lineEnds(LineId::Line1, k96);
+    EXPECT_EQ(ends.from, (PixelPoint{630, 126}));
+    EXPECT_EQ(ends.to, (PixelPoint{697, 127}));
+    EXPECT_EQ(lineBounds(LineId::Line1, k96), (PixelRect{629, 125, 699, 129}));
+}
+
+TEST(BoardPlaces, FontsInPixelsAndWrappedLinesOneEmApart)
+{
+    EXPECT_EQ(defaultFontSize(k96).pixels, 12);
+    EXPECT_FALSE(defaultFontSize(k96).bold);
+    EXPECT_EQ(labelFontSize(design(LabelId::Label4), k96).pixels, 12);  // no font of its own
+    EXPECT_TRUE(labelFontSize(design(LabelId::Label5), k96).bold);
+    EXPECT_EQ(linePitch(design(LabelId::Label6), k96), 13);
+    EXPECT_EQ(linePitch(design(LabelId::Label6), k144), 20);
+}
+
+TEST(LabelBox, ABorderTakesAPixelAndAWrappedCaptionIsCutAtTheEdge)
+{
+    // Label5: 540, 540, 975 x 270 twips, a sunken border.
+    const LabelBox box = labelBox(design(LabelId::Label5), atDesign(LabelId::Label5, "12:00"), k96, {500, 500});
+    EXPECT_EQ(box.rect, (PixelRect{36, 36, 101, 54}));
+    EXPECT_EQ(box.inside, (PixelRect{37, 37, 100, 53}));
+    EXPECT_EQ(box.captionClip, box.rect);
+    LabelState moved = atDesign(LabelId::Label5);
+    moved.left = 547.5f;  // 36.5 pixels, and the right edge 101.5
+    EXPECT_EQ(labelBox(design(LabelId::Label5), moved, k96, {}).rect, (PixelRect{37, 36, 102, 54}));
+}
+
+TEST(LabelBox, AnAutoSizeLabelGrowsToItsCaptionAndCutsItAtTheBorder)
+{
+    // Label4: 75, 570, 360 x 180 twips, auto-size, no border.
+    const LabelDesign& d = design(LabelId::Label4);
+    struct Case {
+        std::string caption;
+        PixelSize line;
+        PixelRect rect;
+    };
+    for (const Case& c : {Case{"Time", {40, 14}, {5, 38, 45, 52}}, Case{"Time", {10, 5}, {5, 38, 29, 50}},
+                          Case{"", {40, 14}, {5, 38, 29, 50}}}) {
+        const LabelBox box = labelBox(d, atDesign(LabelId::Label4, c.caption), k96, c.line);
+        EXPECT_EQ(box.rect, c.rect) << c.caption << " " << c.line.width;
+        EXPECT_EQ(box.inside, c.rect);
+        EXPECT_EQ(box.captionClip, c.rect);
+    }
+}
+
+TEST(LabelBox, LinesStartByTheAlignmentAndASidewaysLineIsCentredAcross)
+{
+    const PixelRect inside{37, 37, 100, 53};
+    EXPECT_EQ(lineLeft(design(LabelId::Label5), inside, 20), 58);  // centred: (63 - 20) / 2 to the right
+    EXPECT_EQ(lineLeft(design(LabelId::Label4), inside, 20), 37);  // left
+    EXPECT_EQ(sidewaysOrigin(PixelRect{10, 20, 30, 100}, 13), (PixelPoint{26, 20}));
+}
+
+TEST(LabelBox, ALabelLooksDifferentByEachShownPartOfItsState)
+{
+    const LabelState base = atDesign(LabelId::Label5, "12:00");
+    std::vector<LabelState> others(7, base);
+    others[0].visible = false;
+    others[1].left += 1;
+    others[2].top += 1;
+    others[3].width += 1;
+    others[4].backColor = colours::white;
+    others[5].foreColor = colours::white;
+    others[6].caption = "12:01";
+    EXPECT_TRUE(looksSame(base, base));
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        EXPECT_FALSE(looksSame(base, others[i])) << i;
+        EXPECT_EQ(looksSameButCaption(base, others[i]), i == 6) << i;
+    }
+}
+
+}  // namespace
+}  // namespace orvenna
