@@ -2,10 +2,13 @@
 // from the design's twips: 15 twips a pixel at 96 dpi, 10 at 144, halves rounded up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "geometry/board_places.h"
+#include "geometry/caption_lines.h"
 #include "geometry/label_box.h"
 
 namespace orvenna {
@@ -102,6 +105,27 @@ TEST(LabelBox, LinesStartByTheAlignmentAndASidewaysLineIsCentredAcross)
     EXPECT_EQ(lineLeft(design(LabelId::Label5), inside, 20), 58);  // centred: (63 - 20) / 2 to the right
     EXPECT_EQ(lineLeft(design(LabelId::Label4), inside, 20), 37);  // left
     EXPECT_EQ(sidewaysOrigin(PixelRect{10, 20, 30, 100}, 13), (PixelPoint{26, 20}));
+}
+
+// Characters of one width each: `room` of them fit a line.
+std::vector<std::string> linesIn(std::string_view caption, std::size_t room)
+{
+    return captionLines(caption, [room](std::string_view rest) { return std::min(rest.size(), room); });
+}
+
+TEST(CaptionLines, BreakAtNewlinesAfterTheLastSpaceThatFitsElseAnywhere)
+{
+    using Lines = std::vector<std::string>;
+    struct Case {
+        std::string caption;
+        std::size_t room;
+        Lines lines;
+    };
+    for (const Case& c : {Case{"abc def ghi", 5, {"abc ", "def ", "ghi"}}, Case{"abcdefgh", 5, {"abcde", "fgh"}},
+                          Case{"abcde fg", 5, {"abcde ", "fg"}}, Case{"abc", 5, {"abc"}},
+                          Case{"ab\r\n\ncd", 5, {"ab", "", "cd"}}, Case{"", 5, {""}},
+                          Case{"ab", 0, {"a", "b"}}, Case{" abcdefg", 5, {" abcd", "efg"}}})
+        EXPECT_EQ(linesIn(c.caption, c.room), c.lines) << c.caption;
 }
 
 TEST(LabelBox, ALabelLooksDifferentByEachShownPartOfItsState)

@@ -1,5 +1,8 @@
 #include "win32/label_view.h"
 
+#include <string_view>
+
+#include "geometry/caption_lines.h"
 #include "win32/wide_text.h"
 #include "win32/win32_dialogs.h"
 
@@ -14,44 +17,16 @@ SIZE extentOf(HDC dc, const std::wstring& text)
     return size;
 }
 
-void wrapParagraph(HDC dc, const std::wstring& text, int width, std::vector<std::wstring>& lines)
+// How many of the leading characters of `text` fit in `width` pixels.
+std::size_t fittingIn(HDC dc, std::wstring_view text, int width)
 {
-    std::size_t start = 0;
-    do {
-        const std::size_t rest = text.size() - start;
-        int fit = 0;
-        SIZE size{};
-        GetTextExtentExPointW(dc, text.c_str() + start, static_cast<int>(rest), width, &fit, nullptr, &size);
-        std::size_t end = start + std::max<std::size_t>(static_cast<std::size_t>(fit), 1);
-        if (end < text.size()) {
-            // Break after the last space that fits, if the line has one.
-            const std::size_t space = text.find_last_of(L' ', end);
-            if (space != std::wstring::npos && space > start)
-                end = space + 1;
-        }
-        lines.push_back(text.substr(start, std::min(end, text.size()) - start));
-        start = end;
-    } while (start < text.size());
+    int fit = 0;
+    SIZE size{};
+    GetTextExtentExPointW(dc, text.data(), static_cast<int>(text.size()), width, &fit, nullptr, &size);
+    return static_cast<std::size_t>(fit);
 }
 
 }  // namespace
-
-std::vector<std::wstring> wrapCaption(HDC dc, const std::wstring& caption, int width)
-{
-    std::vector<std::wstring> lines;
-    for (std::size_t start = 0; start <= caption.size();) {
-        const std::size_t newline = std::min(caption.find(L'\n', start), caption.size());
-        std::wstring paragraph = caption.substr(start, newline - start);
-        if (!paragraph.empty() && paragraph.back() == L'\r')
-            paragraph.pop_back();
-        if (paragraph.empty())
-            lines.emplace_back();
-        else
-            wrapParagraph(dc, paragraph, width, lines);
-        start = newline + 1;
-    }
-    return lines;
-}
 
 bool LabelView::follow(const LabelState& state, HDC measuring, GdiFonts& fonts, const PixelScale& scale)
 {
@@ -94,7 +69,8 @@ void LabelView::layOutWrapped(HDC measuring, const std::wstring& caption)
 {
     const int width = std::max(box_.inside.width(), 1);
     characterExtra_ = 0;
-    lines_ = wrapCaption(measuring, caption, width);
+    lines_ = captionLines(std::wstring_view(caption),
+                          [measuring, width](std::wstring_view rest) { return fittingIn(measuring, rest, width); });
     if (lines_.size() == 1 || !design_->font || !design_->font->bold || caption.find(L'\n') != std::wstring::npos)
         return;
     TEXTMETRICW metrics{};

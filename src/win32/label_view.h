@@ -51,8 +51,4 @@ private:
     PixelPoint sidewaysOrigin_;
 };
 
-// A caption broken into lines no wider than `width` pixels: at spaces where a
-// line has one, else between any two characters; "\n" always breaks.
-std::vector<std::wstring> wrapCaption(HDC dc, const std::wstring& caption, int width);
-
 }  // namespace orvenna::win32

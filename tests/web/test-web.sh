@@ -1,10 +1,13 @@
 #!/bin/sh
 # usage: test-web.sh [LINUX_BUILD_DIR [WEB_BUILD_DIR]]
 # Runs the WebAssembly build's tests with node's test runner: the simulator
-# under node against the Linux build's, byte for byte.
+# under node against the Linux build's, byte for byte, and the page in
+# Debian's headless chromium, driven by playwright-core (tests/web/node_modules,
+# which tools/build-web.sh installs from the lock file).
 set -eu
 cd "$(dirname "$0")/../.."
 ORVENNA_NATIVE_SIM=$(cd "${1:-build}" && pwd)/orvenna-sim
-ORVENNA_WASM_SIM=$(cd "${2:-build-web}/wasm" && pwd)/orvenna-sim.mjs
-export ORVENNA_NATIVE_SIM ORVENNA_WASM_SIM
+ORVENNA_WEB_BUILD=$(cd "${2:-build-web}" && pwd)
+ORVENNA_WASM_SIM=$ORVENNA_WEB_BUILD/wasm/orvenna-sim.mjs
+export ORVENNA_NATIVE_SIM ORVENNA_WEB_BUILD ORVENNA_WASM_SIM
 node --test tests/web/
