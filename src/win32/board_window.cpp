@@ -371,8 +371,12 @@ void BoardWindow::showContextMenu(POINT at)
         GetWindowRect(std::find(buttons_.begin(), buttons_.end(), focus) != buttons_.end() ? focus : window_, &anchor);
         at = POINT{(anchor.left + anchor.right) / 2, (anchor.top + anchor.bottom) / 2};
     }
-    if (const std::optional<ContextCommand> chosen =
-            trackContextMenu(window_, at, {form_.translator().language(), onTop_}))
+    HWND focus = GetFocus();
+    const std::optional<ContextCommand> chosen = trackContextMenu(window_, at, {form_.translator().language(), onTop_});
+    // The keyboard goes on from the button it was on.
+    if (std::find(buttons_.begin(), buttons_.end(), focus) != buttons_.end())
+        SetFocus(focus);
+    if (chosen)
         run(*chosen);
 }
 
@@ -418,6 +422,8 @@ void BoardWindow::setLanguage(language::Language language)
     menus_->showLanguage();
     DrawMenuBar(window_);
     painter_->showLanguage();
+    // The painter made its fonts again: the buttons and the tooltip take the new ones.
+    fitToDpi(painter_->scale().dpi, nullptr);
     showButtonTexts(TTM_UPDATETIPTEXTW);
     buttonNames_ = std::make_unique<ButtonNames>(buttons_, form_.translator());
     InvalidateRect(window_, nullptr, FALSE);
