@@ -1,7 +1,6 @@
 #include "language/language.h"
 
 #include <array>
-#include <string>
 
 #include "language/translator.h"
 
@@ -92,16 +91,5 @@ std::optional<Language> parseLanguage(std::string_view code)
 }
 
 std::string_view languageCode(Language language) { return row(language).code; }
-
-std::string_view languageCodeChoices()
-{
-    static const std::string choices = [] {
-        std::string joined;
-        for (Language language : offeredLanguages())
-            joined += (joined.empty() ? "" : "|") + std::string(languageCode(language));
-        return joined;
-    }();
-    return choices;
-}
 
 }  // namespace orvenna::language

@@ -57,7 +57,5 @@ std::vector<Language> offeredLanguages();
 // The offered language of a code ("ja", "zh-Hant"); nothing for any other.
 std::optional<Language> parseLanguage(std::string_view code);
 std::string_view languageCode(Language language);
-// The offered codes joined by '|', "ja|en|…", for help texts.
-std::string_view languageCodeChoices();
 
 }  // namespace orvenna::language

@@ -34,8 +34,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Parses the arguments that follow the program's name; stops with UsageError.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
-// The help text, naming the languages offered.
-const std::string& usage();
+// What --help prints.
+std::string simulatorHelp();
+
+inline constexpr std::string_view kSimulatorProgram = "orvenna-sim";
 
 }  // namespace orvenna::sim
