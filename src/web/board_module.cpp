@@ -24,6 +24,7 @@
 #include "wall_clock/wall_clock_driver.h"
 #include "web/board_description.h"
 #include "web/page_platform.h"
+#include "web/paint_list.h"
 
 #define ORVENNA_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
@@ -139,6 +140,12 @@ ORVENNA_EXPORT(orvenna_close) const char* orvenna_close()
 ORVENNA_EXPORT(orvenna_design) const char* orvenna_design()
 {
     return give(boardDesign(session->form.board()).dump());
+}
+
+// What to paint, at `dpi` device pixels to the inch (96 for the design's size).
+ORVENNA_EXPORT(orvenna_paint) const char* orvenna_paint(int dpi)
+{
+    return give(paintList(session->form.board(), PixelScale{dpi}).dump());
 }
 
 // What the board shows now.

@@ -5,7 +5,7 @@
 import { loadBoard, suspends } from './board-module.js';
 import { Dialogs } from './dialogs.js';
 import { Menus } from './menus.js';
-import { Painter } from './painter.js';
+import { Painter, TextMeasure } from './painter.js';
 import { Sound } from './sound.js';
 import { pageTexts } from './page-texts.js';
 
@@ -36,6 +36,7 @@ let dialogs;
 let ended = false;
 const page = {
     ticks,
+    measure: new TextMeasure(),
     localMsOfDay: () => {
         const now = new Date();
         return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 + now.getMilliseconds();
@@ -51,6 +52,8 @@ const page = {
     warn: (text) => console.warn(`orvenna: ${text}`),
 };
 
+// The core lays captions out with the board's font: it is there before the board opens.
+await Promise.all([document.fonts.load('12px "Board Gothic"'), document.fonts.load('bold 12px "Board Gothic"')]);
 const board = await loadBoard(new URL('orvenna-board.wasm', location.href), page);
 const traced = params.has('trace');
 let wakeTimer = null;
@@ -62,7 +65,7 @@ const answered = await board.open(kLanguages.indexOf(language), startOfClock(par
 const design = board.design();
 dialogs = new Dialogs(design.form.dialogCaption, texts.cancel);
 const canvas = document.getElementById('board-canvas');
-const painter = new Painter(canvas, design);
+const painter = new Painter(canvas, design, page.measure);
 menus = new Menus(document.getElementById('menu-bar'), document.getElementById('pop-ups'), design,
     (menu) => settle(board.chooseMenu(menu)));
 
@@ -83,7 +86,7 @@ const buttons = design.buttons.map((b, index) => {
 function layOut() {
     const frame = document.getElementById('board-frame');
     const scale = Math.min(1, frame.clientWidth / painter.width);
-    painter.resize(scale);
+    dpi = painter.resize(scale);
     const boardElement = document.getElementById('board');
     boardElement.style.width = `${painter.width * scale}px`;
     boardElement.style.height = `${painter.height * scale}px`;
@@ -95,10 +98,10 @@ function layOut() {
     repaint();
 }
 
-let state = null;
+let dpi = 96;
 function repaint() {
-    state = board.state();
-    painter.paint(state);
+    const state = board.state();
+    painter.paint(board.paintList(dpi));
     menus.follow(state.menus);
     document.title = state.caption;
     document.getElementById('caption').textContent = state.caption;
