@@ -131,7 +131,7 @@ TEST_F(EnglishCatalogue, TheSourcesHoldTheTextsOfEveryPart)
         EXPECT_TRUE(sources.contains(text)) << text;
     EXPECT_FALSE(sources.contains("ＭＳ Ｐゴシック"));
     EXPECT_TRUE(literals.at("").contains("250km/h"));
-    for (const char* text : {"乗車案内", "{station}に停車中", "次の到着：{station} {time}着　あと {wait}", "発車チャイム：オフ"})
+    for (const char* text : {"乗車案内", "{station}に停車中", "発車まで {wait}", "発車チャイム：オフ"})
         EXPECT_TRUE(companionTexts.contains(text)) << text;
 }
 
@@ -157,7 +157,9 @@ TEST_F(EnglishCatalogue, EveryEntryBelongsToATextOfTheProgram)
             // A caption in letters may have an entry of its own where English writes it otherwise.
             EXPECT_TRUE(literals.at("").contains(e.msgid)) << "stale entry \"" << e.msgid << '"';
         } else if (e.msgctxt == companion::kCompanionContext) {
-            EXPECT_TRUE(companionTexts.contains(e.msgid)) << "stale entry \"" << e.msgid << "\" of the ride companion";
+            // The companion may also give a board text a form of its own, as a train's name.
+            EXPECT_TRUE(companionTexts.contains(e.msgid) || sources.contains(e.msgid))
+                << "stale entry \"" << e.msgid << "\" of the ride companion";
         } else {
             EXPECT_EQ(e.msgctxt, kRouteMapContext) << e.msgid;
             EXPECT_TRUE(stations.contains(e.msgid)) << "no station \"" << e.msgid << '"';

@@ -75,19 +75,21 @@ std::string stationName(std::string_view station, Language language) { return ca
 
 std::string trainName(journey::TrainId train, Language language)
 {
-    return catalogueOf(language).shown(journey::train(train).name);
+    return shown(journey::train(train).name, language);
 }
 
 std::string shortTime(std::int16_t minute) { return std::to_string(minute / 60) + ":" + twoDigits(minute % 60); }
 
-std::string countdownText(int seconds)
+std::string durationText(int seconds, Language language)
 {
-    const int hours = seconds / 3600;
-    const int minutes = seconds / 60 % 60;
-    const std::string rest = twoDigits(seconds % 60);
-    if (hours == 0)
-        return std::to_string(minutes) + ":" + rest;
-    return std::to_string(hours) + ":" + twoDigits(minutes) + ":" + rest;
+    const std::string hours = std::to_string(seconds / 3600);
+    const std::string minutes = std::to_string(seconds / 60 % 60);
+    const std::string rest = std::to_string(seconds % 60);
+    if (seconds >= 3600)
+        return filled("{h}時間{m}分", {{"h", hours}, {"m", minutes}}, language);
+    if (seconds >= 60)
+        return filled("{m}分{s}秒", {{"m", minutes}, {"s", rest}}, language);
+    return filled("{s}秒", {{"s", rest}}, language);
 }
 
 std::string directionText(const TrainSummary& summary, Language language)
@@ -100,14 +102,19 @@ std::string todayText(const TrainSummary& summary, Language language)
     return shown(summary.choosable ? "乗車できます" : "本日は終了", language);
 }
 
-std::string nextDepartureText(const NextDeparture& next, Language language)
+std::string nextRideText(const NextRide& next, Language language)
 {
     const StopTimes& origin = timetable(next.train).front();
+    const std::string train = trainName(next.train, language);
+    const std::string time = shortTime(*origin.depart);
+    if (next.underway)
+        return filled("{train}　{station} {time}発　運転中",
+                      {{"train", train}, {"station", origin.station}, {"time", time}}, language);
     return filled("次に発車するのは {train}　{station} {time}発　あと {wait}",
-                  {{"train", journey::train(next.train).name},
+                  {{"train", train},
                    {"station", origin.station},
-                   {"time", shortTime(*origin.depart)},
-                   {"wait", countdownText(next.secondsToGo)}},
+                   {"time", time},
+                   {"wait", durationText(next.secondsToGo, language)}},
                   language);
 }
 
@@ -128,15 +135,15 @@ std::string whereText(const RidePosition& position, const Timetable& stops, Lang
     return {};
 }
 
-std::string nextArrivalText(const RidePosition& position, const Timetable& stops, Language language)
+std::string countdownText(const RidePosition& position, const Timetable& stops, Language language)
 {
-    if (!position.nextArrival)
+    if (!position.countdown)
         return {};
-    return filled("次の到着：{station} {time}着　あと {wait}",
-                  {{"station", station(stops, *position.nextArrival)},
-                   {"time", shortTime(*stops[*position.nextArrival].arrive)},
-                   {"wait", countdownText(*position.secondsToNextArrival)}},
-                  language);
+    const Countdown& c = *position.countdown;
+    const std::string left = durationText(c.seconds, language);
+    if (c.to == Countdown::To::Departure)
+        return filled("発車まで {wait}", {{"wait", left}}, language);
+    return filled("{station}到着まで {wait}", {{"station", station(stops, c.stop)}, {"wait", left}}, language);
 }
 
 std::string chimeText(bool on, Language language)

@@ -48,22 +48,25 @@ std::string_view nativeLanguageName(Language language);
 
 const Captions& captions(Language language);
 
-// A station's and a train's name as the board shows them in the language.
+// A station's name as the board shows it, a train's as the narration says it
+// ("Kodama 405 for Shin-Osaka"), in the language.
 std::string stationName(std::string_view station, Language language);
 std::string trainName(journey::TrainId train, Language language);
 // "7:10": the hour without a leading zero, as the board writes times.
 std::string shortTime(std::int16_t minute);
-// "3:20" below an hour, "1:05:09" from an hour on.
-std::string countdownText(int seconds);
+// A time left, in the largest units it needs: "45 s", "3 min 20 s", "1 h 5 min".
+std::string durationText(int seconds, Language language);
 
 std::string directionText(const TrainSummary& summary, Language language);
 std::string todayText(const TrainSummary& summary, Language language);
-std::string nextDepartureText(const NextDeparture& next, Language language);
+// What the next ride is and when it leaves, or that it is on its way.
+std::string nextRideText(const NextRide& next, Language language);
 
-// "standing at Nagoya", "between Odawara and Atami", "waiting at Tokyo, departs 7:10".
+// "Standing at Nagoya", "Between Odawara and Atami", "Waiting at Tokyo, departs 7:10".
 std::string whereText(const RidePosition& position, const Timetable& stops, Language language);
-// The next arrival and the time left until it; empty when the train goes nowhere.
-std::string nextArrivalText(const RidePosition& position, const Timetable& stops, Language language);
+// "Departs in 4 min 32 s" while the train stands, "Shin-Yokohama in 16 min 0 s"
+// while it runs; empty when it goes nowhere.
+std::string countdownText(const RidePosition& position, const Timetable& stops, Language language);
 std::string chimeText(bool on, Language language);
 
 }  // namespace orvenna::companion

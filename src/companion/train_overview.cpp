@@ -17,17 +17,26 @@ std::array<TrainSummary, 5> trainSummaries(int now)
     return rows;
 }
 
-NextDeparture nextDeparture(int now)
+NextRide nextRide(int now)
 {
-    std::optional<NextDeparture> next;
-    for (const journey::Train& t : journey::trains()) {
-        int wait = *timetable(t.id).front().depart * 60 - now;
-        if (wait <= 0)
-            wait += kSecondsPerDay;
-        if (!next || wait < next->secondsToGo)
-            next = NextDeparture{t.id, wait};
+    std::optional<NextRide> leaving;
+    std::optional<NextRide> underway;
+    std::optional<NextRide> nextToLeave;  // chosen or not, today or tomorrow
+    int leftLast = -1;
+    for (const TrainSummary& s : trainSummaries(now)) {
+        const int departs = s.firstDeparture * 60;
+        const int wait = departs - now;
+        if (s.choosable && wait > 0 && (!leaving || wait < leaving->secondsToGo))
+            leaving = NextRide{s.train, false, wait};
+        if (s.choosable && wait <= 0 && now < s.lastArrival * 60 && departs > leftLast) {
+            underway = NextRide{s.train, true, 0};
+            leftLast = departs;
+        }
+        const int untilItLeaves = wait > 0 ? wait : wait + kSecondsPerDay;
+        if (!nextToLeave || untilItLeaves < nextToLeave->secondsToGo)
+            nextToLeave = NextRide{s.train, false, untilItLeaves};
     }
-    return *next;
+    return leaving ? *leaving : underway ? *underway : *nextToLeave;
 }
 
 }  // namespace orvenna::companion

@@ -20,13 +20,16 @@ struct TrainSummary {
 
 std::array<TrainSummary, 5> trainSummaries(int secondOfDay);
 
-// The train whose first departure comes next, tomorrow's first once today's
-// last has left, and the seconds until it leaves.
-struct NextDeparture {
+// The train a rider choosing now rides next: of the trains that can still be
+// chosen, the first to leave its origin later today; once none is left to
+// leave, the one on its way that left last; after the day's last arrival, the
+// first train of the next day.
+struct NextRide {
     journey::TrainId train;
-    int secondsToGo;
+    bool underway;    // it has left its origin and not yet reached its terminus
+    int secondsToGo;  // until it leaves its origin; 0 once underway
 };
 
-NextDeparture nextDeparture(int secondOfDay);
+NextRide nextRide(int secondOfDay);
 
 }  // namespace orvenna::companion

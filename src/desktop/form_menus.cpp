@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "board/menu_tree.h"
 #include "desktop/qt_text.h"
 
 namespace orvenna::desktop {
@@ -43,8 +44,7 @@ FormMenus::FormMenus(const Board& board, QMenuBar& menuBar) : QObject(&menuBar),
         if (d.parent)
             continue;
         const auto top = static_cast<MenuId>(i);
-        const bool hasEntries = i + 1 < kMenuCount && menuDesigns()[i + 1].parent == top;
-        if (!hasEntries) {
+        if (!hasEntries(top)) {
             // A top item without entries is a command of the menu bar itself.
             QAction* action = track(top, menuBar.addAction(shown(d.caption)));
             connect(action, &QAction::triggered, this, [this, top] { emit chosen(top); });
@@ -63,9 +63,8 @@ QMenu* FormMenus::build(MenuId top, QWidget* parent)
 {
     auto* menu = new MenuWindowWhileShown(shown(design(top).caption), parent);
     menu->setObjectName(toQString(design(top).name));
-    for (int i = index(top) + 1; i < kMenuCount && menuDesigns()[i].parent == top; ++i) {
-        const MenuDesign& d = menuDesigns()[i];
-        const auto id = static_cast<MenuId>(i);
+    for (const MenuId id : menuEntries(top)) {
+        const MenuDesign& d = design(id);
         if (d.isSeparator()) {
             track(id, menu->addSeparator());
             continue;
@@ -88,8 +87,8 @@ void FormMenus::popUp(MenuId top)
     QMenu*& menu = popUps_[index(top)];
     if (menu == nullptr) {
         menu = build(top, owner_);
-        for (int i = index(top) + 1; i < kMenuCount && menuDesigns()[i].parent == top; ++i)
-            apply(static_cast<MenuId>(i));
+        for (const MenuId id : menuEntries(top))
+            apply(id);
     }
     menu->popup(popUpPlace());
 }

@@ -29,13 +29,6 @@ QString timeOrDash(const std::optional<std::int16_t>& minute)
     return minute ? toQString(companion::shortTime(*minute)) : QStringLiteral("—");
 }
 
-// The stop the train stands at or makes for next, the row a rider looks for.
-std::optional<std::size_t> currentStop(const companion::RidePosition& p)
-{
-    if (p.kind == companion::RidePosition::Kind::Ended)
-        return std::nullopt;
-    return p.nextArrival && p.kind == companion::RidePosition::Kind::Between ? p.nextArrival : p.stop;
-}
 }  // namespace
 
 RidePage::RidePage(companion::Language language, QWidget* parent)
@@ -43,7 +36,7 @@ RidePage::RidePage(companion::Language language, QWidget* parent)
       language_(language),
       train_(infoLabel("train", this)),
       where_(infoLabel("where", this)),
-      nextArrival_(infoLabel("nextArrival", this, new TickingLabel(this))),
+      countdown_(infoLabel("countdown", this, new TickingLabel(this))),
       chime_(infoLabel("chime", this)),
       timetable_(new QTableWidget(0, 3, this)),
       log_(new QPlainTextEdit(this))
@@ -80,7 +73,7 @@ RidePage::RidePage(companion::Language language, QWidget* parent)
     auto* layout = new QGridLayout(this);
     layout->addWidget(train_, 0, 0, 1, 2);
     layout->addWidget(where_, 1, 0, 1, 2);
-    layout->addWidget(nextArrival_, 2, 0, 1, 2);
+    layout->addWidget(countdown_, 2, 0, 1, 2);
     layout->addWidget(chime_, 3, 0, 1, 2);
     layout->addWidget(timetableHeading, 4, 0);
     layout->addWidget(logHeading, 4, 1);
@@ -97,9 +90,11 @@ void RidePage::showAt(const companion::RideMoment& moment, const std::vector<com
     const companion::Timetable& stops = companion::timetable(moment.train);
     const companion::RidePosition position = companion::ridePosition(stops, moment.running, moment.secondOfDay);
     where_->setText(toQString(whereText(position, stops, language_)));
-    nextArrival_->setText(toQString(nextArrivalText(position, stops, language_)));
+    const std::string countdown = countdownText(position, stops, language_);
+    countdown_->setText(toQString(countdown));
+    countdown_->setVisible(!countdown.empty());
     chime_->setText(toQString(companion::chimeText(moment.chimeOn, language_)));
-    markStop(currentStop(position));
+    markStop(companion::currentStop(position));
     showNarrations(moment.choice, narrations);
 }
 

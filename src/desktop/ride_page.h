@@ -15,7 +15,7 @@ class QTableWidget;
 namespace orvenna::desktop {
 
 // After a choice: the train's timetable with the stop it is at or heading for,
-// where it is, the time to its next arrival, the chime setting, and what the
+// where it is, the time to its departure or next arrival, the chime setting, and what the
 // status board has said since the choice, newest first.
 class RidePage final : public QWidget {
     Q_OBJECT
@@ -36,7 +36,7 @@ private:
     companion::Language language_;
     QLabel* train_;
     QLabel* where_;
-    QLabel* nextArrival_;
+    QLabel* countdown_;
     QLabel* chime_;
     QTableWidget* timetable_;
     QPlainTextEdit* log_;

@@ -65,7 +65,7 @@ TrainChoicePage::TrainChoicePage(companion::Language language, QWidget* parent)
 void TrainChoicePage::showAt(int secondOfDay)
 {
     const auto summaries = companion::trainSummaries(secondOfDay);
-    const companion::NextDeparture next = companion::nextDeparture(secondOfDay);
+    const companion::NextRide next = companion::nextRide(secondOfDay);
     for (int row = 0; row < static_cast<int>(summaries.size()); ++row) {
         const companion::TrainSummary& s = summaries[static_cast<std::size_t>(row)];
         const std::string texts[] = {companion::trainName(s.train, language_), directionText(s, language_),
@@ -82,7 +82,7 @@ void TrainChoicePage::showAt(int secondOfDay)
             item->setFont(font);
         }
     }
-    nextDeparture_->setText(toQString(nextDepartureText(next, language_)));
+    nextDeparture_->setText(toQString(nextRideText(next, language_)));
 }
 
 void TrainChoicePage::chooseSelected()

@@ -1,5 +1,6 @@
 #include "win32/board_menus.h"
 
+#include "board/menu_tree.h"
 #include "win32/wide_text.h"
 
 namespace orvenna::win32 {
@@ -7,11 +8,6 @@ namespace orvenna::win32 {
 namespace {
 
 constexpr UINT kFirstCommand = 0x1000;
-
-bool hasEntries(int top)
-{
-    return top + 1 < kMenuCount && menuDesigns()[top + 1].parent == static_cast<MenuId>(top);
-}
 
 void removeAll(HMENU menu)
 {
@@ -29,7 +25,7 @@ bool sameState(const MenuState& a, const MenuState& b)
 BoardMenus::BoardMenus(const Board& board) : board_(board), bar_(CreateMenu())
 {
     for (int i = 0; i < kMenuCount; ++i)
-        if (!menuDesigns()[i].parent && hasEntries(i))
+        if (!menuDesigns()[i].parent && hasEntries(static_cast<MenuId>(i)))
             dropDowns_[i] = CreatePopupMenu();
     apply();
 }
@@ -78,15 +74,15 @@ std::array<MenuState, kMenuCount> BoardMenus::shownStates() const
 
 void BoardMenus::fillDropDown(HMENU menu, MenuId top) const
 {
-    for (int i = index(top) + 1; i < kMenuCount && menuDesigns()[i].parent == top; ++i) {
-        const MenuDesign& d = menuDesigns()[i];
-        const MenuState& state = board_.menu(static_cast<MenuId>(i));
+    for (const MenuId id : menuEntries(top)) {
+        const MenuDesign& d = design(id);
+        const MenuState& state = board_.menu(id);
         if (!state.visible)
             continue;
         if (d.isSeparator())
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         else
-            AppendMenuW(menu, MF_STRING | (state.enabled ? MF_ENABLED : MF_GRAYED), identifierOf(static_cast<MenuId>(i)),
+            AppendMenuW(menu, MF_STRING | (state.enabled ? MF_ENABLED : MF_GRAYED), identifierOf(id),
                         captionOf(d).c_str());
     }
 }
@@ -99,8 +95,8 @@ bool BoardMenus::apply()
         if (menuDesigns()[i].parent)
             continue;
         bool entriesChanged = !shown_;
-        for (int j = i + 1; shown_ && j < kMenuCount && menuDesigns()[j].parent == static_cast<MenuId>(i); ++j)
-            entriesChanged = entriesChanged || !sameState(states[j], (*shown_)[j]);
+        for (const MenuId entry : menuEntries(static_cast<MenuId>(i)))
+            entriesChanged = entriesChanged || !sameState(states[index(entry)], (*shown_)[index(entry)]);
         if (dropDowns_[i] != nullptr && entriesChanged) {
             // Refilled in place, so that a drop-down menu being opened shows its new entries.
             removeAll(dropDowns_[i]);

@@ -136,8 +136,8 @@ TEST_F(Companion, BeforeAChoiceListsTheTrainsAndWhichLeavesNext)
     EXPECT_EQ(trains.item(2, 3)->text(), QString("16:10"));
     const auto* next = companion().findChild<QLabel*>("nextDeparture");
     ASSERT_NE(next, nullptr);
-    EXPECT_TRUE(next->text().startsWith("次に発車するのは こだま405号新大阪行き　東京 7:10発　あと 10:00") ||
-                next->text().startsWith("次に発車するのは こだま405号新大阪行き　東京 7:10発　あと 9:5"))
+    EXPECT_TRUE(next->text().startsWith("次に発車するのは こだま405号新大阪行き　東京 7:10発　あと 10分0秒") ||
+                next->text().startsWith("次に発車するのは こだま405号新大阪行き　東京 7:10発　あと 9分5"))
         << next->text();
 }
 
@@ -219,10 +219,13 @@ TEST_F(CompanionInEnglish, SpeaksTheLanguageOfTheProgram)
     QTableWidget& trains = companion().choicePage().trainTable();
     EXPECT_EQ(trains.item(2, 1)->text(), QString("Shin-Osaka → Tokyo"));
     EXPECT_EQ(trains.item(0, 4)->text(), QString("Available"));
+    EXPECT_EQ(trains.item(2, 0)->text(), QString("Kodama 414 for Tokyo"));
     trains.selectRow(0);
     QTest::mouseClick(&companion().choicePage().chooseButton(), Qt::LeftButton);
     ASSERT_TRUE(companion().showsRide());
-    EXPECT_EQ(companion().ridePage().where().text(), QString("waiting at Tokyo, departs 7:10"));
+    EXPECT_EQ(companion().ridePage().where().text(), QString("Waiting at Tokyo, departs 7:10"));
+    const QString countdown = companion().findChild<QLabel*>("countdown")->text();
+    EXPECT_TRUE(countdown == "Departs in 10 min 0 s" || countdown.startsWith("Departs in 9 min 5")) << countdown;
     EXPECT_EQ(companion().ridePage().timetable().item(15, 0)->text(), QString("Shin-Osaka"));
     // Abbreviated as the board's header abbreviates "Dep".
     EXPECT_EQ(companion().ridePage().timetable().horizontalHeaderItem(1)->text(), QString("Arr"));
