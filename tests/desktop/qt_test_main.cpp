@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "desktop/application.h"
 
@@ -13,6 +14,11 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a runtime directory Qt makes /tmp/runtime-USER and leaves it
+    // there; this one, which the programs the tests start share, goes at the end.
+    std::optional<QTemporaryDir> runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.emplace().isValid())
+        qputenv("XDG_RUNTIME_DIR", runtime->path().toLocal8Bit());
     QApplication app(argc, argv);
     orvenna::desktop::configureApplication(app);
     ::testing::InitGoogleTest(&argc, argv);

@@ -253,11 +253,13 @@ void CALLBACK lookForMessageBox(HWND, UINT, UINT_PTR timer, DWORD)
         KillTimer(nullptr, timer);
 }
 
-void pumpMessagesFor(DWORD ms)
+// Handles the thread's messages until the message box has been read and
+// answered, for a minute at most.
+void pumpMessagesUntilTheBoxIsSeen()
 {
     const DWORD start = GetTickCount();
     MSG message;
-    while (GetTickCount() - start < ms) {
+    while (!seenBox.seen && GetTickCount() - start < 60'000) {
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
@@ -271,7 +273,7 @@ int checkTelephone(HWND board, const Expected& expected)
     SetTimer(nullptr, 0, 100, lookForMessageBox);
     if (!choose(board, MenuId::mntell, true))
         return fail("no telephone command in the menus");
-    pumpMessagesFor(3000);
+    pumpMessagesUntilTheBoxIsSeen();
     std::printf("message box \"%s\": \"%s\", %d button(s), %d icon(s)\n", seenBox.caption.c_str(), seenBox.text.c_str(),
                 seenBox.buttons, seenBox.icons);
     const bool knownText = seenBox.text == expected.telephone[0] || seenBox.text == expected.telephone[1];
