@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -104,12 +103,15 @@ TextsByContext japaneseOnly(TextsByContext texts)
     return texts;
 }
 
+// The names in "{name}", lower-case letters between braces.
 std::set<std::string> placeholders(const std::string& text)
 {
     std::set<std::string> names;
-    static const std::regex placeholder("\\{([a-z]+)\\}");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
-        names.insert((*it)[1]);
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const std::size_t end = text.find_first_not_of("abcdefghijklmnopqrstuvwxyz", open + 1);
+        if (end != std::string::npos && end > open + 1 && text[end] == '}')
+            names.insert(text.substr(open + 1, end - open - 1));
+    }
     return names;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "geometry/board_places.h"
 #include "geometry/caption_lines.h"
 #include "geometry/label_box.h"
+#include "geometry/label_layout.h"
 
 namespace orvenna {
 namespace {
@@ -126,6 +128,50 @@ TEST(CaptionLines, BreakAtNewlinesAfterTheLastSpaceThatFitsElseAnywhere)
                           Case{"ab\r\n\ncd", 5, {"ab", "", "cd"}}, Case{"", 5, {""}},
                           Case{"ab", 0, {"a", "b"}}, Case{" abcdefg", 5, {" abcd", "efg"}}})
         EXPECT_EQ(linesIn(c.caption, c.room), c.lines) << c.caption;
+}
+
+// A font of 6 pixels a character and 12 high.
+struct FixedWidthMeasure {
+    int width(std::string_view text) const { return 6 * static_cast<int>(text.size()); }
+    int height() const { return 12; }
+    std::size_t fit(std::string_view text, int room) const
+    {
+        return std::min(text.size(), static_cast<std::size_t>(room / 6));
+    }
+};
+
+LabelLayout<char> laidOut(LabelId label, const std::string& caption, std::optional<std::string_view> sideways = {})
+{
+    FixedWidthMeasure measure;
+    return layOutLabel(design(label), atDesign(label, caption), std::string_view(caption), sideways, k96, measure);
+}
+
+TEST(LabelLayout, CaptionsLaidOutInTheirLabels)
+{
+    // Label5: inside 37, 37 to 100, 53, centred.
+    const LabelLayout<char> clock = laidOut(LabelId::Label5, "12:00");
+    ASSERT_EQ(clock.lines.size(), 1u);
+    EXPECT_EQ(clock.lines[0].text, "12:00");
+    EXPECT_EQ(clock.lines[0].origin, (PixelPoint{53, 37}));  // 37 + (63 - 30) / 2
+    // Label4: auto-size from 5, 38 to 29, 50, which "Time" fills.
+    const LabelLayout<char> time = laidOut(LabelId::Label4, "Time");
+    EXPECT_EQ(time.box.rect, (PixelRect{5, 38, 29, 50}));
+    ASSERT_EQ(time.lines.size(), 1u);
+    EXPECT_EQ(time.lines[0].origin, (PixelPoint{5, 38}));
+    // Label6: 269 pixels wide, 44 characters; lines 13 pixels apart.
+    const LabelLayout<char> board = laidOut(LabelId::Label6, std::string(30, 'x') + " " + std::string(20, 'y'));
+    ASSERT_EQ(board.lines.size(), 2u);
+    EXPECT_EQ(board.lines[0].text, std::string(30, 'x') + " ");
+    EXPECT_EQ(board.lines[0].origin, (PixelPoint{124, 28}));
+    EXPECT_EQ(board.lines[1].text, std::string(20, 'y'));
+    EXPECT_EQ(board.lines[1].origin, (PixelPoint{124, 41}));
+    EXPECT_TRUE(laidOut(LabelId::Label6, "").lines.empty());
+    // Label1: inside 721, 91 to 738, 124; the sideways line's top edge centred across it.
+    const LabelLayout<char> tokyo = laidOut(LabelId::Label1, "Tokyo", "TKY");
+    EXPECT_TRUE(tokyo.sideways);
+    ASSERT_EQ(tokyo.lines.size(), 1u);
+    EXPECT_EQ(tokyo.lines[0].text, "TKY");
+    EXPECT_EQ(tokyo.lines[0].origin, (PixelPoint{735, 91}));
 }
 
 TEST(LabelBox, ALabelLooksDifferentByEachShownPartOfItsState)

@@ -69,6 +69,7 @@ Settings everythingSet()
     s.set(Switch::CompanionOpen, true);
     s.setPlace(Place::Board, {-1200, 40});
     s.setPlace(Place::Companion, {1930, 1000});
+    s.announceNarration = false;
     return s;
 }
 
@@ -133,7 +134,8 @@ TEST_F(SettingsFileTest, ValuesOutOfRangeAreIgnoredOneByOne)
               "always_on_top = yes\n"
               "companion_open = true\n"
               "position.board = 10,-20\n"
-              "position.companion = 5,x\n");
+              "position.companion = 5,x\n"
+              "announce_narration = on\n");
     Settings expected;
     expected.colours[1] = Colour::rgb(0x00FF00);
     expected.colours[6] = Colour::rgb(0xC0C0C0);

@@ -5,8 +5,13 @@
 set -eu
 cd "$(dirname "$0")/.."
 SECONDS_EACH="${FUZZ_SECONDS:-15}"
-CC=clang CXX=clang++ BUILD_DIR=build-fuzz tools/build.sh \
-    -DORVENNA_FUZZ=ON -DORVENNA_DESKTOP=OFF -DBUILD_TESTING=OFF >/dev/null
+# Arguments go to CMake (the test command adds -DORVENNA_WERROR=ON); what the
+# build prints is shown only when it fails.
+if ! build_output=$(CC=clang CXX=clang++ BUILD_DIR=build-fuzz tools/build.sh \
+        -DORVENNA_FUZZ=ON -DORVENNA_DESKTOP=OFF -DBUILD_TESTING=OFF "$@" 2>&1); then
+    printf '%s\n' "$build_output" >&2
+    exit 1
+fi
 scratch=$(mktemp -d)
 for target in scenario command_line; do
     mkdir -p "$scratch/$target"

@@ -1,6 +1,7 @@
 #include "board/spoken_board.h"
 
 #include <array>
+#include <charconv>
 #include <utility>
 
 #include "board/board.h"
@@ -58,6 +59,14 @@ std::string spokenText(std::string_view caption)
         }
     }
     return out;
+}
+
+int gaugeKmh(const Board& board)
+{
+    int kmh = 0;
+    const std::string number = spokenText(board.label(roles::speedNumber).caption);
+    std::from_chars(number.data(), number.data() + number.size(), kmh);
+    return kmh;
 }
 
 std::string markerName(const Board& board)

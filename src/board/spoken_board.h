@@ -22,6 +22,11 @@ std::optional<LabelId> namingLabelOf(LabelId label);
 // The label that the given label names, if it names one.
 std::optional<LabelId> labelNamedBy(LabelId label);
 
+// The speed gauge's bar as a screen reader reads it: the speed it shows, from
+// nothing up to the top of its scale, named by the gauge's caption.
+inline constexpr int kGaugeTopKmh = 250;
+int gaugeKmh(const Board& board);
+
 // A caption as it is read aloud: the spaces that pad or align it on the board
 // (ASCII and ideographic) collapsed to one and left off at both ends.
 std::string spokenText(std::string_view caption);

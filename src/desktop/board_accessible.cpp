@@ -17,15 +17,10 @@ namespace {
 // at the fastest rate, where a station stop shows four within a second.
 constexpr std::size_t kKeptNarrations = 16;
 
-// One text of the board: a label's caption as it is now, a narration as it was
-// shown, or the marker's place when no label is given.
-class BoardText final : public QAccessibleInterface {
+// A part of the board without children of its own, painted, not a widget.
+class BoardPart : public QAccessibleInterface {
 public:
-    BoardText(BoardWidget* board, BoardAccessible* parent, std::optional<LabelId> label,
-              std::optional<QString> narration = std::nullopt)
-        : board_(board), parent_(parent), label_(label), narration_(std::move(narration))
-    {
-    }
+    BoardPart(BoardWidget* board, BoardAccessible* parent) : board_(board), parent_(parent) {}
 
     bool isValid() const override { return board_ != nullptr; }
     QObject* object() const override { return nullptr; }
@@ -35,8 +30,30 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return narration_ ? QAccessible::Notification : QAccessible::StaticText; }
     void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QRect onScreen(LabelId label) const
+    {
+        const QRect local = board_->labelRect(label);
+        return local.isEmpty() ? QRect() : QRect(board_->mapToGlobal(local.topLeft()), local.size());
+    }
+
+    BoardWidget* board_;
+    BoardAccessible* parent_;
+};
+
+// One text of the board: a label's caption as it is now, a narration as it was
+// shown, or the marker's place when no label is given.
+class BoardText final : public BoardPart {
+public:
+    BoardText(BoardWidget* board, BoardAccessible* parent, std::optional<LabelId> label,
+              std::optional<QString> narration = std::nullopt)
+        : BoardPart(board, parent), label_(label), narration_(std::move(narration))
+    {
+    }
+
+    QAccessible::Role role() const override { return narration_ ? QAccessible::Notification : QAccessible::StaticText; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -58,18 +75,15 @@ public:
             return out;
         if (const auto naming = namingLabelOf(*label_); naming && (match & QAccessible::Label))
             out.append({parent_->textOf(*naming), QAccessible::Label});
-        if (const auto named = labelNamedBy(*label_); named && (match & QAccessible::Labelled))
+        if (const auto named = labelNamedBy(*label_); named && (match & QAccessible::Labelled)) {
             out.append({parent_->textOf(*named), QAccessible::Labelled});
+            if (named == roles::speedNumber)
+                out.append({parent_->gauge(), QAccessible::Labelled});
+        }
         return out;
     }
 
-    QRect rect() const override
-    {
-        const QRect local = board_->labelRect(label_.value_or(roles::trainMarker));
-        if (local.isEmpty())
-            return {};
-        return QRect(board_->mapToGlobal(local.topLeft()), local.size());
-    }
+    QRect rect() const override { return onScreen(label_.value_or(roles::trainMarker)); }
 
     QAccessible::State state() const override
     {
@@ -82,10 +96,46 @@ public:
     }
 
 private:
-    BoardWidget* board_;
-    BoardAccessible* parent_;
     std::optional<LabelId> label_;
     std::optional<QString> narration_;
+};
+
+// The speed gauge's bar: the speed it shows, named by the gauge's caption. It
+// tells of no change, as the speed changes every second; a screen reader reads
+// the value when it asks.
+class GaugeBar final : public BoardPart, public QAccessibleValueInterface {
+public:
+    using BoardPart::BoardPart;
+
+    QAccessible::Role role() const override { return QAccessible::ProgressBar; }
+    QString text(QAccessible::Text) const override { return {}; }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        if (!(match & QAccessible::Label))
+            return {};
+        return {{parent_->textOf(*namingLabelOf(roles::speedNumber)), QAccessible::Label}};
+    }
+
+    QRect rect() const override { return onScreen(roles::speedBar); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = !board_->isVisible();
+        return s;
+    }
+
+    QVariant currentValue() const override { return gaugeKmh(board_->model()); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return kGaugeTopKmh; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 10; }
 };
 
 }  // namespace
@@ -95,6 +145,7 @@ BoardAccessible::BoardAccessible(BoardWidget* board) : QAccessibleWidget(board, 
     for (LabelId label : readingOrder())
         texts_.push_back(label == roles::statusBoard ? nullptr : registered(new BoardText(board, this, label)));
     texts_.push_back(registered(new BoardText(board, this, std::nullopt)));
+    gauge_ = registered(new GaugeBar(board, this));
     showNarration(toQString(spokenText(board->model().label(roles::statusBoard).caption)), false);
     for (QAccessibleInterface* text : texts_)
         announced_.push_back(text->text(QAccessible::Name));
@@ -107,6 +158,7 @@ BoardAccessible::~BoardAccessible()
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(text));
     for (QAccessibleInterface* narration : narrations_)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(narration));
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(gauge_));
 }
 
 BoardWidget* BoardAccessible::board() const { return static_cast<BoardWidget*>(widget()); }
@@ -117,15 +169,18 @@ QAccessibleInterface* BoardAccessible::registered(QAccessibleInterface* text)
     return text;
 }
 
-int BoardAccessible::childCount() const { return static_cast<int>(texts_.size()) + kButtonCount; }
+int BoardAccessible::childCount() const { return static_cast<int>(texts_.size()) + 1 + kButtonCount; }
 
 QAccessibleInterface* BoardAccessible::child(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
-    if (index < static_cast<int>(texts_.size()))
+    const int texts = static_cast<int>(texts_.size());
+    if (index < texts)
         return texts_[index];
-    const int button = index - static_cast<int>(texts_.size());
+    if (index == texts)
+        return gauge_;
+    const int button = index - texts - 1;
     return QAccessible::queryAccessibleInterface(board()->button(static_cast<ButtonId>(button)));
 }
 

@@ -13,8 +13,8 @@ namespace orvenna::desktop {
 class BoardWidget;
 
 // The board as screen readers see it: every label with words as a static text
-// in reading order, then the train marker's place on the route map, then the
-// push buttons. The texts are not widgets, so they are interfaces of their own,
+// in reading order, then the train marker's place on the route map, the speed
+// gauge's bar, then the push buttons. The texts are not widgets, so they are interfaces of their own,
 // registered with Qt's accessibility for as long as the board's interface lives.
 //
 // The status board is a notification, one for each narration: a screen reader
@@ -34,6 +34,8 @@ public:
 
     // The interface that reads a label out, if one does.
     QAccessibleInterface* textOf(LabelId label) const;
+    // The speed gauge's bar.
+    QAccessibleInterface* gauge() const { return gauge_; }
 
     // Tells screen readers that a label's text, or the marker's place, changed;
     // a new narration is shown to them when `announceNarration` is on.
@@ -53,6 +55,7 @@ private:
 
     std::vector<QAccessibleInterface*> texts_;  // the labels' in reading order, then the marker's
     std::vector<QString> announced_;            // their names when last announced
+    QAccessibleInterface* gauge_;
     // The narrations last shown, newest last, kept a while for the screen
     // readers still to read; the newest is the status board's text in texts_.
     std::deque<QAccessibleInterface*> narrations_;

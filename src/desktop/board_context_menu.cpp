@@ -87,6 +87,12 @@ void BoardContextMenu::showLanguage(companion::Language language)
 
 QKeySequence BoardContextMenu::companionShortcut() { return QKeySequence(Qt::CTRL | Qt::Key_T); }
 
+void BoardContextMenu::chooseAnnouncing(bool on)
+{
+    announcingChosen_ = true;
+    announceNarration_->setChecked(on);
+}
+
 // A screen reader that starts or stops turns the switch with it.
 void BoardContextMenu::accessibilityActiveChanged(bool active)
 {

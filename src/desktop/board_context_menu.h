@@ -30,6 +30,8 @@ public:
     QAction& openCompanion() const { return *openCompanion_; }
     QAction& alwaysOnTop() const { return *alwaysOnTop_; }
     QAction& announceNarration() const { return *announceNarration_; }
+    // Sets the switch as the rider chose it, here or in an earlier run.
+    void chooseAnnouncing(bool on);
     QAction& language(companion::Language language) const { return *languages_[static_cast<std::size_t>(language)]; }
     QAction& restoreColours() const { return *restoreColours_; }
     QAction& howToUse() const { return *howToUse_; }

@@ -2,7 +2,9 @@
 
 #include <QFontDatabase>
 #include <QStringList>
-#include <cmath>
+
+#include "desktop/qt_geometry.h"
+#include "geometry/board_places.h"
 
 namespace orvenna::desktop {
 
@@ -36,37 +38,25 @@ const QStringList& chosenGothic()
     return chosen;
 }
 
-QFont gothic(int pixelSize, bool bold)
+QFont gothic(FontSize size)
 {
     QFont font;
     font.setFamilies(chosenGothic());
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
+    font.setPixelSize(size.pixels);
+    font.setBold(size.bold);
     return font;
-}
-
-int pointsToPixels(float points)
-{
-    return static_cast<int>(std::lround(points * 96.0f / 72.0f));
 }
 
 }  // namespace
 
 QFont defaultFont()
 {
-    return gothic(pointsToPixels(9.0f), false);
+    return gothic(defaultFontSize(kLogicalPixels));
 }
 
 QFont labelFont(const LabelDesign& label)
 {
-    if (!label.font)
-        return defaultFont();
-    return gothic(pointsToPixels(label.font->points), label.font->bold);
-}
-
-int linePitch(const QFont& font)
-{
-    return font.pixelSize();
+    return gothic(labelFontSize(label, kLogicalPixels));
 }
 
 }  // namespace orvenna::desktop

@@ -14,8 +14,4 @@ QFont defaultFont();
 // else the default.
 QFont labelFont(const LabelDesign& label);
 
-// The distance from one wrapped line of a caption to the next: the font's em,
-// as the narrow station labels expect.
-int linePitch(const QFont& font);
-
 }  // namespace orvenna::desktop

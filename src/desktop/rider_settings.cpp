@@ -85,6 +85,7 @@ void RiderSettings::applyBeforeShowing()
 void RiderSettings::applyAfterShowing()
 {
     keepSwitch(session_.boardMenu().alwaysOnTop(), Switch::AlwaysOnTop);
+    keepAnnouncing(session_.boardMenu());
     if (store_.settings().on(Switch::CompanionOpen))
         session_.companion().open(session_.window().boardWidget());
     connect(&session_.boardMenu().openCompanion(), &QAction::triggered, this,
@@ -107,6 +108,15 @@ void RiderSettings::keepSwitch(QAction& action, Switch which)
     action.setChecked(store_.settings().on(which));
     connect(&action, &QAction::toggled, this,
             [this, which](bool on) { store_.change([which, on](Settings& s) { s.set(which, on); }); });
+}
+
+// Kept only once the rider turns it: until then it follows the screen reader.
+void RiderSettings::keepAnnouncing(BoardContextMenu& menu)
+{
+    if (const std::optional<bool> chosen = store_.settings().announceNarration)
+        menu.chooseAnnouncing(*chosen);
+    connect(&menu.announceNarration(), &QAction::triggered, this,
+            [this](bool on) { store_.change([on](Settings& s) { s.announceNarration = on; }); });
 }
 
 void RiderSettings::colourCommandRan(MenuId command)

@@ -10,6 +10,7 @@ class QWidget;
 
 namespace orvenna::desktop {
 
+class BoardContextMenu;
 class CompanionWindow;
 class DesktopSession;
 
@@ -38,6 +39,7 @@ protected:
 
 private:
     void colourCommandRan(MenuId command);
+    void keepAnnouncing(BoardContextMenu& menu);
     void writePlaces();
 
     DesktopSession& session_;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kLanguageKey = "language";
 constexpr std::string_view kCustomColoursKey = "custom_colours";
+constexpr std::string_view kAnnounceNarrationKey = "announce_narration";
 // Far beyond any desktop, near enough that arithmetic on it cannot overflow.
 constexpr int kFarthestCoordinate = 1 << 20;
 
@@ -98,6 +99,8 @@ Settings readSettings(const SettingsText& text)
     for (std::size_t i = 0; i < kPlaceKeys.size(); ++i)
         if (const auto value = text.value(kPlaceKeys[i]))
             s.places[i] = parsePosition(*value);
+    if (const auto value = text.value(kAnnounceNarrationKey))
+        s.announceNarration = parseSwitch(*value);
     return s;
 }
 
@@ -118,6 +121,7 @@ void writeSettings(const Settings& settings, SettingsText& text)
     for (std::size_t i = 0; i < kPlaceKeys.size(); ++i)
         put(text, kPlaceKeys[i], settings.places[i],
             [](Position p) { return std::to_string(p.x) + "," + std::to_string(p.y); });
+    put(text, kAnnounceNarrationKey, settings.announceNarration, [](bool on) { return on ? "true" : "false"; });
 }
 
 }  // namespace orvenna::settings

@@ -39,6 +39,9 @@ struct Settings {
     std::optional<CustomColours> customColours;
     std::array<bool, kSwitchKeys.size()> switches{};
     std::array<std::optional<Position>, kPlaceKeys.size()> places;
+    // Whether new narrations are announced to screen readers; unset, the
+    // switch is on while a screen reader listens.
+    std::optional<bool> announceNarration;
 
     bool on(Switch s) const { return switches[static_cast<std::size_t>(s)]; }
     void set(Switch s, bool on) { switches[static_cast<std::size_t>(s)] = on; }

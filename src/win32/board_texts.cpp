@@ -4,7 +4,7 @@
 
 #include "board/control_roles.h"
 #include "board/reading_order.h"
-#include "board/route_map.h"
+#include "board/spoken_board.h"
 
 namespace orvenna::win32 {
 
@@ -33,8 +33,8 @@ LabelId labelOfBoardText(long child)
 std::string boardTextName(const Board& board, long child)
 {
     if (child == markerChild())
-        return markerPlace(board);
-    return board.label(labelOfBoardText(child)).caption;
+        return markerName(board);
+    return spokenText(board.label(labelOfBoardText(child)).caption);
 }
 
 bool boardTextShown(const Board& board, long child)

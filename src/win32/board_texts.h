@@ -14,8 +14,8 @@ long boardTextCount();
 std::optional<long> boardTextOf(LabelId label);
 // The label a child shows; the marker for the last child.
 LabelId labelOfBoardText(long child);
-// What a child says in the board's language: a label's caption, shown or not;
-// the marker's place, empty while it is hidden.
+// What a child says in the board's language: a label's caption as read aloud,
+// shown or not; the marker's name and place, empty while it is hidden.
 std::string boardTextName(const Board& board, long child);
 // Whether the child is on the board with something to say.
 bool boardTextShown(const Board& board, long child);

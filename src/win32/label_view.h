@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "board/board.h"
-#include "geometry/label_box.h"
+#include "geometry/label_layout.h"
 #include "win32/gdi_fonts.h"
 #include "win32/gdi_geometry.h"
 
 namespace orvenna::win32 {
 
-// One label as the window shows it: the state it was last given, its place in
-// pixels and its caption broken into lines, so that a paint only draws.
+// One label as the window shows it: the state it was last given and its
+// layout, so that a paint only draws.
 class LabelView {
 public:
     explicit LabelView(const LabelDesign& design) : design_(&design), shown_{} {}
@@ -31,24 +31,21 @@ public:
 
     // Where the label lies while it is visible, else an empty rectangle. An
     // auto-size label grows to hold its caption when that is larger than its design size.
-    RECT shownRect() const { return shown_.visible ? toRECT(box_.rect) : RECT{}; }
+    RECT shownRect() const { return shown_.visible ? toRECT(layout_.box.rect) : RECT{}; }
     void paint(HDC dc, GdiFonts& fonts) const;
 
     // The caption's lines as they are drawn, and the pixels added between their characters.
-    const std::vector<std::wstring>& lines() const { return lines_; }
+    const std::vector<CaptionLine<wchar_t>>& lines() const { return layout_.lines; }
     int characterExtra() const { return characterExtra_; }
 
 private:
-    void layOutWrapped(HDC measuring, const std::wstring& caption);
+    void takeBackEmboldening(HDC measuring, const std::wstring& caption, const PixelScale& scale);
 
     const LabelDesign* design_;
     LabelState shown_;
-    LabelBox box_;
-    std::vector<std::wstring> lines_;
-    int pitch_ = 0;
-    int characterExtra_ = 0;
     std::optional<std::wstring> sideways_;
-    PixelPoint sidewaysOrigin_;
+    LabelLayout<wchar_t> layout_;
+    int characterExtra_ = 0;
 };
 
 }  // namespace orvenna::win32

@@ -144,8 +144,16 @@ def names_and_relations(app):
     check(len(speed_caption) == 1, "the gauge has its caption")
     if speed_caption:
         named = label_for(speed_caption[0])
-        check(len(named) == 1 and labelled_by(named[0]) == [EXPECTED["speed"]],
-              "the speed's box is labelled by the gauge's caption")
+        check(sorted(n.getRole() for n in named) == sorted([pyatspi.ROLE_LABEL, pyatspi.ROLE_PROGRESS_BAR])
+              and all(labelled_by(n) == [EXPECTED["speed"]] for n in named),
+              "the speed's box and the gauge are labelled by the gauge's caption: %r"
+              % [(n.getRoleName(), n.name) for n in named])
+        gauges = [n for n in named if n.getRole() == pyatspi.ROLE_PROGRESS_BAR]
+        if gauges:
+            value = gauges[0].queryValue()
+            check((value.minimumValue, value.maximumValue) == (0, 250) and value.currentValue == 0,
+                  "the gauge reads the speed on its scale to 250 km/h, standing still before the departure: %r"
+                  % ((value.minimumValue, value.currentValue, value.maximumValue),))
 
 
 def announcements(app):

@@ -9,6 +9,8 @@
 #include "desktop/caption_picture.h"
 #include "desktop/fonts.h"
 #include "desktop/label_painter.h"
+#include "desktop/qt_geometry.h"
+#include "geometry/board_places.h"
 
 namespace orvenna::desktop {
 namespace {
@@ -26,7 +28,7 @@ QList<QGlyphRun> laidOut(const QString& text, LabelId label, int width)
     if (width < 0)
         layOutOneLine(layout);
     else
-        layOutWrapped(layout, width, Qt::AlignLeft, linePitch(font));
+        layOutWrapped(layout, width, Qt::AlignLeft, linePitch(design(label), kLogicalPixels));
     return layout.glyphRuns();
 }
 

@@ -17,6 +17,7 @@
 #include "desktop/main_window.h"
 #include "desktop/qt_geometry.h"
 #include "desktop/qt_text.h"
+#include "geometry/board_places.h"
 #include "geometry/label_box.h"
 #include "language/translator.h"
 #include "quiet_session.h"
@@ -44,7 +45,7 @@ std::optional<std::string> misfit(const QString& text, const LabelDesign& d)
 {
     const QFont font = labelFont(d);
     const QRect inside = insideOf(d);
-    const int pitch = linePitch(font);
+    const int pitch = linePitch(d, kLogicalPixels);
     QTextLayout layout(text, font);
     layOutWrapped(layout, inside.width(), Qt::AlignLeft, pitch);
     const int room = std::max(1, (inside.height() + pitch - QFontMetrics(font).height()) / pitch);

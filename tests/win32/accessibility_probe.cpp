@@ -38,7 +38,7 @@ const Expected kExpected[] = {
      "時間",
      {"東京", "新横浜", "小田原", "熱海", "三島", "新富士", "静岡", "掛川", "浜松", "豊橋", "三河安城", "名古屋",
       "岐阜羽島", "米原", "京都", "新大阪"},
-     "新横浜と小田原の間",
+     "列車：新横浜と小田原の間",
      {"終了", "クリックして選択", "春の景色", "いつもの景色", "秋の景色"}},
     {"en",
      "Kodama 405 Shin-Osaka",
@@ -46,12 +46,13 @@ const Expected kExpected[] = {
      "Time",
      {"Tokyo", "Shin-Yokohama", "Odawara", "Atami", "Mishima", "Shin-Fuji", "Shizuoka", "Kakegawa", "Hamamatsu",
       "Toyohashi", "Mikawa-Anjo", "Nagoya", "Gifu-Hashima", "Maibara", "Kyoto", "Shin-Osaka"},
-     "between Shin-Yokohama and Odawara",
+     "Train: between Shin-Yokohama and Odawara",
      {"Quit", "Choose a train", "Spring view", "Usual view", "Autumn view"}},
 };
 
 // The board's children: header (2), clock (2), status board, 16 stations,
 // gauge (10), the marker, then the 5 buttons.
+constexpr long kClock = 4;
 constexpr long kStatusBoard = 5;
 constexpr long kFirstStation = 6;
 constexpr long kMarker = 32;
@@ -219,10 +220,15 @@ int readBoard(IAccessible* board, HWND window, const Expected& e, const Platform
 
 HWND eventWindow = nullptr;
 std::vector<std::string> narrations;  // as read on each announcement of the status board
+int clockTicksTold = 0;
 
 void CALLBACK onEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG childId, DWORD, DWORD)
 {
-    if (event != EVENT_OBJECT_NAMECHANGE || window != eventWindow || object != OBJID_CLIENT || childId != kStatusBoard)
+    if (event != EVENT_OBJECT_NAMECHANGE || window != eventWindow || object != OBJID_CLIENT)
+        return;
+    if (childId == kClock)
+        ++clockTicksTold;
+    if (childId != kStatusBoard)
         return;
     IAccessible* source = nullptr;
     VARIANT which;
@@ -234,9 +240,24 @@ void CALLBACK onEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG
     source->Release();
 }
 
-// Two announcements of the status board, each read as a new text of its own.
+// Whether this system's UI Automation can raise the notification that the
+// window raises with each narration besides the name change.
+void reportNotifications()
+{
+    HMODULE automation = LoadLibraryW(L"uiautomationcore.dll");
+    const bool notifies = automation != nullptr && GetProcAddress(automation, "UiaRaiseNotificationEvent") != nullptr;
+    if (!notifies)
+        std::printf("not checked here: the UI Automation notification of each narration "
+                    "(no UiaRaiseNotificationEvent in this uiautomationcore)\n");
+    if (automation != nullptr)
+        FreeLibrary(automation);
+}
+
+// Two announcements of the status board, each read as a new text of its own,
+// and none of the clock, whose text changes every second.
 int awaitAnnouncements(HWND board)
 {
+    reportNotifications();
     eventWindow = board;
     DWORD process = 0;
     GetWindowThreadProcessId(board, &process);
@@ -262,6 +283,8 @@ int awaitAnnouncements(HWND board)
             return fail("an announcement of an empty status board");
     if (narrations.front() == narrations.back())
         return fail("announcements without a new narration");
+    if (clockTicksTold != 0)
+        return fail("the clock told of " + std::to_string(clockTicksTold) + " ticks");
     return 0;
 }
 

@@ -55,7 +55,9 @@ std::string misfit(HDC dc, win32::GdiFonts& fonts, const PixelScale& scale, cons
 {
     win32::LabelView view(d);
     view.follow(atDesign(d, text), dc, fonts, scale);
-    const std::vector<std::wstring>& lines = view.lines();
+    std::vector<std::wstring> lines;
+    for (const CaptionLine<wchar_t>& line : view.lines())
+        lines.push_back(line.text);
     const RECT inside = insideOf(d, scale);
     SelectObject(dc, fonts.labelFont(d));
     TEXTMETRICW metrics{};
