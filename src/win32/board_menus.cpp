@@ -122,19 +122,34 @@ bool BoardMenus::apply()
     return barChanged;
 }
 
-std::optional<MenuId> BoardMenus::trackPopUp(MenuId top, HWND owner)
+void BoardMenus::showLanguage()
+{
+    shown_.reset();
+    apply();
+}
+
+void BoardMenus::check(MenuId id, bool checked)
+{
+    CheckMenuItem(bar_, identifierOf(id), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+std::optional<MenuId> BoardMenus::trackPopUp(MenuId top, HWND owner, POINT at)
 {
     HMENU copy = CreatePopupMenu();
     fillDropDown(copy, top);
-    POINT at;
-    GetCursorPos(&at);
+    const UINT chosen = trackMenu(copy, owner, at);
+    DestroyMenu(copy);
+    return commandOf(chosen);
+}
+
+UINT trackMenu(HMENU menu, HWND owner, POINT at)
+{
     // A pop-up menu closes on a click elsewhere only while its owner is in the foreground.
     SetForegroundWindow(owner);
     const UINT chosen = static_cast<UINT>(
-        TrackPopupMenu(copy, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, 0, owner, nullptr));
+        TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, 0, owner, nullptr));
     PostMessageW(owner, WM_NULL, 0, 0);
-    DestroyMenu(copy);
-    return commandOf(chosen);
+    return chosen;
 }
 
 }  // namespace orvenna::win32

@@ -20,11 +20,9 @@ bool isEmpty(const RECT& r)
 BoardPainter::BoardPainter(const Board& board, int dpi) : board_(board)
 {
     bottomFirst_ = bottomFirst();
-    for (int i = 0; i < kLabelCount; ++i) {
+    for (int i = 0; i < kLabelCount; ++i)
         labels_.emplace_back(labelDesigns()[i]);
-        if (const std::optional<std::string> sideways = sidewaysCaption(board, static_cast<LabelId>(i)))
-            labels_.back().showSideways(widen(*sideways));
-    }
+    showMapStations();
     HDC screen = GetDC(nullptr);
     picture_ = CreateCompatibleDC(screen);
     ReleaseDC(nullptr, screen);
@@ -42,6 +40,20 @@ SIZE BoardPainter::clientSize() const
 {
     const PixelSize size = orvenna::clientSize(scale_);
     return SIZE{size.width, size.height};
+}
+
+void BoardPainter::showMapStations()
+{
+    for (int i = 0; i < kLabelCount; ++i) {
+        const std::optional<std::string> sideways = sidewaysCaption(board_, static_cast<LabelId>(i));
+        labels_[i].showSideways(sideways ? std::optional(widen(*sideways)) : std::nullopt);
+    }
+}
+
+void BoardPainter::showLanguage()
+{
+    showMapStations();
+    setDpi(scale_.dpi);
 }
 
 void BoardPainter::setDpi(int dpi)

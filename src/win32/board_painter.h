@@ -31,6 +31,8 @@ public:
 
     // Starts over at a new dpi: fonts, places and the whole picture.
     void setDpi(int dpi);
+    // Lays the board out again in its language, after a switch.
+    void showLanguage();
     // Takes the changed controls' present state and redraws the picture where
     // they were and where they are now; returns those rectangles.
     std::vector<RECT> follow(const std::vector<ControlRef>& changed);
@@ -45,6 +47,8 @@ private:
     void redraw(const RECT& area);
     void paintLine(LineId line) const;
     void makePicture();
+    // The route map's station names turned where the language needs it.
+    void showMapStations();
 
     const Board& board_;
     PixelScale scale_;

@@ -8,6 +8,10 @@
 
 #include "board/button_help.h"
 #include "board/route_map.h"
+#include "companion/companion_texts.h"
+#include "companion/help_texts.h"
+#include "extras/colour_settings.h"
+#include "extras/departure_chime.h"
 #include "geometry/board_places.h"
 #include "win32/train_icon.h"
 #include "win32/wide_text.h"
@@ -31,13 +35,14 @@ void warnOnStderr(std::string_view text)
 
 }  // namespace
 
-BoardWindow::BoardWindow(const Options& options)
+BoardWindow::BoardWindow(const Options& options, settings::SettingsStore store)
     : pace_(counter_, options.rate, warnOnStderr),
       localClock_(options.clockStart, options.rate, pace_.clock()),
       random_(std::random_device{}()),
       platform_{pace_.clock(), localClock_, random_, sound_, colourDialog_, messageBox_, *this},
       form_(platform_, allHandlers(), options.language),
-      train_(options.train)
+      train_(options.train),
+      store_(std::move(store))
 {
     if (options.traceFile) {
         traceFile_.open(*options.traceFile, std::ios::binary);
@@ -128,7 +133,15 @@ void BoardWindow::createTooltip()
     GetClientRect(window_, &tool.rect);
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     // A button that says what it does, the scenery buttons without a caption among them.
+    showButtonTexts(TTM_ADDTOOLW);
+}
+
+// Each button's caption and tooltip in the board's language: the tooltips
+// added with TTM_ADDTOOLW, changed with TTM_UPDATETIPTEXTW.
+void BoardWindow::showButtonTexts(UINT tooltipMessage)
+{
     for (int i = 0; i < kButtonCount; ++i) {
+        SetWindowTextW(buttons_[i], widen(form_.translator().shown(buttonDesigns()[i].caption)).c_str());
         const std::string_view help = buttonHelp(static_cast<ButtonId>(i)).tooltip;
         if (help.empty())
             continue;
@@ -139,7 +152,7 @@ void BoardWindow::createTooltip()
         button.hwnd = window_;
         button.uId = reinterpret_cast<UINT_PTR>(buttons_[i]);
         button.lpszText = text.data();
-        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&button));
+        SendMessageW(tooltip_, tooltipMessage, 0, reinterpret_cast<LPARAM>(&button));
     }
 }
 
@@ -192,6 +205,7 @@ void BoardWindow::open()
         if (train_)
             form_.chooseMenu(*train_);
     }));
+    applySettings();
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
     focused_ = buttons_[index(formDesign().initialFocus)];
@@ -213,8 +227,15 @@ int BoardWindow::run()
 
 // Enter clicks the focused button, as Space does; Tab and Shift+Tab go from
 // button to button in tab order, which is not the buttons' stacking order.
+// The menu key and Shift+F10 open the board's context menu at the focused button.
 bool BoardWindow::translateKey(MSG& message)
 {
+    const bool shiftF10 = message.wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0;
+    if ((message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) &&
+        (message.wParam == VK_APPS || shiftF10)) {
+        showContextMenu(POINT{-1, -1});
+        return true;
+    }
     if (message.message != WM_KEYDOWN || (message.wParam != VK_RETURN && message.wParam != VK_TAB))
         return false;
     const auto focused = std::find(buttons_.begin(), buttons_.end(), GetFocus());
@@ -327,6 +348,134 @@ void BoardWindow::endProgram()
     PostQuitMessage(0);
 }
 
+POINT BoardWindow::popUpPlace() const
+{
+    POINT mouse;
+    GetCursorPos(&mouse);
+    HWND focus = GetFocus();
+    if (std::find(buttons_.begin(), buttons_.end(), focus) == buttons_.end())
+        return mouse;
+    RECT button;
+    GetWindowRect(focus, &button);
+    return PtInRect(&button, mouse) ? mouse : POINT{button.left, button.bottom + 1};
+}
+
+// At the point of a click; from the keyboard (-1, -1) at the focused button.
+void BoardWindow::showContextMenu(POINT at)
+{
+    if (ending_)
+        return;
+    if (at.x == -1 && at.y == -1) {
+        RECT anchor;
+        HWND focus = GetFocus();
+        GetWindowRect(std::find(buttons_.begin(), buttons_.end(), focus) != buttons_.end() ? focus : window_, &anchor);
+        at = POINT{(anchor.left + anchor.right) / 2, (anchor.top + anchor.bottom) / 2};
+    }
+    HWND focus = GetFocus();
+    const std::optional<ContextCommand> chosen = trackContextMenu(window_, at, {form_.translator().language(), onTop_});
+    // The keyboard goes on from the button it was on.
+    if (std::find(buttons_.begin(), buttons_.end(), focus) != buttons_.end())
+        SetFocus(focus);
+    if (chosen)
+        run(*chosen);
+}
+
+void BoardWindow::run(ContextCommand command)
+{
+    using settings::Settings;
+    const language::Language language = form_.translator().language();
+    switch (command) {
+    case ContextCommand::AlwaysOnTop:
+        keepOnTop(!onTop_);
+        store_.change([this](Settings& s) { s.set(settings::Switch::AlwaysOnTop, onTop_); });
+        break;
+    case ContextCommand::Japanese:
+    case ContextCommand::English: {
+        const language::Language chosen =
+            command == ContextCommand::English ? language::Language::English : language::Language::Japanese;
+        setLanguage(chosen);
+        store_.change([chosen](Settings& s) { s.language = chosen; });
+        break;
+    }
+    case ContextCommand::RestoreColours:
+        deliver([this] { extras::restoreDesignColours(form_); });
+        store_.change([](Settings& s) { s.colours = {}; });
+        break;
+    case ContextCommand::HowToUse:
+        MessageBoxW(window_, widen(companion::howToUseText(language)).c_str(),
+                    widen(companion::captions(language).howToUse).c_str(), MB_OK | MB_ICONINFORMATION);
+        break;
+    case ContextCommand::About: {
+        const std::string file = store_.file().empty() ? std::string() : narrow(store_.file().wstring());
+        MessageBoxW(window_, widen(companion::aboutText(language, {file, narrow(programFolder())})).c_str(),
+                    widen(companion::captions(language).about).c_str(), MB_OK | MB_ICONINFORMATION);
+        break;
+    }
+    }
+}
+
+void BoardWindow::setLanguage(language::Language language)
+{
+    if (language == form_.translator().language())
+        return;
+    deliver([this, language] { form_.setLanguage(language); });
+    menus_->showLanguage();
+    DrawMenuBar(window_);
+    painter_->showLanguage();
+    // The painter made its fonts again: the buttons and the tooltip take the new ones.
+    fitToDpi(painter_->scale().dpi, nullptr);
+    showButtonTexts(TTM_UPDATETIPTEXTW);
+    buttonNames_ = std::make_unique<ButtonNames>(buttons_, form_.translator());
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+// Through the window's place in the Z order, as the system keeps a topmost window.
+void BoardWindow::keepOnTop(bool on)
+{
+    onTop_ = on;
+    SetWindowPos(window_, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// The rider's settings in force: the colours, the window's place where it
+// lies on a monitor, always on top; the dialog's custom colours kept.
+void BoardWindow::applySettings()
+{
+    const settings::Settings& kept = store_.settings();
+    deliver([this, &kept] {
+        for (std::size_t i = 0; i < extras::kColourCommandCount; ++i)
+            if (kept.colours[i])
+                extras::applyColour(form_, extras::kColourCommands[i], *kept.colours[i]);
+    });
+    if (const auto& at = kept.place(settings::Place::Board)) {
+        const RECT grip{at->x, at->y, at->x + 64, at->y + 16};
+        if (MonitorFromRect(&grip, MONITOR_DEFAULTTONULL) != nullptr)
+            SetWindowPos(window_, nullptr, at->x, at->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (kept.on(settings::Switch::AlwaysOnTop))
+        keepOnTop(true);
+    colourDialog_.keepCustomColours(kept.customColours, [this](const settings::CustomColours& colours) {
+        store_.change([&colours](settings::Settings& s) { s.customColours = colours; });
+    });
+    colourDialog_.whenChosen([this] { colourChosen_ = true; });
+}
+
+void BoardWindow::colourCommandRan(MenuId command)
+{
+    const extras::ColourCommand* colour = extras::colourCommand(command);
+    if (colour == nullptr || !std::exchange(colourChosen_, false))
+        return;
+    const auto i = static_cast<std::size_t>(colour - extras::kColourCommands.data());
+    const Colour now = extras::colourOf(form_.board(), *colour);
+    store_.change([i, now](settings::Settings& s) { s.colours[i] = now; });
+}
+
+void BoardWindow::keepPosition()
+{
+    RECT frame;
+    GetWindowRect(window_, &frame);
+    store_.change([&frame](settings::Settings& s) { s.setPlace(settings::Place::Board, {frame.left, frame.top}); });
+}
+
 LRESULT CALLBACK BoardWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
@@ -360,18 +509,33 @@ LRESULT BoardWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
                 deliver([this, id] { form_.clickButton(static_cast<ButtonId>(id - kFirstButton)); });
         } else if (const std::optional<MenuId> menu = BoardMenus::commandOf(id)) {
             deliver([this, menu] { form_.chooseMenu(*menu); });
+            colourCommandRan(*menu);
+        } else if (id >= static_cast<UINT>(ContextCommand::AlwaysOnTop) && id <= static_cast<UINT>(ContextCommand::About)) {
+            // The context menu's commands, for programs that drive the window as a rider would.
+            run(static_cast<ContextCommand>(id));
         }
         return 0;
     }
     case WM_INITMENUPOPUP:
         if (!HIWORD(lParam))
-            if (const std::optional<MenuId> top = menus_->barMenuOf(reinterpret_cast<HMENU>(wParam)))
+            if (const std::optional<MenuId> top = menus_->barMenuOf(reinterpret_cast<HMENU>(wParam))) {
                 deliver([this, top] { form_.chooseMenu(*top); });
+                const MenuId inForce = extras::chimeCommandInForce(form_.state());
+                for (MenuId command : {MenuId::mnsign, MenuId::mnnosign})
+                    menus_->check(command, command == inForce);
+            }
         return 0;
     case kPopUpMessage:
         if (!ending_)
-            if (const std::optional<MenuId> chosen = menus_->trackPopUp(static_cast<MenuId>(wParam), window_))
+            if (const std::optional<MenuId> chosen =
+                    menus_->trackPopUp(static_cast<MenuId>(wParam), window_, popUpPlace()))
                 deliver([this, chosen] { form_.chooseMenu(*chosen); });
+        return 0;
+    case WM_CONTEXTMENU:
+        showContextMenu(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_EXITSIZEMOVE:
+        keepPosition();
         return 0;
     case WM_LBUTTONDOWN:
         pressed_ = true;

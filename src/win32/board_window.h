@@ -11,9 +11,11 @@
 
 #include "all_handlers.h"
 #include "board/form.h"
+#include "settings/settings_store.h"
 #include "trace/trace_writer.h"
 #include "wall_clock/wall_clock_driver.h"
 #include "win32/board_accessible.h"
+#include "win32/board_context_menu.h"
 #include "win32/board_menus.h"
 #include "win32/board_painter.h"
 #include "win32/button_names.h"
@@ -32,7 +34,9 @@ class BoardWindow final : private platform::Shell {
 public:
     static constexpr const wchar_t* kClassName = L"OrvennaBoard";
 
-    explicit BoardWindow(const Options& options);
+    // The settings are those of the store, which the window writes as the
+    // rider changes them; without one they live for this run only.
+    explicit BoardWindow(const Options& options, settings::SettingsStore store = {});
     ~BoardWindow() override;
 
     // Opens the form and shows the window with the focus on its first button.
@@ -40,6 +44,8 @@ public:
     // Opens the window and runs until the program ends; returns the exit status.
     int run();
     HWND handle() const { return window_; }
+    const Form& form() const { return form_; }
+    const settings::SettingsStore& settings() const { return store_; }
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -48,6 +54,7 @@ private:
     void createWindow();
     void createButtons();
     void createTooltip();
+    void showButtonTexts(UINT tooltipMessage);
     void fitToDpi(int dpi, const RECT* suggested);
     void layOutButtons();
     bool translateKey(MSG& message);
@@ -60,6 +67,16 @@ private:
     LRESULT accessibleObject(WPARAM wParam, LPARAM lParam);
     void leaveScreenReaders();
     std::optional<LabelId> labelUnderCursor() const;
+    // Where a pop-up opens: at the mouse after a click, below the focused
+    // button when it was pressed from the keyboard.
+    POINT popUpPlace() const;
+    void showContextMenu(POINT at);
+    void run(ContextCommand command);
+    void setLanguage(language::Language language);
+    void keepOnTop(bool on);
+    void applySettings();
+    void colourCommandRan(MenuId command);
+    void keepPosition();
 
     void popUpMenu(MenuId menu) override;
     void endProgram() override;
@@ -92,6 +109,9 @@ private:
     std::array<HICON, 2> icons_{};
     bool pressed_ = false;
     bool ending_ = false;
+    settings::SettingsStore store_;
+    bool onTop_ = false;
+    bool colourChosen_ = false;
 };
 
 }  // namespace orvenna::win32

@@ -22,7 +22,7 @@ public:
     // Shows this text in place of the caption, in one line turned a quarter
     // clockwise so that it reads top to bottom: a station's name on the route map
     // where its language is not written vertically.
-    void showSideways(std::wstring text) { sideways_ = std::move(text); }
+    void showSideways(std::optional<std::wstring> text) { sideways_ = std::move(text); }
 
     // Takes the label's present state; false when it looks the same as before.
     bool follow(const LabelState& state, HDC measuring, GdiFonts& fonts, const PixelScale& scale);

@@ -26,19 +26,32 @@ COLORREF toColorRef(Colour colour)
     return colour.isSystem() ? GetSysColor(systemIndexOf(colour.role())) : colour.bbggrr();
 }
 
-std::optional<Colour> WindowsColourDialog::choose(const std::array<Colour, 16>& customColours)
+std::optional<Colour> WindowsColourDialog::choose(const CustomColours& customColours)
 {
+    const CustomColours& offered = kept_ ? *kept_ : customColours;
     COLORREF custom[16];
-    for (std::size_t i = 0; i < customColours.size(); ++i)
-        custom[i] = toColorRef(customColours[i]);
+    for (std::size_t i = 0; i < offered.size(); ++i)
+        custom[i] = toColorRef(offered[i]);
     CHOOSECOLORW request{};
     request.lStructSize = sizeof request;
     request.hwndOwner = owner_;
     request.rgbResult = RGB(255, 255, 255);
     request.lpCustColors = custom;
     request.Flags = CC_FULLOPEN;
-    if (!ChooseColorW(&request))
+    const bool chosen = ChooseColorW(&request);
+    if (customColoursChanged_) {
+        CustomColours now;
+        for (std::size_t i = 0; i < now.size(); ++i)
+            now[i] = Colour::rgb(custom[i]);
+        if (now != offered) {
+            kept_ = now;
+            customColoursChanged_(now);
+        }
+    }
+    if (!chosen)
         return std::nullopt;
+    if (chosen_)
+        chosen_();
     return Colour::rgb(request.rgbResult);
 }
 

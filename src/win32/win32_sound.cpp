@@ -11,7 +11,7 @@
 namespace orvenna::win32 {
 
 namespace {
-std::wstring programFolder()
+std::wstring executableFolder()
 {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
@@ -26,9 +26,15 @@ std::wstring programFolder()
 }
 }  // namespace
 
+const std::wstring& programFolder()
+{
+    static const std::wstring folder = executableFolder();
+    return folder;
+}
+
 void WindowsSoundPlayer::playAsync(std::string_view fileName)
 {
-    static const std::wstring folder = programFolder();
+    const std::wstring& folder = programFolder();
     // Without SND_NODEFAULT the system plays its default sound when the file cannot be.
     PlaySoundW((folder + L"\\" + widen(fileName)).c_str(), nullptr, SND_ASYNC | SND_FILENAME);
 }

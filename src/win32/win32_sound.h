@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/sound_player.h"
 
 namespace orvenna::win32 {
@@ -10,5 +12,8 @@ class WindowsSoundPlayer final : public platform::SoundPlayer {
 public:
     void playAsync(std::string_view fileName) override;
 };
+
+// The folder of the executable, where its wave files lie.
+const std::wstring& programFolder();
 
 }  // namespace orvenna::win32

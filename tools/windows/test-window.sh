@@ -70,6 +70,9 @@ for lang in ja en; do
     check "window check, --lang $lang" sh -c 'wine "$1/orvenna-window-check.exe" --lang "$2" 2>/dev/null' - "$windows" "$lang"
 done
 
+echo "Languages, the language switch, the chime mark, the settings and the keyboard's pop-up"
+check "settings check" sh -c 'wine "$1/orvenna-settings-check.exe" 2>/dev/null' - "$windows"
+
 echo "In English at 07:40 with the Kodama 405"
 wine "$windows/orvenna.exe" --lang en --clock 07:40 --train 405 --trace "$work/english.jsonl" 2>/dev/null &
 board=$!
