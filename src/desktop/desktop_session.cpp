@@ -115,6 +115,9 @@ CompanionWindow& DesktopSession::companion()
         // A train chosen in the companion is the same menu command as on the board.
         QObject::connect(companion_, &CompanionWindow::trainChosen, driver_.get(), &FormDriver::chooseMenu);
         QObject::connect(companion_, &CompanionWindow::trainChosen, companion_, &CompanionWindow::refresh);
+        // Always on top keeps both windows on top.
+        companion_->keepOnTop(boardMenu_->alwaysOnTop().isChecked());
+        QObject::connect(&boardMenu_->alwaysOnTop(), &QAction::toggled, companion_, &CompanionWindow::keepOnTop);
         if (rider_)
             rider_->watch(*companion_);
     }
