@@ -95,3 +95,22 @@ test('after one visit the page opens with the network cut', async () => {
         await browser.context.setOffline(false);
     }
 });
+
+test('the live region receives each text of the status board once', async () => {
+    const page = await browser.open('?clock=07:08&rate=60&train=405&lang=ja');
+    await page.evaluate(() => {
+        window.said = [];
+        new MutationObserver((changes) => {
+            for (const change of changes)
+                for (const node of change.addedNodes)
+                    window.said.push(node.textContent);
+        }).observe(document.getElementById('narration'), { childList: true });
+    });
+    // At sixty times the speed the train leaves at 7:10 within a few seconds.
+    await page.waitForFunction(() => window.said.length >= 2, null, { timeout: 60000 });
+    const [said, log] = await page.evaluate(() => [window.said, window.orvenna.narrations()]);
+    const spoken = log.slice(log.length - said.length);
+    assert.deepEqual(said, spoken);
+    assert.equal(new Set(said.map((text, i) => `${i}:${text}`)).size, said.length);
+    assert.equal(await page.locator('#narration').getAttribute('role'), 'status');
+});
