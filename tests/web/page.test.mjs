@@ -114,3 +114,23 @@ test('the live region receives each text of the status board once', async () => 
     assert.equal(new Set(said.map((text, i) => `${i}:${text}`)).size, said.length);
     assert.equal(await page.locator('#narration').getAttribute('role'), 'status');
 });
+
+test('a colour chosen in the colour dialog colours the board, the clock going on meanwhile', async () => {
+    const kColours = 19;
+    const kBoardColour = 26;  // bodymnu, under the colours' menu
+    const page = await browser.open('?clock=07:05&rate=60&train=405&lang=en');
+    const before = await clockShown(page);
+    await chooseFromMenuBar(page, kColours, kBoardColour);
+    const dialog = page.locator('#colour-dialog');
+    await dialog.waitFor({ state: 'visible' });
+    assert.equal(await page.locator('#custom-colours button').count(), 16);
+    await page.waitForFunction((shown) => window.orvenna.state().labels.some(
+        (l) => l.visible && /^\d\d:\d\d:\d\d$/.test(l.caption) && l.caption !== shown), before);
+    const backs = async () => (await page.evaluate(() => window.orvenna.state().labels)).map((l) => l.back);
+    assert.ok(!(await backs()).includes('0x563412'));
+    await page.locator('#colour-value').fill('#123456');
+    await dialog.getByRole('button', { name: 'OK' }).click();
+    await page.waitForFunction(() => window.orvenna.pending() === 0);
+    // The colour is kept blue byte first.
+    assert.ok((await backs()).includes('0x563412'));
+});
