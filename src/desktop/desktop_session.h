@@ -7,13 +7,15 @@
 #include "board/form.h"
 #include "companion/narration_log.h"
 #include "desktop/desktop_clock.h"
-#include "desktop/options.h"
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_sound_player.h"
+#include "options/window_options.h"
 #include "settings/settings_store.h"
 #include "wall_clock/wall_clock_driver.h"
 
 namespace orvenna::desktop {
+
+using Options = options::WindowOptions;
 
 class BoardContextMenu;
 class CompanionWindow;

@@ -2,73 +2,87 @@
 
 #include "win32/windows_api.h"
 
-#include <shellapi.h>
-
+#include <cerrno>
 #include <exception>
 #include <string>
-#include <vector>
 
-#include "program_version.h"
+#include "options/exit_status.h"
+#include "options/lost_output.h"
+#include "options/program_arguments.h"
+#include "options/window_options.h"
 #include "win32/board_window.h"
-#include "win32/command_options.h"
 #include "win32/wide_text.h"
 
 namespace {
 
+using namespace orvenna;
 using namespace orvenna::win32;
-
-constexpr int kUsageError = 2;
-
-std::vector<std::string> arguments()
-{
-    int count = 0;
-    LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::vector<std::string> result;
-    for (int i = 1; i < count; ++i)
-        result.push_back(narrow(words[i]));
-    LocalFree(words);
-    return result;
-}
 
 // A window program has no console of its own: the text goes to the standard
 // stream it was started with, else to the console of the program that started
-// it, else into a message box.
-void tell(DWORD stream, const std::string& text)
+// it, else into a message box. Returns false when the stream is there but the
+// text could not be written to it (a full disk, a closed pipe).
+bool tell(DWORD stream, const std::string& text)
 {
     HANDLE out = GetStdHandle(stream);
     if (out == nullptr || out == INVALID_HANDLE_VALUE) {
         if (AttachConsole(ATTACH_PARENT_PROCESS))
             out = GetStdHandle(stream);
     }
+    if (out == nullptr || out == INVALID_HANDLE_VALUE) {
+        MessageBoxW(nullptr, widen(text).c_str(), L"orvenna", MB_OK | (stream == STD_ERROR_HANDLE ? MB_ICONERROR : 0));
+        return true;
+    }
     DWORD written = 0;
-    if (out != nullptr && out != INVALID_HANDLE_VALUE &&
-        WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr))
-        return;
-    MessageBoxW(nullptr, widen(text).c_str(), L"orvenna", MB_OK | (stream == STD_ERROR_HANDLE ? MB_ICONERROR : 0));
+    return WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) && written == text.size();
+}
+
+// The reason of a failed write as the C library would give it.
+int errorNumber(DWORD error)
+{
+    switch (error) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA: return EPIPE;
+    case ERROR_INVALID_HANDLE: return EBADF;
+    default: return 0;
+    }
+}
+
+// --help or --version: 0, or 1 with a line on stderr when the text was lost.
+int print(const std::string& text)
+{
+    if (tell(STD_OUTPUT_HANDLE, text))
+        return options::kSuccess;
+    const std::string lost = options::lostOutputMessage(options::kStandardOutput, errorNumber(GetLastError()));
+    tell(STD_ERROR_HANDLE, std::string(options::kWindowProgram) + ": " + lost + "\n");
+    return options::kLostOutput;
 }
 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
-    const ParsedOptions parsed = parseOptions(arguments());
-    if (std::holds_alternative<ShowVersion>(parsed)) {
-        tell(STD_OUTPUT_HANDLE, std::string("orvenna ") + orvenna::kProgramVersion + "\n");
-        return 0;
+    const std::string program(options::kWindowProgram);
+    const options::WindowCommandLine parsed = options::parseWindowCommandLine(options::programArguments(0, nullptr));
+    if (parsed.complaint) {
+        tell(STD_ERROR_HANDLE, options::usageMessage(program, *parsed.complaint));
+        return options::kBadUsage;
     }
-    if (std::holds_alternative<ShowHelp>(parsed)) {
-        tell(STD_OUTPUT_HANDLE, kUsage);
-        return 0;
-    }
-    if (const auto* error = std::get_if<OptionError>(&parsed)) {
-        tell(STD_ERROR_HANDLE, "orvenna: " + error->message + "\n" + kUsage);
-        return kUsageError;
-    }
+    if (parsed.request == options::Request::Help)
+        return print(options::windowHelp());
+    if (parsed.request == options::Request::Version)
+        return print(options::windowVersion());
     try {
-        BoardWindow window(std::get<Options>(parsed));
+        BoardWindow window(parsed.options);
+        if (!window.traceRefusal().empty()) {
+            tell(STD_ERROR_HANDLE, program + ": " + window.traceRefusal() + "\n");
+            return options::kBadUsage;
+        }
         return window.run();
     } catch (const std::exception& e) {
-        tell(STD_ERROR_HANDLE, std::string("orvenna: ") + e.what() + "\n");
-        return 1;
+        tell(STD_ERROR_HANDLE, program + ": " + e.what() + "\n");
+        return options::kLostOutput;
     }
 }
