@@ -134,3 +134,28 @@ test('a colour chosen in the colour dialog colours the board, the clock going on
     // The colour is kept blue byte first.
     assert.ok((await backs()).includes('0x563412'));
 });
+
+test("the keyboard reaches the menus and then the board's buttons in their tab order", async () => {
+    const page = await browser.open('?clock=07:05&lang=en');
+    const focused = () => page.evaluate(() => {
+        const e = document.activeElement;
+        return { bar: e.parentElement?.id === 'menu-bar', board: e.parentElement?.id === 'board',
+            name: e.getAttribute('aria-label') ?? e.textContent };
+    });
+    const names = (await page.evaluate(() => window.orvenna.design().buttons)).map((b) => b.name);
+    const reached = [];
+    for (let i = 0; i < 30 && reached.filter((f) => f.board).length < names.length; ++i) {
+        await page.keyboard.press('Tab');
+        reached.push(await focused());
+    }
+    const firstButton = reached.findIndex((f) => f.board);
+    assert.ok(reached.slice(0, firstButton).some((f) => f.bar));
+    assert.deepEqual(reached.slice(firstButton).map((f) => f.name), names);
+    // Enter on a menu of the bar opens it; Escape closes it again.
+    await page.locator('#menu-bar > button').first().focus();
+    await page.keyboard.press('Enter');
+    await page.locator('.menu [role=menuitem]').first().waitFor();
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('role')), 'menuitem');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.locator('.menu').count(), 0);
+});
