@@ -13,6 +13,8 @@
 #include "desktop/qt_translations.h"
 #include "desktop/reading_ahead.h"
 #include "desktop/window_system_start.h"
+#include "language/desktop_language.h"
+#include "settings/settings_store.h"
 
 namespace orvenna::desktop {
 
@@ -88,7 +90,12 @@ int runDesktop(int argc, char** argv)
         print(stderr, QStringLiteral("orvenna: %1\nTry 'orvenna --help'.").arg(error->message));
         return kUsageError;
     }
-    const Options& options = std::get<Options>(parsed);
+    Options options = std::get<Options>(parsed);
+    settings::SettingsStore settings = options.noSettings ? settings::SettingsStore()
+                                                          : settings::SettingsStore(settings::xdgSettingsFile(), warnOnStderr);
+    options.language = settings::startLanguage(options.languageGiven ? std::optional(options.language) : std::nullopt,
+                                               settings.settings(),
+                                               language::languageOfLocale(language::localeVariables()));
     // Made only for a trace: a stream sets up the C++ locale's facets, pages
     // of the C++ library that a window without a trace never needs.
     std::optional<std::ofstream> trace;
@@ -109,6 +116,7 @@ int runDesktop(int argc, char** argv)
     }
     configureApplication(*app, options.language);
     DesktopSession session(options, QtSoundPlayer::desktopSetup(), trace ? &*trace : nullptr);
+    session.keepSettingsIn(settings);
     session.start();
     return QApplication::exec();
 }

@@ -23,15 +23,15 @@
 
 namespace orvenna::desktop {
 
+void warnOnStderr(std::string_view text)
+{
+    std::fprintf(stderr, "orvenna: %.*s\n", static_cast<int>(text.size()), text.data());
+}
+
 namespace {
 std::uint32_t freshSeed()
 {
     return std::random_device{}();
-}
-
-void warnOnStderr(std::string_view text)
-{
-    std::fprintf(stderr, "orvenna: %.*s\n", static_cast<int>(text.size()), text.data());
 }
 
 // Each line goes out whole as its handler ends, so that a program that is

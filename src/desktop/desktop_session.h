@@ -15,6 +15,9 @@
 
 namespace orvenna::desktop {
 
+// A line on stderr, after the program's name.
+void warnOnStderr(std::string_view text);
+
 class BoardContextMenu;
 class CompanionWindow;
 class FormDriver;

@@ -52,7 +52,11 @@ std::optional<int> parseRate(const QString& text)
 ParsedOptions parseOptions(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Ride along on a Kodama train between Tokyo and Shin-Osaka."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Ride along on a Kodama train between Tokyo and Shin-Osaka.\n"
+        "A right click on the board (or the menu key, or Shift+F10) opens the window's own menu:\n"
+        "the ride companion (Ctrl+T), always on top, the language, the design's colours, help.\n"
+        "The settings are kept in $XDG_CONFIG_HOME/orvenna/settings.ini (~/.config without it)."));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption clock(QStringLiteral("clock"),
@@ -70,8 +74,11 @@ ParsedOptions parseOptions(const QStringList& arguments)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
     const QCommandLineOption lang(QStringLiteral("lang"),
-                                  QStringLiteral("Show the texts in Japanese (ja, the default) or English (en)."),
+                                  QStringLiteral("Show the texts in Japanese (ja) or English (en); without it, "
+                                                 "the language chosen last, else the desktop's."),
                                   QStringLiteral("ja|en"));
+    const QCommandLineOption noSettings(QStringLiteral("no-settings"),
+                                        QStringLiteral("Run with the design's settings and write no settings file."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(clock);
@@ -79,6 +86,7 @@ ParsedOptions parseOptions(const QStringList& arguments)
     parser.addOption(train);
     parser.addOption(trace);
     parser.addOption(lang);
+    parser.addOption(noSettings);
 
     if (!parser.parse(arguments))
         return OptionError{parser.errorText()};
@@ -116,7 +124,9 @@ ParsedOptions parseOptions(const QStringList& arguments)
         if (!value)
             return OptionError{QStringLiteral("--lang wants ja or en, not '%1'.").arg(parser.value(lang))};
         options.language = *value;
+        options.languageGiven = true;
     }
+    options.noSettings = parser.isSet(noSettings);
     return options;
 }
 

@@ -20,6 +20,8 @@ struct Options {
     std::optional<MenuId> train;
     std::optional<QString> traceFile;
     language::Language language = language::Language::Japanese;
+    bool languageGiven = false;  // else the language comes from the settings or the desktop
+    bool noSettings = false;     // the design's settings, and no settings file written
 };
 
 struct ShowHelp {

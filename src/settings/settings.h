@@ -51,6 +51,14 @@ struct Settings {
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
+// The language a window starts in: the command line's, else the one the rider
+// chose in the window last, else the desktop's.
+inline language::Language startLanguage(std::optional<language::Language> commandLine, const Settings& settings,
+                                        language::Language desktop)
+{
+    return commandLine.value_or(settings.language.value_or(desktop));
+}
+
 // The settings a file's entries hold; a value that is not one the setting can
 // take leaves that setting as the design has it, the others as they are read.
 Settings readSettings(const SettingsText& text);

@@ -65,6 +65,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
         }
         if ((name == "--version" || name == "--help" || name == "-h") && !value)
             return name == "--version" ? ParsedOptions{ShowVersion{}} : ParsedOptions{ShowHelp{}};
+        if (name == "--no-settings" && !value) {
+            options.noSettings = true;
+            continue;
+        }
         if (name != "--clock" && name != "--rate" && name != "--trace" && name != "--train" && name != "--lang")
             return OptionError{"unknown argument '" + arguments[i] + "'"};
         if (!value) {
@@ -83,6 +87,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments)
             if (!language)
                 return OptionError{"--lang wants ja or en, not '" + std::string(*value) + "'"};
             options.language = *language;
+            options.languageGiven = true;
         } else if (name == "--clock") {
             options.clockStart = parseClock(*value);
             if (!options.clockStart)

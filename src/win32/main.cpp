@@ -4,6 +4,7 @@
 
 #include <shellapi.h>
 
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "program_version.h"
 #include "win32/board_window.h"
 #include "win32/command_options.h"
+#include "win32/ui_language.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -47,6 +49,15 @@ void tell(DWORD stream, const std::string& text)
     MessageBoxW(nullptr, widen(text).c_str(), L"orvenna", MB_OK | (stream == STD_ERROR_HANDLE ? MB_ICONERROR : 0));
 }
 
+// A line on the standard error stream, if the program has one: a setting that
+// could not be read or kept is no reason to stop a rider with a message box.
+void warnOnStderr(std::string_view text)
+{
+    const std::string line = "orvenna: " + std::string(text) + "\n";
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
@@ -65,7 +76,16 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         return kUsageError;
     }
     try {
-        BoardWindow window(std::get<Options>(parsed));
+        Options options = std::get<Options>(parsed);
+        const wchar_t* appData = _wgetenv(L"APPDATA");
+        orvenna::settings::SettingsStore settings =
+            options.noSettings || appData == nullptr
+                ? orvenna::settings::SettingsStore()
+                : orvenna::settings::SettingsStore(orvenna::settings::appDataSettingsFile(appData), warnOnStderr);
+        options.language = orvenna::settings::startLanguage(
+            options.languageGiven ? std::optional(options.language) : std::nullopt, settings.settings(),
+            userInterfaceLanguage());
+        BoardWindow window(options, std::move(settings));
         return window.run();
     } catch (const std::exception& e) {
         tell(STD_ERROR_HANDLE, std::string("orvenna: ") + e.what() + "\n");

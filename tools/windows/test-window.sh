@@ -53,8 +53,10 @@ done
 check "--version gives status 0" status_is 0 --version
 check "--version names the program" grep -q "^orvenna [0-9]" "$work/out.txt"
 
+# The checks below read the board in Japanese: without --lang the window would
+# take the language of wine's user interface, English here.
 echo "The window at 07:05"
-wine "$windows/orvenna.exe" --clock 07:05 2>/dev/null &
+wine "$windows/orvenna.exe" --lang ja --clock 07:05 2>/dev/null &
 board=$!
 check "client area of the design size" probe client-size
 check "pixels decided by the stacking order, station names in glyphs" eventually 60 probe pixels
@@ -94,7 +96,7 @@ for lang in ja en; do
     probe key enter >/dev/null
     wait $board
 done
-wine "$windows/orvenna.exe" --clock 07:45 --train 405 --rate 30 2>/dev/null &
+wine "$windows/orvenna.exe" --lang ja --clock 07:45 --train 405 --rate 30 2>/dev/null &
 board=$!
 check "each new narration of the status board is announced" \
     sh -c 'wine "$1/orvenna-accessibility-probe.exe" events 2>/dev/null' - "$windows"
