@@ -104,7 +104,7 @@ probe key enter >/dev/null
 wait $board
 
 echo "Space ends it too"
-wine "$windows/orvenna.exe" --clock 12:00 2>/dev/null &
+wine "$windows/orvenna.exe" --lang ja --clock 12:00 2>/dev/null &
 board=$!
 check "focus on Command1" probe focus Command1
 probe key space >/dev/null
