@@ -39,7 +39,7 @@ Captions captionsIn(Language language)
         .stationColumn = t("駅"),
         .arriveColumn = t("着"),
         .departColumn = t("発"),
-        .narrationLog = t("案内の記録（新しい順）"),
+        .narrationLog = t("案内の記録（新しい順、今回と前回の乗車）"),
         .languageMenu = t("言語"),
         .restoreColours = t("元の色に戻す"),
         .howToUse = t("使い方"),
@@ -144,6 +144,39 @@ std::string countdownText(const RidePosition& position, const Timetable& stops, 
     if (c.to == Countdown::To::Departure)
         return filled("発車まで {wait}", {{"wait", left}}, language);
     return filled("{station}到着まで {wait}", {{"station", station(stops, c.stop)}, {"wait", left}}, language);
+}
+
+std::string dateText(const std::chrono::year_month_day& date)
+{
+    return std::to_string(static_cast<int>(date.year())) + "-" + twoDigits(static_cast<int>(unsigned(date.month()))) +
+           "-" + twoDigits(static_cast<int>(unsigned(date.day())));
+}
+
+std::string rideHeading(const Ride& ride, Language language)
+{
+    const Timetable& stops = timetable(ride.train);
+    return filled("{date}　{train}　{from}から{to}まで",
+                  {{"date", dateText(ride.date)},
+                   {"train", trainName(ride.train, language)},
+                   {"from", stops.front().station},
+                   {"to", stops.back().station}},
+                  language);
+}
+
+std::string narrationLine(const Narration& narration)
+{
+    return platform::timeText(narration.shown) + " " + narration.text;
+}
+
+std::string logText(const std::deque<Ride>& rides, Language language)
+{
+    std::string text;
+    for (auto ride = rides.rbegin(); ride != rides.rend(); ++ride) {
+        text += rideHeading(*ride, language) + "\n";
+        for (auto n = ride->narrations.rbegin(); n != ride->narrations.rend(); ++n)
+            text += narrationLine(*n) + "\n";
+    }
+    return text;
 }
 
 std::string chimeText(bool on, Language language)

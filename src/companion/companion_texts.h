@@ -1,9 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 
+#include "companion/narration_log.h"
 #include "companion/ride_position.h"
 #include "companion/train_overview.h"
 #include "language/language.h"
@@ -68,5 +71,15 @@ std::string whereText(const RidePosition& position, const Timetable& stops, Lang
 // while it runs; empty when it goes nowhere.
 std::string countdownText(const RidePosition& position, const Timetable& stops, Language language);
 std::string chimeText(bool on, Language language);
+
+// "2027-01-03": the ISO form reads the same in both languages.
+std::string dateText(const std::chrono::year_month_day& date);
+// "2027-01-03 · Kodama 405 for Shin-Osaka, Tokyo → Shin-Osaka": the line that starts a ride in the log.
+std::string rideHeading(const Ride& ride, Language language);
+// "07:26:01 Shin-Yokohama": a narration with the time it came up.
+std::string narrationLine(const Narration& narration);
+// The log as the companion shows it: newest ride first, each under its
+// heading with its narrations newest first, a line each.
+std::string logText(const std::deque<Ride>& rides, Language language);
 
 }  // namespace orvenna::companion

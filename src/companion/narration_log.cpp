@@ -25,20 +25,37 @@ std::optional<journey::TrainId> trainChosenBy(std::string_view handler)
 }
 }  // namespace
 
+NarrationLog::NarrationLog(std::function<int(std::int64_t)> dayOf, std::chrono::year_month_day firstDay)
+    : dayOf_(std::move(dayOf)), firstDay_(firstDay)
+{
+}
+
+void NarrationLog::beginRide(int day)
+{
+    rideDay_ = day;
+    ++ridesBegun_;
+    if (rides_.size() == kRidesKept)
+        rides_.pop_front();
+    rides_.push_back({std::chrono::year_month_day(firstDay_ + std::chrono::days(day)), *chosen_, {}});
+}
+
 void NarrationLog::handlerRan(const HandlerRun& run)
 {
     if (next_ != nullptr)
         next_->handlerRan(run);
     if (const auto train = trainChosenBy(run.handler)) {
         chosen_ = train;
-        ++choices_;
-        narrations_.clear();
+        beginRide(dayOf_(run.beganMs));
     }
     if (!chosen_)
         return;
-    for (const PropertyChange& change : run.set)
-        if (change.key == kStatusBoard)
-            narrations_.push_back({run.beganLocal, std::get<std::string>(change.after)});
+    for (const PropertyChange& change : run.set) {
+        if (change.key != kStatusBoard)
+            continue;
+        if (const int day = dayOf_(run.beganMs); day != rideDay_)
+            beginRide(day);
+        rides_.back().narrations.push_back({run.beganLocal, std::get<std::string>(change.after)});
+    }
 }
 
 }  // namespace orvenna::companion

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,25 +19,45 @@ struct Narration {
     std::string text;
 };
 
+// One train's ride on one day: from its choice, or from the midnight that
+// starts its day again, to the next of these.
+struct Ride {
+    std::chrono::year_month_day date;
+    journey::TrainId train;
+    std::vector<Narration> narrations;  // oldest first
+};
+
 // Watches the handler runs for the train choices and the status board: keeps
-// the train chosen last and every text the board showed from that choice on.
+// the train chosen last and what the board said on the current ride and the
+// one before it, so that a ride left running for days holds two days at most.
 class NarrationLog final : public RunObserver {
 public:
+    static constexpr std::size_t kRidesKept = 2;
+
+    // The day of a moment of the monotonic clock, 0 for the first, and the
+    // date of that first day.
+    NarrationLog(std::function<int(std::int64_t)> dayOf, std::chrono::year_month_day firstDay);
+
     void handlerRan(const HandlerRun& run) override;
     // Another observer that sees every run after the log, such as a trace.
     void passOnTo(RunObserver* next) { next_ = next; }
 
     std::optional<journey::TrainId> chosen() const { return chosen_; }
-    // How many choices it has seen; each starts the log afresh.
-    int choices() const { return choices_; }
-    // Oldest first.
-    const std::vector<Narration>& narrations() const { return narrations_; }
+    // How many rides have begun; each new one may drop the oldest kept.
+    int ridesBegun() const { return ridesBegun_; }
+    // Oldest first; empty until a train is chosen.
+    const std::deque<Ride>& rides() const { return rides_; }
 
 private:
+    void beginRide(int day);
+
+    std::function<int(std::int64_t)> dayOf_;
+    std::chrono::sys_days firstDay_;
     RunObserver* next_ = nullptr;
     std::optional<journey::TrainId> chosen_;
-    int choices_ = 0;
-    std::vector<Narration> narrations_;
+    int rideDay_ = 0;
+    int ridesBegun_ = 0;
+    std::deque<Ride> rides_;
 };
 
 }  // namespace orvenna::companion

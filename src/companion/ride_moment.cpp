@@ -10,7 +10,7 @@ std::optional<RideMoment> rideMoment(const Form& form, const NarrationLog& log)
         return std::nullopt;
     const journey::Train& t = journey::train(*log.chosen());
     const Board& board = form.board();
-    return RideMoment{t.id, log.choices(), board.enabled(t.journeyTimer) || board.enabled(t.stopTimer),
+    return RideMoment{t.id, log.ridesBegun(), board.enabled(t.journeyTimer) || board.enabled(t.stopTimer),
                       secondOfDay(form.localTime()), form.state().chimeOff == 0};
 }
 

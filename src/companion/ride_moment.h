@@ -11,7 +11,7 @@ namespace orvenna::companion {
 // program's own present.
 struct RideMoment {
     journey::TrainId train;
-    int choice;  // counts the choices: a new one starts the log afresh
+    int ride;  // counts the rides begun: a new one may drop the oldest kept
     bool running;  // its journey or stop timer runs: it was chosen in time
     int secondOfDay;
     bool chimeOn;

@@ -96,7 +96,7 @@ void CompanionWindow::refresh()
     if (const std::optional<companion::RideMoment> moment = companion::rideMoment(form_, log_)) {
         pages_->setCurrentWidget(ride_);
         namePages(toQString(companion::trainName(moment->train, language_)));
-        ride_->showAt(*moment, log_.narrations());
+        ride_->showAt(*moment, log_.rides());
     } else {
         pages_->setCurrentWidget(choice_);
         namePages(toQString(companion::captions(language_).chooseTrain));

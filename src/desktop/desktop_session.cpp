@@ -1,6 +1,7 @@
 #include "desktop/desktop_session.h"
 
 #include <QAction>
+#include <QDate>
 
 #include <cstdio>
 #include <random>
@@ -34,6 +35,14 @@ std::uint32_t freshSeed()
     return std::random_device{}();
 }
 
+std::chrono::year_month_day today()
+{
+    const QDate date = QDate::currentDate();
+    return std::chrono::year_month_day(std::chrono::year(date.year()),
+                                       std::chrono::month(static_cast<unsigned>(date.month())),
+                                       std::chrono::day(static_cast<unsigned>(date.day())));
+}
+
 // Each line goes out whole as its handler ends, so that a program that is
 // killed leaves a trace that others can read up to its last run.
 class FlushedTrace final : public RunObserver {
@@ -61,6 +70,7 @@ DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup soun
       sound_(std::move(sound)),
       platform_{pace_.clock(), localClock_, random_, sound_, colourDialog_, messageBox_, *this},
       form_(platform_, allHandlers(), options.language),
+      narrations_([this](std::int64_t ms) { return localClock_.dayAt(ms); }, today()),
       window_(std::make_unique<MainWindow>(form_.board())),
       driver_(std::make_unique<FormDriver>(form_, pace_, [this](const std::vector<ControlRef>& changed) {
           window_->refresh(changed);

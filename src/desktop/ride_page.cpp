@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include "desktop/qt_text.h"
@@ -63,7 +64,8 @@ RidePage::RidePage(companion::Language language, QWidget* parent)
     log_->setAccessibleName(toQString(words.narrationLog));
     log_->setReadOnly(true);
     log_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    log_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    log_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    log_->setUndoRedoEnabled(false);  // a read-only log has nothing to undo, and history would grow with it
 
     auto* timetableHeading = new QLabel(toQString(words.timetable), this);
     timetableHeading->setBuddy(timetable_);
@@ -83,7 +85,7 @@ RidePage::RidePage(companion::Language language, QWidget* parent)
     layout->setRowStretch(5, 1);
 }
 
-void RidePage::showAt(const companion::RideMoment& moment, const std::vector<companion::Narration>& narrations)
+void RidePage::showAt(const companion::RideMoment& moment, const std::deque<companion::Ride>& rides)
 {
     if (shownTrain_ != moment.train)
         showTrain(moment.train);
@@ -95,7 +97,7 @@ void RidePage::showAt(const companion::RideMoment& moment, const std::vector<com
     countdown_->setVisible(!countdown.empty());
     chime_->setText(toQString(companion::chimeText(moment.chimeOn, language_)));
     markStop(companion::currentStop(position));
-    showNarrations(moment.choice, narrations);
+    showRides(moment.ride, rides);
 }
 
 void RidePage::showTrain(journey::TrainId train)
@@ -136,22 +138,26 @@ void RidePage::markStop(std::optional<std::size_t> stop)
         timetable_->scrollToItem(timetable_->item(static_cast<int>(*stop), 0));
 }
 
-void RidePage::showNarrations(int choice, const std::vector<companion::Narration>& narrations)
+// A new ride shows the log afresh; on the same ride the new narrations go in
+// under its heading, newest first, leaving the rider's selection where it is.
+void RidePage::showRides(int ride, const std::deque<companion::Ride>& rides)
 {
-    if (choice != shownChoice_) {
-        log_->clear();
-        shownChoice_ = choice;
-        narrationsShown_ = 0;
+    if (rides.empty())
+        return;
+    const std::vector<companion::Narration>& narrations = rides.back().narrations;
+    if (ride != shownRide_) {
+        log_->setPlainText(toQString(companion::logText(rides, language_)));
+        shownRide_ = ride;
+        narrationsShown_ = narrations.size();
+        return;
     }
     if (narrations.size() == narrationsShown_)
         return;
     QString added;
     for (std::size_t i = narrations.size(); i-- > narrationsShown_;)
-        added += toQString(platform::timeText(narrations[i].shown)) + QLatin1Char(' ') +
-                 toQString(narrations[i].text) + QLatin1Char('\n');
-    QTextCursor start(log_->document());
-    start.movePosition(QTextCursor::Start);
-    start.insertText(added);
+        added += toQString(companion::narrationLine(narrations[i])) + QLatin1Char('\n');
+    QTextCursor underHeading(log_->document()->firstBlock().next());
+    underHeading.insertText(added);
     narrationsShown_ = narrations.size();
 }
 

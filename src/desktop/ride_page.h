@@ -16,13 +16,13 @@ namespace orvenna::desktop {
 
 // After a choice: the train's timetable with the stop it is at or heading for,
 // where it is, the time to its departure or next arrival, the chime setting, and what the
-// status board has said since the choice, newest first.
+// status board has said on this ride and the one before, newest first.
 class RidePage final : public QWidget {
     Q_OBJECT
 public:
     RidePage(companion::Language language, QWidget* parent = nullptr);
 
-    void showAt(const companion::RideMoment& moment, const std::vector<companion::Narration>& narrations);
+    void showAt(const companion::RideMoment& moment, const std::deque<companion::Ride>& rides);
 
     QTableWidget& timetable() const { return *timetable_; }
     QPlainTextEdit& log() const { return *log_; }
@@ -30,7 +30,7 @@ public:
 
 private:
     void showTrain(journey::TrainId train);
-    void showNarrations(int choice, const std::vector<companion::Narration>& narrations);
+    void showRides(int ride, const std::deque<companion::Ride>& rides);
     void markStop(std::optional<std::size_t> stop);
 
     companion::Language language_;
@@ -42,7 +42,7 @@ private:
     QPlainTextEdit* log_;
     std::optional<journey::TrainId> shownTrain_;
     std::optional<std::size_t> markedStop_;
-    int shownChoice_ = 0;
+    int shownRide_ = 0;
     std::size_t narrationsShown_ = 0;
 };
 

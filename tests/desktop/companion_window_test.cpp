@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -164,13 +165,19 @@ TEST_F(CompanionAtHighRate, ChoosingThereIsTheMenuCommandAndTheLogFollowsNewestF
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.toPlainText().contains("新横浜 到着"); }, 10000))
         << log.toPlainText();
     companion().refresh();
-    QStringList newestFirst;
-    const auto& narrations = session().narrations().narrations();
+    // The ride's heading, then what the board said, newest first, wrapped to the window's width.
+    const QDate today = QDate::currentDate();
+    QStringList expected = {QString("%1-%2-%3　こだま405号新大阪行き　東京から新大阪まで")
+                                .arg(today.year())
+                                .arg(today.month(), 2, 10, QChar('0'))
+                                .arg(today.day(), 2, 10, QChar('0'))};
+    const auto& narrations = session().narrations().rides().back().narrations;
     for (auto n = narrations.rbegin(); n != narrations.rend(); ++n)
-        newestFirst << QString::fromStdString(platform::timeText(n->shown) + " " + n->text);
-    EXPECT_EQ(log.toPlainText().split('\n', Qt::SkipEmptyParts), newestFirst);
-    EXPECT_GE(newestFirst.size(), 4);
-    EXPECT_TRUE(newestFirst.last().endsWith(" 次は 新横浜です。到着予定 7:26")) << newestFirst.last();
+        expected << QString::fromStdString(platform::timeText(n->shown) + " " + n->text);
+    EXPECT_EQ(log.toPlainText().split('\n', Qt::SkipEmptyParts), expected);
+    EXPECT_GE(expected.size(), 5);
+    EXPECT_TRUE(expected.last().endsWith(" 次は 新横浜です。到着予定 7:26")) << expected.last();
+    EXPECT_EQ(log.lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
     EXPECT_EQ(companion().ridePage().timetable().rowCount(), 16);
     EXPECT_EQ(companion().ridePage().timetable().item(1, 0)->text(), QString("新横浜"));

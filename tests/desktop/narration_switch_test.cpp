@@ -3,9 +3,14 @@
 // stays as the rider set it.
 #include <QAccessible>
 #include <QAction>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 #include "desktop/board_context_menu.h"
+#include "settings/settings_store.h"
 #include "quiet_session.h"
 
 namespace orvenna::desktop {
@@ -38,6 +43,43 @@ TEST(NarrationSwitch, FollowsTheScreenReaderUntilTheRiderTurnsIt)
     menu.chooseAnnouncing(true);
     QAccessible::setActive(false);
     EXPECT_TRUE(announce.isChecked()) << "a choice kept from an earlier run stays";
+}
+
+TEST(NarrationSwitch, IsKeptOnlyOnceTheRiderTurnsIt)
+{
+    const QTemporaryDir dir;
+    const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "settings.ini";
+    const auto run = [&file](const auto& ride) {
+        settings::SettingsStore store(file, [](std::string_view) {});
+        int alerts = 0;
+        DesktopSession session(Options{}, silentSound(alerts));
+        session.keepSettingsIn(store);
+        session.start();
+        ride(session.boardMenu().announceNarration());
+    };
+    const auto written = [&file] {
+        std::ifstream in(file);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+
+    run([](QAction& announce) {
+        QAccessible::setActive(true);
+        EXPECT_TRUE(announce.isChecked());
+    });
+    EXPECT_FALSE(std::filesystem::exists(file)) << "following the screen reader is no choice of the rider's";
+
+    run([](QAction& announce) {
+        QAccessible::setActive(true);
+        announce.trigger();  // off
+    });
+    EXPECT_NE(written().find("announce_narration = false\n"), std::string::npos) << written();
+
+    run([](QAction& announce) {
+        QAccessible::setActive(true);
+        EXPECT_FALSE(announce.isChecked()) << "the rider's choice of the last run";
+    });
 }
 
 }  // namespace
