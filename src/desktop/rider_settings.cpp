@@ -131,7 +131,10 @@ void RiderSettings::colourCommandRan(MenuId command)
 
 bool RiderSettings::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Move)
+    QElapsedTimer& shown = watched == &session_.window() ? boardShown_ : companionShown_;
+    if (event->type() == QEvent::Show)
+        shown.start();
+    else if (event->type() == QEvent::Move && shown.isValid() && shown.elapsed() >= kPlacingMs)
         placesAtRest_.start();
     else if (event->type() == QEvent::Close && watched != &session_.window())
         store_.change([](Settings& s) { s.set(Switch::CompanionOpen, false); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -20,6 +21,9 @@ class DesktopSession;
 // whether the companion is open, and where each window is.
 class RiderSettings final : public QObject {
 public:
+    // How long a window system takes to place a window it shows.
+    static constexpr int kPlacingMs = 1000;
+
     RiderSettings(DesktopSession& session, settings::SettingsStore& store);
 
     // The colours and the windows' places, before the window shows.
@@ -48,6 +52,10 @@ private:
     bool companionPlaced_ = false;
     // A window that moves is written once it has come to rest.
     QTimer placesAtRest_;
+    // Since each window last showed: what moves it then is the window system
+    // placing it, not the rider.
+    QElapsedTimer boardShown_;
+    QElapsedTimer companionShown_;
 };
 
 }  // namespace orvenna::desktop
