@@ -3,8 +3,10 @@
 // it cannot write.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <sys/stat.h>
@@ -153,6 +155,87 @@ TEST(SimulatorOutput, EveryLostWriteGivesOneLineAndStatusOne)
         const auto r = runSimulator(c.args);
         EXPECT_EQ(r.status, 1) << c.args;
         EXPECT_EQ(r.err, "orvenna-sim: cannot write " + c.where + ": " + c.why + "\n") << c.args;
+    }
+}
+
+// Each program of the suite writes its trace through the same file; these are
+// its faults as the simulator meets them, run through the shell as a user would.
+struct TraceDirectory {
+    TraceDirectory() : path(test::uniqueTempPath("orvenna-sim-trace")) { std::filesystem::create_directory(path); }
+    ~TraceDirectory() { std::filesystem::remove_all(path); }
+    std::string file(const std::string& name) const { return (path / name).string(); }
+    std::filesystem::path path;
+};
+
+std::string contents(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+const std::string kRide = "--start 07:25:00 --for 10m --train 405";
+
+TEST(SimulatorOutput, ATraceFifoThatNoProgramReadsIsRefusedAtOnce)
+{
+    const TraceDirectory dir;
+    const std::string fifo = dir.file("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto r = runSimulator(kRide + " --trace " + fifo, kBounded);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "orvenna-sim: cannot write trace file '" + fifo + "': no program reads from it\n");
+}
+
+TEST(SimulatorOutput, ATraceFifoWithAReaderGetsTheWholeTrace)
+{
+    const auto direct = runSimulator(kRide);
+    ASSERT_EQ(direct.status, 0);
+    ASSERT_GT(direct.out.size(), std::size_t{100'000}) << "more than the FIFO holds at once";
+    const TraceDirectory dir;
+    const std::string fifo = dir.file("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string got = dir.file("got");
+    // The reader holds the FIFO open (for reading and writing, which never waits)
+    // before the simulator starts, and takes as many bytes as the trace has.
+    const test::ProgramRun run = test::runCommand(
+        "exec 3<>" + fifo + "; head -c " + std::to_string(direct.out.size()) + " <&3 >" + got + " & " + kBounded +
+        test::shellQuoted(ORVENNA_SIM) + " " + kRide + " --trace " + fifo + "; status=$?; wait; exit $status");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(contents(got), direct.out);
+}
+
+TEST(SimulatorOutput, ATraceFileIsNamedByTheBytesGiven)
+{
+    const TraceDirectory dir;
+    // No UTF-8: a decoder would make two U+FFFD of these bytes.
+    const std::string name = dir.file("tr\xFF\xFE.jsonl");
+    const auto r = runSimulator(kRide + " --trace " + test::shellQuoted(name));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(contents(name).empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("tr\xEF\xBF\xBD\xEF\xBF\xBD.jsonl")));
+}
+
+// A reader that goes away, or the file size limit: a lost write, told once, never a signal.
+TEST(SimulatorOutput, AClosedPipeOrAFileSizeLimitIsALostWriteAndNoSignal)
+{
+    // What the test process inherited must not decide it: the child gets the usual SIGPIPE.
+    std::signal(SIGPIPE, SIG_DFL);
+    const TraceDirectory dir;
+    const std::string err = dir.file("err"), status = dir.file("status"), limited = dir.file("limited");
+    const std::string sim = test::shellQuoted(ORVENNA_SIM);
+    struct Case {
+        std::string command;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"{ " + sim + " " + kRide + " 2>" + err + "; echo $? >" + status + "; } | head -c 100 >/dev/null",
+         "orvenna-sim: cannot write standard output: Broken pipe\n"},
+        {"ulimit -f 1; " + sim + " " + kRide + " --trace " + limited + " 2>" + err + "; echo $? >" + status,
+         "orvenna-sim: cannot write " + limited + ": File too large\n"},
+    };
+    for (const Case& c : cases) {
+        test::runCommand(c.command);
+        EXPECT_EQ(contents(status), "1\n") << c.command;
+        EXPECT_EQ(contents(err), c.told) << c.command;
     }
 }
 

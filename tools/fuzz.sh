@@ -1,7 +1,8 @@
 #!/bin/sh
-# Builds the fuzz targets with clang into build-fuzz/ and runs each for a few
-# seconds from its seeds in tests/fuzz/. New inputs found go to a scratch
-# directory, not into the tree; a crash fails the run and keeps its input there.
+# Builds the fuzz targets (scenario files, command lines, wave files) with clang
+# into build-fuzz/ and runs each for a few seconds from its seeds in tests/fuzz/.
+# New inputs found go to a scratch directory, not into the tree; a crash fails
+# the run and keeps its input there.
 set -eu
 cd "$(dirname "$0")/.."
 SECONDS_EACH="${FUZZ_SECONDS:-15}"
@@ -13,7 +14,7 @@ if ! build_output=$(CC=clang CXX=clang++ BUILD_DIR=build-fuzz tools/build.sh \
     exit 1
 fi
 scratch=$(mktemp -d)
-for target in scenario command_line; do
+for target in scenario command_line wave; do
     mkdir -p "$scratch/$target"
     if ! build-fuzz/${target}_fuzzer -max_total_time="$SECONDS_EACH" -max_len=4096 \
             -artifact_prefix="$scratch/" -print_final_stats=1 "$scratch/$target" "tests/fuzz/${target}_seeds" \

@@ -3,9 +3,10 @@
 #include <QApplication>
 #include <QSettings>
 #include <cstdio>
-#include <fstream>
 #include <malloc.h>
+#include <memory>
 #include <optional>
+#include <ostream>
 
 #include "desktop/desktop_session.h"
 #include "desktop/extension_icon_style.h"
@@ -15,23 +16,25 @@
 #include "desktop/window_system_start.h"
 #include "language/desktop_language.h"
 #include "settings/settings_store.h"
+#include "options/exit_status.h"
+#include "options/lost_output.h"
+#include "options/program_arguments.h"
+#include "options/window_options.h"
+#include "options/window_warning.h"
+#include "trace/trace_file.h"
 
 namespace orvenna::desktop {
 
 namespace {
 
-// Parsed before any GUI exists, so that a bad command line fails even without a display.
-ParsedOptions parseCommandLine(int argc, char** argv)
+// --help or --version: 0, or 1 with a line on stderr when the text could not be written.
+int print(const std::string& text)
 {
-    const QCoreApplication parsing(argc, argv);
-    return parseOptions(QCoreApplication::arguments());
-}
-
-void print(std::FILE* stream, const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    if (!text.endsWith(QLatin1Char('\n')))
-        std::fputc('\n', stream);
+    if (const std::optional<std::string> lost = options::printed(stdout, text, options::kStandardOutput)) {
+        options::warnOnStderr(*lost);
+        return options::kLostOutput;
+    }
+    return options::kSuccess;
 }
 
 // Settings go below a path that is not a directory, so no settings file can
@@ -77,48 +80,51 @@ void configureApplication(QApplication& app, language::Language language)
 
 int runDesktop(int argc, char** argv)
 {
-    const ParsedOptions parsed = parseCommandLine(argc, argv);
-    if (const auto* help = std::get_if<ShowHelp>(&parsed)) {
-        print(stdout, help->text);
-        return 0;
+    // Parsed before any GUI exists, so that a bad command line fails even without
+    // a display; from main's own bytes, so that a file name stays the one given.
+    const options::WindowCommandLine parsed = options::parseWindowCommandLine(options::programArguments(argc, argv));
+    if (parsed.complaint) {
+        const std::string message = options::usageMessage(options::kWindowProgram, *parsed.complaint);
+        std::fwrite(message.data(), 1, message.size(), stderr);
+        return options::kBadUsage;
     }
-    if (const auto* version = std::get_if<ShowVersion>(&parsed)) {
-        print(stdout, version->text);
-        return 0;
-    }
-    if (const auto* error = std::get_if<OptionError>(&parsed)) {
-        print(stderr, QStringLiteral("orvenna: %1\nTry 'orvenna --help'.").arg(error->message));
-        return kUsageError;
-    }
-    Options options = std::get<Options>(parsed);
-    settings::SettingsStore settings = options.noSettings ? settings::SettingsStore()
-                                                          : settings::SettingsStore(settings::xdgSettingsFile(), warnOnStderr);
-    options.language = settings::startLanguage(options.languageGiven ? std::optional(options.language) : std::nullopt,
-                                               settings.settings(),
-                                               language::languageOfLocale(language::localeVariables()));
+    if (parsed.request == options::Request::Help)
+        return print(options::windowHelp());
+    if (parsed.request == options::Request::Version)
+        return print(options::windowVersion());
+    Options chosen = parsed.options;
+    settings::SettingsStore settings = chosen.noSettings
+                                           ? settings::SettingsStore()
+                                           : settings::SettingsStore(settings::xdgSettingsFile(), options::warnOnStderr);
+    chosen.language = settings::startLanguage(chosen.languageGiven ? std::optional(chosen.language) : std::nullopt,
+                                              settings.settings(),
+                                              language::languageOfLocale(language::localeVariables()));
     // Made only for a trace: a stream sets up the C++ locale's facets, pages
     // of the C++ library that a window without a trace never needs.
-    std::optional<std::ofstream> trace;
-    if (options.traceFile) {
-        trace.emplace(options.traceFile->toStdString());
-        if (!*trace) {
-            print(stderr, QStringLiteral("orvenna: cannot write trace file '%1'").arg(*options.traceFile));
-            return kUsageError;
+    std::unique_ptr<TraceFile> trace;
+    std::optional<std::ostream> traceOut;
+    if (chosen.traceFile) {
+        trace = std::make_unique<TraceFile>(*chosen.traceFile);
+        if (!trace->refusal().empty()) {
+            options::warnOnStderr(trace->refusal());
+            return options::kBadUsage;
         }
+        traceOut.emplace(trace.get());
     }
     sendImagesInline();
     shareOneHeap();
     std::optional<QApplication> app;
     {
-        const ReadingAhead reading(options.language);
+        const ReadingAhead reading(chosen.language);
         const WindowSystemStart start;
         app.emplace(argc, argv);
     }
-    configureApplication(*app, options.language);
-    DesktopSession session(options, QtSoundPlayer::desktopSetup(), trace ? &*trace : nullptr);
+    configureApplication(*app, chosen.language);
+    DesktopSession session(chosen, QtSoundPlayer::desktopSetup(), traceOut ? &*traceOut : nullptr);
     session.keepSettingsIn(settings);
     session.start();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    return trace && trace->failed() ? options::kLostOutput : status;
 }
 
 }  // namespace orvenna::desktop

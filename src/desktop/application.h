@@ -6,9 +6,6 @@ class QApplication;
 
 namespace orvenna::desktop {
 
-// Exit status for a bad command line.
-inline constexpr int kUsageError = 2;
-
 // Sets the application's fonts and names, loads Qt's Japanese translations for
 // its own dialogs and buttons, and keeps Qt from saving anything
 // (the colour dialog would store its custom colours in the user's settings).
@@ -17,6 +14,7 @@ inline constexpr int kUsageError = 2;
 void configureApplication(QApplication& app, language::Language language = language::Language::Japanese);
 
 // The whole program: parses the options, then runs the window until it ends.
+// Ends with 2 for a bad command line, 1 when output was lost (see options/exit_status.h).
 int runDesktop(int argc, char** argv);
 
 }  // namespace orvenna::desktop

@@ -1,6 +1,8 @@
 #include "desktop/companion_window.h"
 
 #include <QScreen>
+#include <QShortcut>
+#include <QWindow>
 #include <algorithm>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -16,8 +18,7 @@ namespace {
 // Often enough for a countdown in seconds at the fastest rate the eye can follow.
 constexpr int kRefreshMs = 100;
 constexpr int kGap = 8;
-constexpr QSize kPreferred(600, 420);
-constexpr QSize kLeast(420, 300);
+constexpr QSize kLeast(420, 240);
 }  // namespace
 
 CompanionWindow::CompanionWindow(const Form& form, const companion::NarrationLog& log,
@@ -38,16 +39,23 @@ CompanionWindow::CompanionWindow(const Form& form, const companion::NarrationLog
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages_);
-    resize(kPreferred);
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
     connect(choice_, &TrainChoicePage::trainChosen, this, &CompanionWindow::trainChosen);
     connect(&ticking_, &QTimer::timeout, this, &CompanionWindow::refresh);
     ticking_.setInterval(kRefreshMs);
+}
+
+// What the page shown needs: no more, so that no empty frame stands around it.
+QSize CompanionWindow::wanted() const
+{
+    return pages_->currentWidget()->sizeHint().expandedTo(kLeast);
 }
 
 // Right of the board, left of it or below it, in the first of these spaces
 // of the screen that holds the window at its least size, shrunk to fit.
 QRect CompanionWindow::placeBeside(const QWidget& board) const
 {
+    const QSize kPreferred = wanted();
     const QRect frame = board.window()->frameGeometry();
     const QScreen* screen = board.screen();
     const QRect room = screen != nullptr ? screen->availableGeometry() : QRect(frame.topLeft(), kPreferred);
@@ -74,6 +82,7 @@ QRect CompanionWindow::placeBeside(const QWidget& board) const
 void CompanionWindow::open(const QWidget& board)
 {
     if (!placed_) {
+        refresh();
         setGeometry(placeBeside(board));
         placed_ = true;
     }
@@ -94,7 +103,12 @@ bool CompanionWindow::showsRide() const { return pages_->currentWidget() == ride
 void CompanionWindow::refresh()
 {
     if (const std::optional<companion::RideMoment> moment = companion::rideMoment(form_, log_)) {
-        pages_->setCurrentWidget(ride_);
+        if (pages_->currentWidget() != ride_) {
+            pages_->setCurrentWidget(ride_);
+            ride_->showAt(*moment, log_.rides());
+            if (placed_)
+                resize(size().expandedTo(wanted()));  // the ride shows more than the choice did
+        }
         namePages(toQString(companion::trainName(moment->train, language_)));
         ride_->showAt(*moment, log_.rides());
     } else {
@@ -109,6 +123,13 @@ void CompanionWindow::namePages(const QString& name)
 {
     if (pages_->accessibleName() != name)
         pages_->setAccessibleName(name);
+}
+
+// Through the window handle, as the board does, so that the window stays mapped.
+void CompanionWindow::keepOnTop(bool on)
+{
+    winId();
+    windowHandle()->setFlag(Qt::WindowStaysOnTopHint, on);
 }
 
 void CompanionWindow::showEvent(QShowEvent* event)

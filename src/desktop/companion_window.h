@@ -29,6 +29,8 @@ public:
     void placeAt(const QPoint& frameTopLeft, const QSize& size);
     // Brings every part up to the present.
     void refresh();
+    // Above every other window, or back among them.
+    void keepOnTop(bool on);
 
     TrainChoicePage& choicePage() const { return *choice_; }
     RidePage& ridePage() const { return *ride_; }
@@ -42,6 +44,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    QSize wanted() const;
     QRect placeBeside(const QWidget& board) const;
     void namePages(const QString& name);
 

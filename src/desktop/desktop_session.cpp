@@ -3,9 +3,7 @@
 #include <QAction>
 #include <QDate>
 
-#include <cstdio>
 #include <random>
-#include <string_view>
 
 #include "all_handlers.h"
 #include "desktop/board_context_menu.h"
@@ -20,14 +18,11 @@
 #include "desktop/form_driver.h"
 #include "desktop/form_menus.h"
 #include "desktop/main_window.h"
-#include "trace/trace_writer.h"
+#include "options/shown_input.h"
+#include "options/window_warning.h"
+#include "trace/live_trace.h"
 
 namespace orvenna::desktop {
-
-void warnOnStderr(std::string_view text)
-{
-    std::fprintf(stderr, "orvenna: %.*s\n", static_cast<int>(text.size()), text.data());
-}
 
 namespace {
 std::uint32_t freshSeed()
@@ -43,29 +38,17 @@ std::chrono::year_month_day today()
                                        std::chrono::day(static_cast<unsigned>(date.day())));
 }
 
-// Each line goes out whole as its handler ends, so that a program that is
-// killed leaves a trace that others can read up to its last run.
-class FlushedTrace final : public RunObserver {
-public:
-    FlushedTrace(std::ostream& out, const DesktopLocalClock& clock)
-        : out_(out), writer_(out, [&clock](std::int64_t monotonicMs) { return clock.dayAt(monotonicMs); })
-    {
-    }
-    void handlerRan(const HandlerRun& run) override
-    {
-        writer_.handlerRan(run);
-        out_.flush();
-    }
-
-private:
-    std::ostream& out_;
-    TraceWriter writer_;
-};
+std::optional<QTime> startTime(const std::optional<platform::LocalTime>& start)
+{
+    if (!start)
+        return std::nullopt;
+    return QTime(start->hour, start->minute, start->second);
+}
 }  // namespace
 
 DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup sound, std::ostream* trace)
-    : pace_(monotonicSource_, options.rate, warnOnStderr),
-      localClock_(options.clockStart, options.rate, pace_.clock()),
+    : pace_(monotonicSource_, options.rate, options::warnOnStderr),
+      localClock_(startTime(options.clockStart), options.rate, pace_.clock()),
       random_(freshSeed()),
       sound_(std::move(sound)),
       platform_{pace_.clock(), localClock_, random_, sound_, colourDialog_, messageBox_, *this},
@@ -80,7 +63,9 @@ DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup soun
       train_(options.train)
 {
     if (trace != nullptr) {
-        trace_ = std::make_unique<FlushedTrace>(*trace, localClock_);
+        trace_ = std::make_unique<LiveTrace>(
+            *trace, options.traceFile ? shownName(*options.traceFile) : "the trace",
+            [this](std::int64_t monotonicMs) { return localClock_.dayAt(monotonicMs); }, options::warnOnStderr);
         narrations_.passOnTo(trace_.get());
     }
     form_.setObserver(&narrations_);
@@ -115,6 +100,9 @@ CompanionWindow& DesktopSession::companion()
         // A train chosen in the companion is the same menu command as on the board.
         QObject::connect(companion_, &CompanionWindow::trainChosen, driver_.get(), &FormDriver::chooseMenu);
         QObject::connect(companion_, &CompanionWindow::trainChosen, companion_, &CompanionWindow::refresh);
+        // Always on top keeps both windows on top.
+        companion_->keepOnTop(boardMenu_->alwaysOnTop().isChecked());
+        QObject::connect(&boardMenu_->alwaysOnTop(), &QAction::toggled, companion_, &CompanionWindow::keepOnTop);
         if (rider_)
             rider_->watch(*companion_);
     }

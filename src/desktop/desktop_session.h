@@ -7,16 +7,15 @@
 #include "board/form.h"
 #include "companion/narration_log.h"
 #include "desktop/desktop_clock.h"
-#include "desktop/options.h"
 #include "desktop/qt_dialogs.h"
 #include "desktop/qt_sound_player.h"
+#include "options/window_options.h"
 #include "settings/settings_store.h"
 #include "wall_clock/wall_clock_driver.h"
 
 namespace orvenna::desktop {
 
-// A line on stderr, after the program's name.
-void warnOnStderr(std::string_view text);
+using Options = options::WindowOptions;
 
 class BoardContextMenu;
 class CompanionWindow;

@@ -57,6 +57,7 @@ RidePage::RidePage(companion::Language language, QWidget* parent)
     timetable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     timetable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     timetable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    timetable_->horizontalHeader()->setStretchLastSection(true);  // no header strip past the last column
     timetable_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     timetable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 

@@ -44,18 +44,28 @@ TrainChoicePage::TrainChoicePage(companion::Language language, QWidget* parent)
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);  // five rows, no empty frame below
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);       // the window is as wide as the columns
     heading->setBuddy(table_);
     nextDeparture_->setObjectName(QStringLiteral("nextDeparture"));
     nextDeparture_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     choose_->setObjectName(QStringLiteral("chooseTrain"));
     choose_->setEnabled(false);
+    choose_->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(table_);
     layout->addWidget(nextDeparture_);
     layout->addWidget(choose_, 0, Qt::AlignRight);
+    layout->addStretch();
 
+    // The row with the keyboard focus is the one chosen, so the button is never
+    // off while a row is current.
+    connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row >= 0)
+            table_->selectRow(row);
+    });
     connect(table_, &QTableWidget::itemSelectionChanged, this,
             [this] { choose_->setEnabled(!table_->selectedItems().isEmpty()); });
     connect(table_, &QTableWidget::cellActivated, this, [this] { chooseSelected(); });
@@ -83,6 +93,8 @@ void TrainChoicePage::showAt(int secondOfDay)
         }
     }
     nextDeparture_->setText(toQString(nextRideText(next, language_)));
+    if (table_->currentRow() < 0)
+        table_->setCurrentCell(static_cast<int>(next.train), 0);  // the next ride, ready to be chosen
 }
 
 void TrainChoicePage::chooseSelected()

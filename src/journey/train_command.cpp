@@ -7,14 +7,17 @@ namespace orvenna::journey {
 
 std::optional<MenuId> trainCommand(std::string_view number)
 {
+    for (const Train& t : trains())
+        if (trainNumber(t.command) == number)
+            return t.command;
+    return std::nullopt;
+}
+
+std::string_view trainNumber(MenuId command)
+{
     // Each train's command is named after its number: mnu405 chooses the 405.
     constexpr std::string_view kPrefix = "mnu";
-    for (const Train& t : trains()) {
-        const std::string_view name = design(t.command).name;
-        if (name.size() == kPrefix.size() + number.size() && name.starts_with(kPrefix) && name.ends_with(number))
-            return t.command;
-    }
-    return std::nullopt;
+    return design(command).name.substr(kPrefix.size());
 }
 
 }  // namespace orvenna::journey

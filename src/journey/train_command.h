@@ -11,4 +11,7 @@ namespace orvenna::journey {
 // number that no train has. Front ends take the number on their command lines.
 std::optional<MenuId> trainCommand(std::string_view number);
 
+// The number of the train that a train's menu command chooses: "405" for mnu405.
+std::string_view trainNumber(MenuId command);
+
 }  // namespace orvenna::journey

@@ -1,16 +1,15 @@
 #include "sim/checked_output.h"
 
 #include <cerrno>
-#include <system_error>
 
+#include "options/lost_output.h"
 #include "sim/stopping.h"
 
 namespace orvenna::sim {
 
 OutputError lostOutput(const std::string& name, int error)
 {
-    const std::string reason = error != 0 ? std::generic_category().message(error) : "write failed";
-    return OutputError("cannot write " + name + ": " + reason);
+    return OutputError(options::lostOutputMessage(name, error));
 }
 
 // Streams keep no error code: errno still holds the one of the write that failed.

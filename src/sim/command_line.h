@@ -34,7 +34,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Parses the arguments that follow the program's name; stops with UsageError.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
-extern const char* const kUsage;
+// What --help prints.
+std::string simulatorHelp();
+
+inline constexpr std::string_view kSimulatorProgram = "orvenna-sim";
 
 }  // namespace orvenna::sim

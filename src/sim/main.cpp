@@ -1,10 +1,12 @@
-#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "options/exit_status.h"
+#include "options/lost_output.h"
+#include "options/program_arguments.h"
 #include "program_version.h"
 #include "sim/binary_output.h"
 #include "sim/board_dump.h"
@@ -12,11 +14,11 @@
 #include "sim/command_line.h"
 #include "sim/scenario.h"
 #include "sim/scenario_file.h"
-#include "sim/shown_input.h"
 #include "sim/simulation.h"
 #include "sim/stopping.h"
 #include "sim/timetable_dump.h"
 #include "sim/virtual_platform.h"
+#include "trace/trace_file.h"
 #ifdef ORVENNA_NO_THREADS
 #include "sim/direct_trace.h"
 #else
@@ -34,7 +36,7 @@ using Trace = DirectTrace;
 using Trace = PipelinedTrace;
 #endif
 
-const std::string kStandardOutput = "standard output";
+const std::string kStandardOutput(options::kStandardOutput);
 
 int dumpDesignBoard(language::Language language)
 {
@@ -59,18 +61,23 @@ int run(const RunOptions& options)
         std::istringstream in(readScenarioFile(*options.scenarioFile));
         actions = parseScenario(in, *options.scenarioFile);
     }
-    // The trace goes to standard output, which --trace sends to the file.
-    if (options.traceFile && std::freopen(options.traceFile->c_str(), "wb", stdout) == nullptr)
-        stopWith(UsageError("cannot write trace file " + shownInput(*options.traceFile)));
-    const std::string traceName = options.traceFile ? shownName(*options.traceFile) : kStandardOutput;
+    const std::unique_ptr<TraceFile> traceFile = options.traceFile
+                                                     ? std::make_unique<TraceFile>(*options.traceFile)
+                                                     : std::make_unique<TraceFile>(TraceFile::StandardOutput{});
+    if (!traceFile->refusal().empty()) {
+        std::cerr << kSimulatorProgram << ": " << traceFile->refusal() << '\n';
+        return options::kBadUsage;
+    }
+    std::ostream traceOut(traceFile.get());
+    const std::string& traceName = traceFile->name();
 
     // The window opens, on day 0, before the simulation's clock can count the days.
-    Trace trace(std::cout, traceName);
+    Trace trace(traceOut, traceName);
     Simulation simulation(options.start, options.seed, &trace, options.language);
     trace.countDaysBy(simulation.localClock());
     const auto finish = [&] {
         trace.finish();
-        checkWritten(std::cout, traceName);
+        checkWritten(traceOut, traceName);
         return 0;
     };
     finishEarlyBy(finish);
@@ -85,11 +92,11 @@ int runCommandLine(const std::vector<std::string>& args)
     const CommandLine cl = parseCommandLine(args);
     switch (cl.mode) {
     case CommandLine::Mode::Help:
-        std::cout << kUsage;
+        std::cout << simulatorHelp();
         checkWritten(std::cout, kStandardOutput);
         return 0;
     case CommandLine::Mode::Version:
-        std::cout << "orvenna-sim " << kProgramVersion << '\n';
+        std::cout << kSimulatorProgram << ' ' << kProgramVersion << '\n';
         checkWritten(std::cout, kStandardOutput);
         return 0;
     case CommandLine::Mode::DumpBoard: return dumpDesignBoard(cl.run.language);
@@ -104,6 +111,6 @@ int runCommandLine(const std::vector<std::string>& args)
 int main(int argc, char** argv)
 {
     useBinaryStandardOutput();
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = options::programArguments(argc, argv);
     return tellingErrors([&] { return runCommandLine(args); });
 }

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "board/catalogue.h"
-#include "sim/shown_input.h"
+#include "options/shown_input.h"
 #include "sim/stopping.h"
 
 namespace orvenna::sim {

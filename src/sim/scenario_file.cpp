@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "sim/scenario.h"
-#include "sim/shown_input.h"
+#include "options/shown_input.h"
 #include "sim/stopping.h"
 
 namespace orvenna::sim {

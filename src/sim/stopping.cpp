@@ -3,6 +3,8 @@
 #include <iostream>
 #include <utility>
 
+#include "options/exit_status.h"
+#include "options/option_table.h"
 #include "sim/checked_output.h"
 #include "sim/command_line.h"
 #include "sim/scenario.h"
@@ -10,27 +12,22 @@
 
 namespace orvenna::sim {
 
-namespace {
-constexpr int kBadArguments = 2;
-constexpr int kLostOutput = 1;
-}  // namespace
-
 int told(const UsageError& error)
 {
-    std::cerr << "orvenna-sim: " << error.what() << '\n' << kUsage;
-    return kBadArguments;
+    std::cerr << options::usageMessage(kSimulatorProgram, error.what());
+    return options::kBadUsage;
 }
 
 int told(const ScenarioError& error)
 {
     std::cerr << error.what() << '\n';
-    return kBadArguments;
+    return options::kBadUsage;
 }
 
 int told(const OutputError& error)
 {
-    std::cerr << "orvenna-sim: " << error.what() << '\n';
-    return kLostOutput;
+    std::cerr << kSimulatorProgram << ": " << error.what() << '\n';
+    return options::kLostOutput;
 }
 
 #if __cpp_exceptions

@@ -49,6 +49,8 @@ struct Settled {
 class WallClockDriver {
 public:
     static constexpr std::int64_t kHeldBackMs = 2000;
+    // The fastest rate a front end offers: the day's 24 hours in under two and a half minutes.
+    static constexpr int kHighestRate = 600;
 
     WallClockDriver(const platform::MonotonicSource& source, int rate,
                     std::function<void(std::string_view)> warn);

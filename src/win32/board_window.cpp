@@ -13,6 +13,8 @@
 #include "extras/colour_settings.h"
 #include "extras/departure_chime.h"
 #include "geometry/board_places.h"
+#include "options/exit_status.h"
+#include "options/window_warning.h"
 #include "win32/train_icon.h"
 #include "win32/wide_text.h"
 
@@ -26,17 +28,10 @@ constexpr UINT_PTR kWakeTimer = 1;
 constexpr UINT kFirstButton = 100;
 constexpr UINT kPopUpMessage = WM_APP + 1;  // wParam: the top menu to pop up
 
-void warnOnStderr(std::string_view text)
-{
-    const std::string line = "orvenna: " + std::string(text) + "\n";
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_ERROR_HANDLE), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-}
-
 }  // namespace
 
 BoardWindow::BoardWindow(const Options& options, settings::SettingsStore store)
-    : pace_(counter_, options.rate, warnOnStderr),
+    : pace_(counter_, options.rate, options::warnOnStderr),
       localClock_(options.clockStart, options.rate, pace_.clock()),
       random_(std::random_device{}()),
       platform_{pace_.clock(), localClock_, random_, sound_, colourDialog_, messageBox_, *this},
@@ -45,13 +40,22 @@ BoardWindow::BoardWindow(const Options& options, settings::SettingsStore store)
       store_(std::move(store))
 {
     if (options.traceFile) {
-        traceFile_.open(*options.traceFile, std::ios::binary);
-        if (!traceFile_)
-            throw std::runtime_error("cannot write trace file '" + *options.traceFile + "'");
-        trace_ = std::make_unique<TraceWriter>(traceFile_, [this](std::int64_t ms) { return localClock_.dayAt(ms); });
+        traceFile_ = std::make_unique<TraceFile>(*options.traceFile);
+        if (!traceFile_->refusal().empty())
+            return;  // the program ends at once, before any window is made
+        traceOut_.emplace(traceFile_.get());
+        trace_ = std::make_unique<LiveTrace>(
+            *traceOut_, traceFile_->name(), [this](std::int64_t ms) { return localClock_.dayAt(ms); },
+            options::warnOnStderr);
         form_.setObserver(trace_.get());
     }
     createWindow();
+}
+
+const std::string& BoardWindow::traceRefusal() const
+{
+    static const std::string none;
+    return traceFile_ ? traceFile_->refusal() : none;
 }
 
 BoardWindow::~BoardWindow()
@@ -222,7 +226,7 @@ int BoardWindow::run()
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    return static_cast<int>(message.wParam);
+    return traceFile_ && traceFile_->failed() ? options::kLostOutput : static_cast<int>(message.wParam);
 }
 
 // Enter clicks the focused button, as Space does; Tab and Shift+Tab go from

@@ -5,14 +5,16 @@
 #include <commctrl.h>
 
 #include <array>
-#include <fstream>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 #include "all_handlers.h"
 #include "board/form.h"
+#include "options/window_options.h"
 #include "settings/settings_store.h"
-#include "trace/trace_writer.h"
+#include "trace/live_trace.h"
+#include "trace/trace_file.h"
 #include "wall_clock/wall_clock_driver.h"
 #include "win32/board_accessible.h"
 #include "win32/board_context_menu.h"
@@ -20,13 +22,14 @@
 #include "win32/board_painter.h"
 #include "win32/button_names.h"
 #include "win32/com_apartment.h"
-#include "win32/command_options.h"
 #include "win32/name_announcer.h"
 #include "win32/win32_clocks.h"
 #include "win32/win32_dialogs.h"
 #include "win32/win32_sound.h"
 
 namespace orvenna::win32 {
+
+using Options = options::WindowOptions;
 
 // One run of the program: the Windows platform, the form, and the window that
 // shows the board and hands its events to the form through the wall-clock driver.
@@ -35,9 +38,13 @@ public:
     static constexpr const wchar_t* kClassName = L"OrvennaBoard";
 
     // The settings are those of the store, which the window writes as the
-    // rider changes them; without one they live for this run only.
+    // rider changes them; without one they live for this run only. Opens the
+    // trace file of the options, if any; one that cannot be written leaves
+    // traceRefusal() saying why, and no window is made.
     explicit BoardWindow(const Options& options, settings::SettingsStore store = {});
     ~BoardWindow() override;
+
+    const std::string& traceRefusal() const;
 
     // Opens the form and shows the window with the focus on its first button.
     void open();
@@ -92,8 +99,9 @@ private:
     platform::Platform platform_;
     Form form_;
     std::optional<MenuId> train_;  // chosen as the window opens
-    std::ofstream traceFile_;
-    std::unique_ptr<TraceWriter> trace_;
+    std::unique_ptr<TraceFile> traceFile_;
+    std::optional<std::ostream> traceOut_;
+    std::unique_ptr<LiveTrace> trace_;
 
     HWND window_ = nullptr;
     std::array<HWND, kButtonCount> buttons_{};

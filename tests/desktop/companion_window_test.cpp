@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -27,7 +28,8 @@ namespace {
 Options startingAt(const char* hhmmss, int rate = 1)
 {
     Options options;
-    options.clockStart = QTime::fromString(QString::fromLatin1(hhmmss), QStringLiteral("HH:mm:ss"));
+    const QTime start = QTime::fromString(QString::fromLatin1(hhmmss), QStringLiteral("HH:mm:ss"));
+    options.clockStart = platform::LocalTime{start.hour(), start.minute(), start.second(), 0};
     options.rate = rate;
     return options;
 }
@@ -142,6 +144,28 @@ TEST_F(Companion, BeforeAChoiceListsTheTrainsAndWhichLeavesNext)
         << next->text();
 }
 
+TEST_F(Companion, IsReadyToChooseFromTheKeyboardSizedToItsRowsAndClosesOnEscape)
+{
+    session().boardMenu().openCompanion().trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&companion()));
+    QTableWidget& trains = companion().choicePage().trainTable();
+    // At 7:00 the first row, the Kodama 405, is the next to ride: current, selected, and the button on.
+    EXPECT_EQ(trains.currentRow(), 0);
+    EXPECT_TRUE(companion().choicePage().chooseButton().isEnabled());
+    trains.setFocus();
+    QTest::keyClick(&trains, Qt::Key_Down);
+    EXPECT_EQ(trains.selectedItems().front()->row(), 1);
+    EXPECT_TRUE(companion().choicePage().chooseButton().isEnabled());
+    // The table is as tall as its five rows and its header, and no taller.
+    int rows = trains.horizontalHeader()->height() + 2 * trains.frameWidth();
+    for (int row = 0; row < trains.rowCount(); ++row)
+        rows += trains.rowHeight(row);
+    EXPECT_EQ(trains.height(), rows);
+    EXPECT_LE(companion().height(), companion().sizeHint().height() + 1);
+    QTest::keyClick(&trains, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !companion().isVisible(); }, 2000));
+}
+
 class CompanionAtHighRate : public Companion {
 protected:
     CompanionAtHighRate() : Companion(startingAt("07:22:00", 120)) {}
@@ -197,12 +221,16 @@ TEST_F(Companion, AlwaysOnTopSetsTheWindowsStateAndLeavesTheBoardAsItWas)
     onTop.trigger();
     EXPECT_TRUE(onTop.isChecked());
     EXPECT_TRUE(window().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    // The companion, made after the switch, keeps on top too, and follows it.
+    session().boardMenu().openCompanion().trigger();
+    EXPECT_TRUE(companion().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window().isVisible());
     EXPECT_EQ(window().winId(), before);
     EXPECT_TRUE(session().form().board().takeDirty().empty());
     EXPECT_EQ(board().grab().toImage(), board1);
     onTop.trigger();
     EXPECT_FALSE(window().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(companion().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(window().winId(), before);
 }
 

@@ -31,7 +31,8 @@ using support::isJapanese;
 Options rideAt(const char* hhmmss, int rate)
 {
     Options options;
-    options.clockStart = QTime::fromString(QString::fromLatin1(hhmmss), QStringLiteral("HH:mm:ss"));
+    const QTime start = QTime::fromString(QString::fromLatin1(hhmmss), QStringLiteral("HH:mm:ss"));
+    options.clockStart = platform::LocalTime{start.hour(), start.minute(), start.second(), 0};
     options.rate = rate;
     return options;
 }

@@ -91,7 +91,7 @@ TEST(Repaint, EveryStripPaintedAloneShowsWhatTheWholeBoardShowsThere)
 {
     for (const language::Language language : {language::Language::Japanese, language::Language::English}) {
         Options riding;
-        riding.clockStart = QTime(7, 20);
+        riding.clockStart = platform::LocalTime{7, 20, 0, 0};
         riding.train = journey::trainCommand("405");
         riding.language = language;
         QuietSession quiet(riding);

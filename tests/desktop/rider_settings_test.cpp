@@ -41,7 +41,7 @@ protected:
     std::unique_ptr<DesktopSession> startSession(SettingsStore& store, Language language = Language::Japanese)
     {
         Options options;
-        options.clockStart = QTime(7, 5);
+        options.clockStart = platform::LocalTime{7, 5, 0, 0};
         options.language = language;
         auto session = std::make_unique<DesktopSession>(options, silentSound(alerts_));
         session->keepSettingsIn(store);

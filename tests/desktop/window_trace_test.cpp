@@ -84,7 +84,7 @@ TEST(WindowTrace, ATraceFileThatCannotBeWrittenIsRefusedBeforeAnyWindow)
     ASSERT_TRUE(window.waitForFinished(60'000));
     EXPECT_EQ(window.exitCode(), 2);
     EXPECT_EQ(window.readAllStandardError(),
-              "orvenna: cannot write trace file '/nonexistent/directory/window.trace'\n");
+              "orvenna: cannot write trace file '/nonexistent/directory/window.trace': No such file or directory\n");
 }
 
 TEST(WindowTrace, TheWindowAtTheHighestRateRunsTheHandlersOfTheSimulatedRideInTheSameOrder)

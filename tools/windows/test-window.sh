@@ -52,6 +52,35 @@ for args in "--rate 0" "--rate 601" "--rate x" "--clock 24:00" "--clock 7:5" "--
 done
 check "--version gives status 0" status_is 0 --version
 check "--version names the program" grep -q "^orvenna [0-9]" "$work/out.txt"
+check "a directory as the trace file gives status 2" status_is 2 --trace "$work"
+check "--version that cannot be written gives status 1" sh -c 'wine "$1/orvenna.exe" --version >/dev/full 2>/dev/null; [ $? -eq 1 ]' - "$windows"
+# The first line of a refusal, as the simulator words it for the same value.
+same_message() {
+    wine "$windows/orvenna.exe" "$@" 2>"$work/window.err"
+    wine "$windows/orvenna-sim.exe" "$@" --start 07:00:00 --for 1s 2>"$work/sim.err" >/dev/null
+    # The simulator's stderr is a text stream: its lines end in CR LF on Windows.
+    [ "$(head -n 1 "$work/window.err" | sed 's/^orvenna: //')" = "$(head -n 1 "$work/sim.err" | tr -d '\r' | sed 's/^orvenna-sim: //')" ]
+}
+for args in "--train 999" "--lang fr" "--frobnicate"; do
+    # shellcheck disable=SC2086
+    check "the simulator's message for $args" same_message $args
+done
+
+echo "Trace output"
+wine "$windows/orvenna.exe" --clock 07:40 --rate 600 --train 405 --trace /dev/full 2>"$work/full.err" &
+board=$!
+check "a full disk is told" eventually 60 grep -q "^orvenna: cannot write /dev/full: No space left on device" "$work/full.err"
+check "the window stays open after a lost write" probe focus Command1
+probe key enter >/dev/null
+wait $board
+check "a lost trace ends the program with status 1" [ $? -eq 1 ]
+check "a lost trace is told once" [ "$(grep -c "cannot write" "$work/full.err")" -eq 1 ]
+japanese="$work/トレース.jsonl"
+wine "$windows/orvenna.exe" --clock 07:40 --train 405 --trace "$japanese" 2>/dev/null &
+board=$!
+check "a Japanese trace name is the file's name" eventually 60 grep -q '"h":"mnu405_Click"' "$japanese"
+probe key enter >/dev/null
+wait $board
 
 # The checks below read the board in Japanese: without --lang the window would
 # take the language of wine's user interface, English here.
@@ -80,10 +109,11 @@ wine "$windows/orvenna.exe" --lang en --clock 07:40 --train 405 --trace "$work/e
 board=$!
 check "focus on Command1" probe focus Command1 Quit
 check "the header names the train in English" eventually 60 grep -q '"Label20.Caption":"Kodama 405 Shin-Osaka"' "$work/english.jsonl"
+# The status board speaks a few seconds after the header is shown.
+check "the status board speaks English" eventually 60 grep -q '"Label6.Caption":"[A-Z][a-z]' "$work/english.jsonl"
 screenshot board-0740-en
 probe key enter >/dev/null
 wait $board
-check "the status board speaks English" grep -q '"Label6.Caption":"[A-Z][a-z]' "$work/english.jsonl"
 # Kana and kanji in UTF-8 all start with one of the bytes E3 to E9.
 check "no Japanese text in the trace" sh -c '! LC_ALL=C grep -q "$(printf "[\343-\351]")" "$1"' - "$work/english.jsonl"
 

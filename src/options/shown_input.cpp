@@ -1,8 +1,8 @@
-#include "sim/shown_input.h"
+#include "options/shown_input.h"
 
 #include <cstdio>
 
-namespace orvenna::sim {
+namespace orvenna {
 
 namespace {
 constexpr std::size_t kShownCharacters = 32;
@@ -84,4 +84,4 @@ std::string shownName(std::string_view text)
     return escaped(text, std::string_view::npos);
 }
 
-}  // namespace orvenna::sim
+}  // namespace orvenna

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvenna::sim {
+namespace orvenna {
 
 // Input quoted for a message on a terminal: at most the first 32 characters,
 // with "…" when cut, in single quotes. Controls (NUL included), invisible
@@ -15,4 +15,4 @@ std::string shownInput(std::string_view text);
 // The same escapes over the whole text, unquoted and uncut: for file names.
 std::string shownName(std::string_view text);
 
-}  // namespace orvenna::sim
+}  // namespace orvenna
