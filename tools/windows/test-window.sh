@@ -67,7 +67,7 @@ for args in "--train 999" "--lang fr" "--frobnicate"; do
 done
 
 echo "Trace output"
-wine "$windows/orvenna.exe" --clock 07:40 --rate 600 --train 405 --trace /dev/full 2>"$work/full.err" &
+wine "$windows/orvenna.exe" --lang ja --clock 07:40 --rate 600 --train 405 --trace /dev/full 2>"$work/full.err" &
 board=$!
 check "a full disk is told" eventually 60 grep -q "^orvenna: cannot write /dev/full: No space left on device" "$work/full.err"
 check "the window stays open after a lost write" probe focus Command1
