@@ -71,6 +71,7 @@ const std::set<std::string> kNeverShown = {
 const std::map<fs::path, std::string_view> kContextOfSource = {
     {"src/companion/companion_texts.cpp", companion::kCompanionContext},
     {"src/companion/help_texts.cpp", companion::kCompanionContext},
+    {"src/companion/reminders.cpp", companion::kCompanionContext},
 };
 
 // The string literals of the sources, by their catalogue context.

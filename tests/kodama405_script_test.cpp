@@ -44,6 +44,8 @@ constexpr Boarding kBoarding[] = {
     {"07:09:30", "まもなく発車です"},
 };
 
+constexpr Sample kSamples[] = {{.time = "07:11:30", .status = "こだま405号新大阪行きです"}};
+
 // Tokyo, the eleven stops of the stop timer (each in its arrival minute) and
 // the departures from Nagoya, Maibara and Kyoto.
 constexpr int kChimes[] = {430, 446, 470, 480, 491, 504, 518, 540, 552, 573, 591, 606, 619, 639, 664};
@@ -72,7 +74,7 @@ const TrainRide kodama405 = {
     .standingSecond = ":05",
     .viewAfterDeparture = paleSkyBlue,
     .stops = kStops,
-    .samples = {},
+    .samples = kSamples,
     .arrivalAt = "11:20",
     .arrivalText = "新大阪 到着　　ご利用ありがとうございました。",
     .terminusPos = 669,

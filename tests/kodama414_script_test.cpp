@@ -40,8 +40,12 @@ constexpr Stop kStops[] = {
     {"新横浜", Label7, "15:53", "15:54", "新横浜  新横浜です", "新横浜を発車しました", 941, 942, false},
 };
 
-// Before the train has a place, the marker stands where markerPos 0 puts it.
-constexpr Sample kSamples[] = {{.time = "11:45:01.500", .markerPos = 0}};
+constexpr Sample kSamples[] = {
+    // Before the train has a place, the marker stands where markerPos 0 puts it.
+    {.time = "11:45:01.500", .markerPos = 0},
+    {.time = "12:01:30", .status = "こだま414号東京行きです"},
+    {.time = "12:02:30", .status = "名古屋には、13時13分　東京には、16時10分　到着予定です"},
+};
 
 // The departure at Shin-Osaka, the thirteen stops and the departure from Maibara.
 constexpr int kChimes[] = {720, 736, 763, 780, 793, 809, 829, 845, 862, 879, 896, 909, 919, 933, 953};

@@ -39,10 +39,11 @@ constexpr Stop kStops[] = {
     {"京都", Label3, "19:02", "19:04", "京都 到着", "京都を発車しました", 1133, 1134, true},
 };
 
-// The first tick places the marker from the reset markerPos before its cue sets 910.
 constexpr Sample kSamples[] = {
+    // The first tick places the marker from the reset markerPos before its cue sets 910.
     {.time = "14:40:01.800", .markerPos = 0},
     {.time = "14:40:02.800", .markerPos = 910},
+    {.time = "15:11:30", .status = "こだま425号新大阪行きです"},
 };
 
 // Tokyo, the eleven stops of the stop timer (each in its arrival minute) and

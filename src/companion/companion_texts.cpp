@@ -40,6 +40,8 @@ Captions captionsIn(Language language)
         .arriveColumn = t("着"),
         .departColumn = t("発"),
         .narrationLog = t("案内の記録（新しい順、今回と前回の乗車）"),
+        .remindMe = t("発車と到着の前に知らせる"),
+        .minutesBefore = t("分前"),
         .languageMenu = t("言語"),
         .restoreColours = t("元の色に戻す"),
         .howToUse = t("使い方"),

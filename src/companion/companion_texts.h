@@ -39,6 +39,8 @@ struct Captions {
     std::string arriveColumn;
     std::string departColumn;
     std::string narrationLog;
+    std::string remindMe;
+    std::string minutesBefore;
     std::string languageMenu;
     std::string restoreColours;
     std::string howToUse;
