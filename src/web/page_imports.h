@@ -18,4 +18,12 @@ ORVENNA_PAGE_IMPORT(choose_colour) std::int32_t orvenna_page_choose_colour(const
 ORVENNA_PAGE_IMPORT(pop_up_menu) void orvenna_page_pop_up_menu(std::int32_t menu);
 ORVENNA_PAGE_IMPORT(end_program) void orvenna_page_end_program();
 ORVENNA_PAGE_IMPORT(warn) void orvenna_page_warn(const char* text, std::uint32_t length);
+// The board's font of `pixels` pixels: how wide a text is in one line, how
+// many of its leading characters (code points) fit in `width`, how high a line is.
+ORVENNA_PAGE_IMPORT(text_width)
+double orvenna_page_text_width(const char* text, std::uint32_t length, std::int32_t pixels, std::int32_t bold);
+ORVENNA_PAGE_IMPORT(text_fit)
+std::int32_t orvenna_page_text_fit(const char* text, std::uint32_t length, std::int32_t pixels, std::int32_t bold,
+                                   std::int32_t width);
+ORVENNA_PAGE_IMPORT(text_height) std::int32_t orvenna_page_text_height(std::int32_t pixels, std::int32_t bold);
 }

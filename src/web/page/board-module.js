@@ -44,7 +44,7 @@ function wasiImports(memory) {
 
 // page: {ticks(), localMsOfDay(), playSound(name), messageBox(text) -> Promise,
 // chooseColour(customColours) -> Promise<colour or -1>, popUpMenu(menu),
-// endProgram(), warn(text)}
+// endProgram(), warn(text), measure: a TextMeasure}
 export async function loadBoard(url, page) {
     let exports;
     const memory = () => exports.memory;
@@ -65,6 +65,10 @@ export async function loadBoard(url, page) {
             pop_up_menu: (menu) => page.popUpMenu(menu),
             end_program: () => page.endProgram(),
             warn: (pointer, length) => page.warn(text(pointer, length)),
+            text_width: (pointer, length, pixels, bold) => page.measure.width(text(pointer, length), pixels, bold !== 0),
+            text_fit: (pointer, length, pixels, bold, width) =>
+                page.measure.fit(text(pointer, length), pixels, bold !== 0, width),
+            text_height: (pixels, bold) => page.measure.height(pixels, bold !== 0),
         },
     };
     const customColours = (pointer) => Array.from(new Uint32Array(memory().buffer, pointer, 16));
@@ -102,7 +106,9 @@ export async function loadBoard(url, page) {
         close: running('orvenna_close'),
         design: () => JSON.parse(taken(exports.orvenna_design())),
         state: () => JSON.parse(taken(exports.orvenna_state())),
+        paintList: (dpi) => JSON.parse(taken(exports.orvenna_paint(dpi))),
         takeTrace: () => taken(exports.orvenna_take_trace()),
+        narrations: (from) => JSON.parse(taken(exports.orvenna_narrations(from))),
         labelAt: (x, y) => exports.orvenna_label_at(x, y),
         trainCommand: (number) => exports.orvenna_train_command(number),
         // Calls begun and not yet answered, those waiting in a dialog among them.

@@ -5,7 +5,7 @@
 import { loadBoard, suspends } from './board-module.js';
 import { Dialogs } from './dialogs.js';
 import { Menus } from './menus.js';
-import { Painter } from './painter.js';
+import { Painter, TextMeasure } from './painter.js';
 import { Sound } from './sound.js';
 import { pageTexts } from './page-texts.js';
 
@@ -36,6 +36,7 @@ let dialogs;
 let ended = false;
 const page = {
     ticks,
+    measure: new TextMeasure(),
     localMsOfDay: () => {
         const now = new Date();
         return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 + now.getMilliseconds();
@@ -51,6 +52,8 @@ const page = {
     warn: (text) => console.warn(`orvenna: ${text}`),
 };
 
+// The core lays captions out with the board's font: it is there before the board opens.
+await Promise.all([document.fonts.load('12px "Board Gothic"'), document.fonts.load('bold 12px "Board Gothic"')]);
 const board = await loadBoard(new URL('orvenna-board.wasm', location.href), page);
 const traced = params.has('trace');
 let wakeTimer = null;
@@ -58,11 +61,12 @@ let wakeAt = null;  // on the virtual clock, in microseconds
 
 document.documentElement.lang = language;
 const answered = await board.open(kLanguages.indexOf(language), startOfClock(params.get('clock')), rate,
-    Number.isFinite(seed) ? seed >>> 0 : crypto.getRandomValues(new Uint32Array(1))[0], traced ? 1 : 0);
+    Number.isFinite(seed) ? seed >>> 0 : crypto.getRandomValues(new Uint32Array(1))[0], traced ? 1 : 0,
+    Math.floor((Date.now() - new Date().getTimezoneOffset() * 60000) / 86400000));
 const design = board.design();
 dialogs = new Dialogs(design.form.dialogCaption, texts.cancel);
 const canvas = document.getElementById('board-canvas');
-const painter = new Painter(canvas, design);
+const painter = new Painter(canvas, design, page.measure);
 menus = new Menus(document.getElementById('menu-bar'), document.getElementById('pop-ups'), design,
     (menu) => settle(board.chooseMenu(menu)));
 
@@ -83,7 +87,7 @@ const buttons = design.buttons.map((b, index) => {
 function layOut() {
     const frame = document.getElementById('board-frame');
     const scale = Math.min(1, frame.clientWidth / painter.width);
-    painter.resize(scale);
+    dpi = painter.resize(scale);
     const boardElement = document.getElementById('board');
     boardElement.style.width = `${painter.width * scale}px`;
     boardElement.style.height = `${painter.height * scale}px`;
@@ -95,13 +99,39 @@ function layOut() {
     repaint();
 }
 
-let state = null;
+let dpi = 96;
 function repaint() {
-    state = board.state();
-    painter.paint(state);
+    const state = board.state();
+    painter.paint(board.paintList(dpi));
     menus.follow(state.menus);
     document.title = state.caption;
     document.getElementById('caption').textContent = state.caption;
+    narrate();
+}
+
+// Each new text of the status board, once, into the live region and the log.
+const narrated = { ride: 0, count: 0 };
+function narrate() {
+    const { ride, texts } = board.narrations(narrated.count);
+    if (ride !== narrated.ride) {
+        Object.assign(narrated, { ride, count: 0 });
+        document.getElementById('narration-log').replaceChildren();
+        return narrate();
+    }
+    const log = document.getElementById('narration-log');
+    const live = document.getElementById('narration');
+    for (const [time, text] of texts) {
+        const item = document.createElement('li');
+        item.textContent = `${time} ${text}`;
+        log.prepend(item);
+        // An addition to the live region is read out; the oldest few go.
+        const said = document.createElement('p');
+        said.textContent = text;
+        live.append(said);
+        while (live.childElementCount > 3)
+            live.firstElementChild.remove();
+    }
+    narrated.count += texts.length;
 }
 
 // Follows an answer of the core: repaints what changed and arms the wake-up.
@@ -142,6 +172,7 @@ canvas.addEventListener('pointermove', (event) => {
         canvas.title = tip;
 });
 canvas.setAttribute('aria-label', texts.board);
+document.getElementById('companion-heading').textContent = texts.narrationLog;
 
 const choice = document.getElementById('language');
 for (const option of choice.options)
@@ -186,6 +217,8 @@ window.orvenna = {
     },
     state: () => board.state(),
     design: () => design,
+    // The texts of the status board on the present ride, oldest first.
+    narrations: () => board.narrations(0).texts.map(([, text]) => text),
     advance(ms) {
         virtualMicros += ms * 1000;
     },

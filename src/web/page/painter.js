@@ -1,14 +1,13 @@
-// Paints the board on a canvas as the core describes it: every label and line
-// in the core's painting order, the bottommost first, at `scale` CSS pixels to
-// a design pixel and the device's own pixels, so that it stays crisp.
+// Paints what the core lists, in its order, on a canvas in device pixels, and
+// measures text in the board's font for the core's layout of captions.
 const kSystemColours = {
     'sys:WindowBackground': 'Canvas',
     'sys:WindowText': 'CanvasText',
     'sys:ButtonFace': 'ButtonFace',
     'sys:ButtonText': 'ButtonText',
 };
-const kDefaultPoints = 9;
 const kFontFamily = '"Board Gothic", sans-serif';
+const kDesignDpi = 96;
 
 export function cssColour(colour) {
     if (colour in kSystemColours)
@@ -18,140 +17,140 @@ export function cssColour(colour) {
     return `#${hex}`;
 }
 
-// The design's font size in pixels of 96 to the inch, as the windows round it.
-const fontPixels = (font) => Math.round(((font ? font.points : kDefaultPoints) * 96) / 72);
-const fontOf = (font) => `${font && font.bold ? 'bold ' : ''}${fontPixels(font)}px ${kFontFamily}`;
+const fontOf = (pixels, bold) => `${bold ? 'bold ' : ''}${pixels}px ${kFontFamily}`;
 
-// A caption broken into lines no wider than `width`: at the last space that
-// fits where a line has one, else between any two characters; "\n" always breaks.
-function wrap(context, caption, width) {
-    const lines = [];
-    for (const paragraph of caption.replace(/\r/g, '').split('\n')) {
-        const characters = Array.from(paragraph);
-        if (characters.length === 0)
-            lines.push('');
-        for (let start = 0; start < characters.length;) {
-            let end = start + 1;
-            while (end < characters.length && context.measureText(characters.slice(start, end + 1).join('')).width <= width)
-                ++end;
-            if (end < characters.length) {
-                const space = characters.lastIndexOf(' ', end);
-                if (space > start)
-                    end = space + 1;
-            }
-            lines.push(characters.slice(start, end).join(''));
-            start = end;
-        }
+// The page's side of the core's text layout.
+export class TextMeasure {
+    constructor() {
+        this.context = new OffscreenCanvas(1, 1).getContext('2d');
     }
-    return lines;
+
+    use(pixels, bold) {
+        this.context.font = fontOf(pixels, bold);
+        return this.context;
+    }
+
+    width(text, pixels, bold) {
+        return this.use(pixels, bold).measureText(text).width;
+    }
+
+    // How many leading characters of the text fit in `width` pixels.
+    fit(text, pixels, bold, width) {
+        const c = this.use(pixels, bold);
+        const characters = Array.from(text);
+        let low = 0;
+        let high = characters.length;
+        while (low < high) {
+            const middle = Math.ceil((low + high) / 2);
+            if (c.measureText(characters.slice(0, middle).join('')).width <= width)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        return low;
+    }
+
+    // A line's height: the font's ascent and descent.
+    height(pixels, bold) {
+        const m = this.use(pixels, bold).measureText('M');
+        return Math.round(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
+    }
+
+    ascent(pixels, bold) {
+        return this.use(pixels, bold).measureText('M').fontBoundingBoxAscent;
+    }
 }
 
 export class Painter {
-    constructor(canvas, design) {
+    constructor(canvas, design, measure) {
         this.canvas = canvas;
         this.design = design;
-        this.tp = design.form.twipsPerPixel;
-        this.width = design.form.width / this.tp;
-        this.height = design.form.height / this.tp;
+        this.measure = measure;
+        this.width = design.form.width / design.form.twipsPerPixel;
+        this.height = design.form.height / design.form.twipsPerPixel;
         this.scale = 1;
     }
 
-    // Sizes the canvas for `scale` CSS pixels a design pixel on this device.
+    // Sizes the canvas for `scale` CSS pixels a design pixel on this device;
+    // gives the device pixels to the inch that the core lays the board out at.
     resize(scale) {
         this.scale = scale;
         const ratio = window.devicePixelRatio || 1;
-        this.canvas.style.width = `${this.width * scale}px`;
-        this.canvas.style.height = `${this.height * scale}px`;
-        this.canvas.width = Math.round(this.width * scale * ratio);
-        this.canvas.height = Math.round(this.height * scale * ratio);
-        this.pixel = scale * ratio;
+        this.dpi = Math.round(kDesignDpi * scale * ratio);
+        const device = this.dpi / kDesignDpi;
+        this.canvas.width = Math.round(this.width * device);
+        this.canvas.height = Math.round(this.height * device);
+        this.canvas.style.width = `${this.canvas.width / ratio}px`;
+        this.canvas.style.height = `${this.canvas.height / ratio}px`;
+        return this.dpi;
     }
 
-    paint(state) {
+    paint(items) {
         const c = this.canvas.getContext('2d');
-        c.setTransform(this.pixel, 0, 0, this.pixel, 0, 0);
+        c.setTransform(1, 0, 0, 1, 0, 0);
         c.fillStyle = cssColour(this.design.form.back);
-        c.fillRect(0, 0, this.width, this.height);
-        for (const [kind, index] of this.design.order) {
-            if (kind === 'label')
-                this.paintLabel(c, this.design.labels[index], state.labels[index]);
-            else if (state.lines[index])
-                this.paintLine(c, this.design.lines[index]);
+        c.fillRect(0, 0, this.canvas.width, this.canvas.height);
+        for (const item of items) {
+            if ('label' in item)
+                this.paintLabel(c, item);
+            else
+                this.paintLine(c, item);
         }
     }
 
+    // Both ends drawn, through the pixels' centres.
     paintLine(c, line) {
-        const p = (twips) => Math.round(twips / this.tp) + 0.5;
-        c.save();
-        c.strokeStyle = cssColour(line.colour);
-        c.lineWidth = 1;
-        c.setLineDash(line.dotted ? [1, 1] : []);
-        c.beginPath();
-        c.moveTo(p(line.x1), p(line.y1));
-        c.lineTo(p(line.x2), p(line.y2));
-        c.stroke();
-        c.restore();
+        c.fillStyle = cssColour(line.colour);
+        const [x1, y1] = line.from;
+        const [x2, y2] = line.to;
+        const steps = Math.max(Math.abs(x2 - x1), Math.abs(y2 - y1));
+        for (let i = 0; i <= steps; i += line.dotted ? 2 : 1) {
+            const t = steps === 0 ? 0 : i / steps;
+            c.fillRect(Math.round(x1 + (x2 - x1) * t), Math.round(y1 + (y2 - y1) * t), 1, 1);
+        }
     }
 
-    paintLabel(c, design, state) {
-        if (!state.visible)
-            return;
-        const px = (twips) => Math.round(twips / this.tp);
-        const rect = { left: px(state.left), top: px(state.top), right: px(state.left + state.width),
-            bottom: px(state.top + design.height) };
-        c.save();
-        c.font = fontOf(design.font);
-        const caption = state.caption;
-        if (design.autoSize && caption && !design.sideways) {
-            rect.right = Math.max(rect.right, rect.left + Math.ceil(c.measureText(caption).width));
-            rect.bottom = Math.max(rect.bottom, rect.top + fontPixels(design.font) + 2);
+    paintLabel(c, label) {
+        const [left, top, right, bottom] = label.rect;
+        const fore = cssColour(label.fore);
+        if (label.back !== null) {
+            c.fillStyle = cssColour(label.back);
+            c.fillRect(left, top, right - left, bottom - top);
         }
-        const fore = cssColour(state.fore);
-        if (!design.transparent) {
-            c.fillStyle = cssColour(state.back);
-            c.fillRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-        }
-        const inside = { ...rect };
-        if (design.border !== 0) {
+        if (label.border === 1) {
+            c.strokeStyle = fore;
             c.lineWidth = 1;
-            if (design.border === 1) {
-                c.strokeStyle = fore;
-                c.strokeRect(rect.left + 0.5, rect.top + 0.5, rect.right - rect.left - 1, rect.bottom - rect.top - 1);
-            } else {
-                // A sunken edge: shadow above and left, light below and right.
-                c.strokeStyle = '#a0a0a0';
-                c.beginPath();
-                c.moveTo(rect.left + 0.5, rect.bottom - 1);
-                c.lineTo(rect.left + 0.5, rect.top + 0.5);
-                c.lineTo(rect.right - 1, rect.top + 0.5);
-                c.stroke();
-                c.strokeStyle = '#ffffff';
-                c.beginPath();
-                c.moveTo(rect.right - 0.5, rect.top);
-                c.lineTo(rect.right - 0.5, rect.bottom - 0.5);
-                c.lineTo(rect.left, rect.bottom - 0.5);
-                c.stroke();
-            }
-            Object.assign(inside, { left: rect.left + 1, top: rect.top + 1, right: rect.right - 1, bottom: rect.bottom - 1 });
+            c.strokeRect(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1);
+        } else if (label.border === 2) {
+            // A sunken edge: shadow above and to the left, light below and to the right.
+            c.fillStyle = '#a0a0a0';
+            c.fillRect(left, top, right - left, 1);
+            c.fillRect(left, top, 1, bottom - top);
+            c.fillStyle = '#ffffff';
+            c.fillRect(left, bottom - 1, right - left, 1);
+            c.fillRect(right - 1, top, 1, bottom - top);
         }
+        const [pixels, bold] = label.font;
+        if (!label.lines && !label.sideways)
+            return;
+        c.save();
+        const [cl, ct, cr, cb] = label.clip;
         c.beginPath();
-        c.rect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+        c.rect(cl, ct, cr - cl, cb - ct);
         c.clip();
         c.fillStyle = fore;
-        c.textBaseline = 'top';
-        const width = Math.max(inside.right - inside.left, 1);
-        if (design.sideways) {
-            // One line turned a quarter clockwise, reading top to bottom, centred across the label.
-            c.translate(inside.left + (width + fontPixels(design.font)) / 2, inside.top);
+        c.font = fontOf(pixels, bold);
+        c.textBaseline = 'alphabetic';
+        const ascent = this.measure.ascent(pixels, bold);
+        if (label.sideways) {
+            // The line's top faces right: a quarter turn clockwise.
+            const [text, x, y] = label.sideways;
+            c.translate(x, y);
             c.rotate(Math.PI / 2);
-            c.fillText(design.sideways, 0, 0);
-        } else if (caption) {
-            const lines = design.autoSize ? [caption] : wrap(c, caption, width);
-            const pitch = fontPixels(design.font);
-            lines.forEach((line, i) => {
-                const shift = design.centred ? (width - c.measureText(line).width) / 2 : 0;
-                c.fillText(line, inside.left + shift, inside.top + i * pitch);
-            });
+            c.fillText(text, 0, ascent);
+        } else {
+            for (const [text, x, y] of label.lines)
+                c.fillText(text, x, y + ascent);
         }
         c.restore();
     }
