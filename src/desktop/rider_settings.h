@@ -14,11 +14,12 @@ namespace orvenna::desktop {
 class BoardContextMenu;
 class CompanionWindow;
 class DesktopSession;
+class RidePage;
 
 // Puts the rider's settings in force at the start of a session and writes them
 // when the rider changes one: the language chosen in the context menu, the
 // colours of the colour menu and the dialog's custom colours, always on top,
-// whether the companion is open, and where each window is.
+// whether the companion is open, its reminders, and where each window is.
 class RiderSettings final : public QObject {
 public:
     // How long a window system takes to place a window it shows.
@@ -44,6 +45,7 @@ protected:
 private:
     void colourCommandRan(MenuId command);
     void keepAnnouncing(BoardContextMenu& menu);
+    void keepReminders(RidePage& ride);
     void writePlaces();
 
     DesktopSession& session_;

@@ -42,6 +42,9 @@ struct Settings {
     // Whether new narrations are announced to screen readers; unset, the
     // switch is on while a screen reader listens.
     std::optional<bool> announceNarration;
+    // The companion's reminders: on or off, and how many minutes ahead (1 to 60).
+    std::optional<bool> reminders;
+    std::optional<int> reminderMinutes;
 
     bool on(Switch s) const { return switches[static_cast<std::size_t>(s)]; }
     void set(Switch s, bool on) { switches[static_cast<std::size_t>(s)] = on; }
