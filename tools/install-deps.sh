@@ -21,7 +21,7 @@ PACKAGES="git
   dpkg-dev file devscripts lintian desktop-file-utils appstream
   at-spi2-core python3-pyatspi python3-gi dbus-daemon orca speech-dispatcher
   clang libclang-rt-14-dev
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils notification-daemon dbus-bin
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 locales"
 
 # The browser build and its tests (tools/build-web.sh): clang 19 for
