@@ -16,14 +16,26 @@ inline char32_t nextCodePoint(const std::string& text, std::size_t& i)
     return c;
 }
 
+// Hiragana or katakana: Japanese, where Chinese shares the Han characters.
+inline bool hasKana(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = nextCodePoint(text, i);
+        if ((c >= 0x3041 && c <= 0x3096) || (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC)
+            return true;
+    }
+    return false;
+}
+
 // Kana or kanji: text written for people who read Japanese. Punctuation and
 // glyphs of the Japanese blocks (・, 【, ★) are drawings, the same in any language.
 inline bool isJapanese(const std::string& text)
 {
+    if (hasKana(text))
+        return true;
     for (std::size_t i = 0; i < text.size();) {
         const char32_t c = nextCodePoint(text, i);
-        if ((c >= 0x3041 && c <= 0x3096) || (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC ||
-            (c >= 0x4E00 && c <= 0x9FFF) || c == 0x3005)
+        if ((c >= 0x4E00 && c <= 0x9FFF) || c == 0x3005)
             return true;
     }
     return false;

@@ -37,7 +37,7 @@ echo "Core tests under wine"
 wine "$windows/orvenna-tests.exe" --gtest_brief=1
 
 echo "English texts in their places, measured with the window's fonts"
-wine "$windows/orvenna-english-fit-check.exe" || failed=1
+wine "$windows/orvenna-fit-check.exe" || failed=1
 
 echo "Simulator under wine against the Linux simulator"
 for args in "--dump-board" \

@@ -1,4 +1,4 @@
-#include "support/english_places.h"
+#include "support/shown_places.h"
 
 #include <set>
 
@@ -12,8 +12,6 @@ namespace orvenna::support {
 
 namespace {
 using enum LabelId;
-
-const language::Translator& en() { return language::translator(language::Language::English); }
 
 // The texts of the catalogue that are shown in labels of their own, and those
 // that are not shown on the board at all; every other one is a narration.
@@ -48,29 +46,30 @@ Places places()
 }
 
 // A text as the board can show it: a pattern once with each station.
-std::vector<std::string> instances(const std::string& msgid)
+std::vector<std::string> instances(const language::Translator& tr, const std::string& msgid)
 {
     if (!language::hasPlaceholder(msgid))
-        return {en().shown(msgid)};
+        return {tr.shown(msgid)};
     std::vector<std::string> all;
     for (const MapStation& s : mapStations())
-        all.push_back(en().shown(language::fill(msgid, {{"station", s.name}, {"time", "23:59:59"}})));
+        all.push_back(tr.shown(language::fill(msgid, {{"station", s.name}, {"time", "23:59:59"}})));
     return all;
 }
 }  // namespace
 
-std::vector<PlacedText> englishBoardTexts()
+std::vector<PlacedText> boardTexts(language::Language language)
 {
+    const language::Translator& tr = language::translator(language);
     const Places p = places();
     std::vector<PlacedText> placed;
-    for (const language::PoEntry& e : en().entries()) {
+    for (const language::PoEntry& e : tr.entries()) {
         if (!e.msgctxt.empty() || p.elsewhere.contains(e.msgid))
             continue;
         const auto where = p.labels.find(e.msgid);
         const bool narration = where == p.labels.end();
         for (LabelId id : narration ? std::vector<LabelId>{Label6} : where->second)
             if (!isMapStation(id))
-                for (std::string& text : instances(e.msgid))
+                for (std::string& text : instances(tr, e.msgid))
                     placed.push_back({id, std::move(text), narration});
     }
     return placed;

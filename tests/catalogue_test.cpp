@@ -1,6 +1,6 @@
-// The English catalogue against the program's sources: every Japanese text that
-// the code holds has a translation, and every translation belongs to a text
-// that is still there.
+// Each catalogue built into the program against the program's sources: every
+// Japanese text that the code holds has a translation, and every translation
+// belongs to a text that is still there and keeps its placeholders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "board/route_map.h"
 #include "companion/companion_texts.h"
@@ -120,16 +121,49 @@ std::set<std::string> placeholders(const std::string& text)
     return names;
 }
 
-class EnglishCatalogue : public ::testing::Test {
+// Whether a translation still holds text for readers of Japanese: kana, and
+// Han characters where the language is not written with them.
+bool leftInJapanese(Language language, const std::string& text)
+{
+    const bool writtenWithHan = language == Language::ChineseSimplified || language == Language::ChineseTraditional;
+    return writtenWithHan ? support::hasKana(text) : isJapanese(text);
+}
+
+// The languages of the built-in catalogues.
+std::vector<Language> translatedLanguages()
+{
+    std::vector<Language> out;
+    for (Language language : offeredLanguages())
+        if (language != Language::Japanese)
+            out.push_back(language);
+    return out;
+}
+
+class Catalogue : public ::testing::TestWithParam<Language> {
 protected:
-    const Translator& en = translator(Language::English);
+    const Translator& tr = translator(GetParam());
     const TextsByContext literals = literalsOfTheSources();
     const TextsByContext byContext = japaneseOnly(literals);
     const std::set<std::string>& sources = byContext.at("");
     const std::set<std::string>& companionTexts = byContext.at(std::string(companion::kCompanionContext));
 };
 
-TEST_F(EnglishCatalogue, TheSourcesHoldTheTextsOfEveryPart)
+TEST(Catalogues, EnglishIsBuiltInAndEveryLanguageWithACatalogueFileIsOffered)
+{
+    // A hand-made list of the catalogue files a language may have.
+    const std::pair<Language, const char*> files[] = {
+        {Language::English, "en"}, {Language::ChineseSimplified, "zh_Hans"},
+        {Language::ChineseTraditional, "zh_Hant"}, {Language::Korean, "ko"}};
+    EXPECT_TRUE(isOffered(Language::Japanese));
+    EXPECT_TRUE(isOffered(Language::English));
+    for (const auto& [language, name] : files) {
+        const bool there = fs::exists(fs::path(ORVENNA_SOURCE_DIR) / "po" / (std::string(name) + ".po"));
+        EXPECT_EQ(isOffered(language), there) << name;
+        EXPECT_EQ(parseLanguage(languageCode(language)).has_value(), there) << name;
+    }
+}
+
+TEST_P(Catalogue, TheSourcesHoldTheTextsOfEveryPart)
 {
     // The walk must reach every kind of text, or the tests below prove nothing.
     for (const char* text : {"クリックして選択", "天竜川", "こだま405号新大阪行き", "雨になりました",
@@ -142,26 +176,26 @@ TEST_F(EnglishCatalogue, TheSourcesHoldTheTextsOfEveryPart)
         EXPECT_TRUE(companionTexts.contains(text)) << text;
 }
 
-TEST_F(EnglishCatalogue, EveryJapaneseTextHasAnEnglishOne)
+TEST_P(Catalogue, EveryJapaneseTextHasATranslation)
 {
     TextsByContext translated;
-    for (const PoEntry& e : en.entries())
+    for (const PoEntry& e : tr.entries())
         translated[e.msgctxt].insert(e.msgid);
     for (const auto& [context, texts] : byContext)
         for (const std::string& text : texts)
             EXPECT_TRUE(translated[context].contains(text))
-                << "no English for \"" << text << "\"" << (context.empty() ? "" : " in the context " + context);
+                << "no translation of \"" << text << "\"" << (context.empty() ? "" : " in the context " + context);
 }
 
-TEST_F(EnglishCatalogue, EveryEntryBelongsToATextOfTheProgram)
+TEST_P(Catalogue, EveryEntryBelongsToATextOfTheProgram)
 {
     std::set<std::string> stations;
     for (const MapStation& s : mapStations())
         stations.insert(std::string(s.name));
     std::set<std::string> mapForms;
-    for (const PoEntry& e : en.entries()) {
+    for (const PoEntry& e : tr.entries()) {
         if (e.msgctxt.empty()) {
-            // A caption in letters may have an entry of its own where English writes it otherwise.
+            // A caption in letters may have an entry of its own where the language writes it otherwise.
             EXPECT_TRUE(literals.at("").contains(e.msgid)) << "stale entry \"" << e.msgid << '"';
         } else if (e.msgctxt == companion::kCompanionContext) {
             // The companion may also give a board text a form of its own, as a train's name.
@@ -173,18 +207,29 @@ TEST_F(EnglishCatalogue, EveryEntryBelongsToATextOfTheProgram)
             mapForms.insert(e.msgid);
         }
     }
-    EXPECT_EQ(mapForms, stations) << "every station needs its route-map form";
+    // Stations set sideways need their short forms; stacked ones show their names.
+    if (row(GetParam()).mapStations == MapStationSetting::Sideways)
+        EXPECT_EQ(mapForms, stations) << "every station needs its route-map form";
+    else
+        EXPECT_TRUE(mapForms.empty()) << "route-map forms of stations that are stacked are never shown";
 }
 
-TEST_F(EnglishCatalogue, TranslationsKeepThePlaceholdersAndLeaveNoJapanese)
+TEST_P(Catalogue, TranslationsKeepThePlaceholdersAndLeaveNoJapanese)
 {
     std::set<std::string> msgids;
-    for (const PoEntry& e : en.entries()) {
+    for (const PoEntry& e : tr.entries()) {
         EXPECT_EQ(placeholders(e.msgstr), placeholders(e.msgid)) << e.msgid;
-        EXPECT_FALSE(isJapanese(e.msgstr)) << e.msgid;
+        EXPECT_FALSE(leftInJapanese(GetParam(), e.msgstr)) << e.msgid << ": " << e.msgstr;
         EXPECT_TRUE(msgids.insert(e.msgctxt + '\x04' + e.msgid).second) << "twice: " << e.msgid;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryCatalogue, Catalogue, ::testing::ValuesIn(translatedLanguages()),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             std::string name(languageCode(info.param));
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace orvenna::language

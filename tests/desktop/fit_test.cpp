@@ -1,0 +1,208 @@
+// Every text of each catalogue measured with the board's own fonts of its
+// language in the place where it is shown: the window keeps its size and
+// layout in every language.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include <QFontMetrics>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextLayout>
+
+#include "board/catalogue.h"
+#include "board/route_map.h"
+#include "desktop/board_widget.h"
+#include "desktop/fonts.h"
+#include "desktop/label_painter.h"
+#include "desktop/main_window.h"
+#include "desktop/qt_geometry.h"
+#include "desktop/qt_text.h"
+#include "geometry/board_places.h"
+#include "geometry/label_box.h"
+#include "language/translator.h"
+#include "quiet_session.h"
+#include "support/shown_places.h"
+
+namespace orvenna::desktop {
+namespace {
+
+using language::Language;
+using enum LabelId;
+
+const language::Translator& en() { return language::translator(Language::English); }
+
+// The caption's room of a label at its design place.
+QRect insideOf(const LabelDesign& d)
+{
+    const LabelState atDesign{{}, d.backColor, d.foreColor, true, static_cast<float>(d.left), static_cast<float>(d.top),
+                              static_cast<float>(d.width)};
+    return toQRect(labelBox(d, atDesign, kLogicalPixels, {}).inside);
+}
+
+// The languages of the built-in catalogues.
+std::vector<Language> translatedLanguages()
+{
+    std::vector<Language> out;
+    for (Language language : language::offeredLanguages())
+        if (language != Language::Japanese)
+            out.push_back(language);
+    return out;
+}
+
+std::string nameOf(const ::testing::TestParamInfo<Language>& info)
+{
+    std::string name(language::languageCode(info.param));
+    std::erase(name, '-');
+    return name;
+}
+
+// The lines a text takes wrapped in a label, and the whole lines the label has room for.
+struct Wrapped {
+    int lines;
+    int room;
+};
+
+Wrapped wrapped(QTextLayout& layout, const LabelDesign& d, Language language)
+{
+    const QFont font = labelFont(d, language);
+    const QRect inside = insideOf(d);
+    const int pitch = linePitch(d, kLogicalPixels);
+    layout.setFont(font);
+    layOutWrapped(layout, inside.width(), Qt::AlignLeft, pitch);
+    return {layout.lineCount(), std::max(1, (inside.height() + pitch - QFontMetrics(font).height()) / pitch)};
+}
+
+int linesOver(const QString& text, const LabelDesign& d, Language language)
+{
+    QTextLayout layout(text);
+    const Wrapped w = wrapped(layout, d, language);
+    return w.lines - w.room;
+}
+
+// Why a text does not fit a wrapped label, or nothing when it fits: it takes
+// more lines than the label has room for, or, where words are whole, a word
+// is broken.
+std::optional<std::string> misfit(const QString& text, const LabelDesign& d, Language language = Language::English,
+                                  bool wholeWords = true)
+{
+    QTextLayout layout(text);
+    const Wrapped w = wrapped(layout, d, language);
+    if (w.lines > w.room)
+        return std::to_string(w.lines) + " lines in room for " + std::to_string(w.room);
+    for (int i = 0; wholeWords && i + 1 < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const int end = line.textStart() + line.textLength();
+        if (end < text.size() && !text[end - 1].isSpace() && !text[end].isSpace() && text[end - 1] != u'-')
+            return "a word broken at \"" + text.left(end).toStdString() + "\"";
+    }
+    return std::nullopt;
+}
+
+// Words are whole where the language puts spaces between them.
+bool spacesWords(Language language)
+{
+    return language == Language::English || language == Language::Korean;
+}
+
+class Fit : public ::testing::TestWithParam<Language> {};
+
+TEST_P(Fit, EveryTextFitsItsLabel)
+{
+    int narrations = 0;
+    for (const support::PlacedText& placed : support::boardTexts(GetParam())) {
+        const LabelDesign& d = design(placed.label);
+        const QString text = toQString(placed.text);
+        narrations += placed.narration ? 1 : 0;
+        if (d.autoSize) {
+            ASSERT_TRUE(support::autoSizeRoom().contains(placed.label)) << d.name;
+            EXPECT_LE(QFontMetrics(labelFont(d, GetParam())).horizontalAdvance(text),
+                      kLogicalPixels.pixels(static_cast<float>(support::autoSizeRoom().at(placed.label))))
+                << d.name << ": " << placed.text;
+        } else if (auto why = misfit(text, d, GetParam(), spacesWords(GetParam()))) {
+            ADD_FAILURE() << d.name << ": \"" << placed.text << "\": " << *why;
+        }
+    }
+    EXPECT_GT(narrations, 250) << "the narrations were measured";
+}
+
+TEST_P(Fit, ButtonsAndTheMenuBarHoldTheirCaptions)
+{
+    Options options;
+    options.language = GetParam();
+    QuietSession quiet(options);
+    MainWindow& window = quiet.session->window();
+    EXPECT_LE(window.menuBar()->sizeHint().width(), window.boardWidget().width());
+    for (int i = 0; i < kButtonCount; ++i) {
+        QPushButton* button = window.boardWidget().button(static_cast<ButtonId>(i));
+        if (button->text().isEmpty())
+            continue;
+        const int text = button->fontMetrics().horizontalAdvance(button->text());
+        EXPECT_LE(text + 8, button->width()) << button->text().toStdString();
+    }
+    EXPECT_EQ(window.boardWidget().size(), QSize(748, 145));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCatalogue, Fit, ::testing::ValuesIn(translatedLanguages()), nameOf);
+
+// The route map's station names as each language sets them: stacked, one
+// character under the other, in the label's width, running past its room by
+// no more lines than the Japanese name does by design; or turned, the short
+// form's length down the label and its height across it.
+class MapStationFit : public ::testing::TestWithParam<Language> {};
+
+TEST_P(MapStationFit, EveryStationFitsItsLabel)
+{
+    const language::Translator& tr = language::translator(GetParam());
+    for (const MapStation& s : mapStations()) {
+        const LabelDesign& d = design(s.label);
+        if (language::row(GetParam()).mapStations == language::MapStationSetting::Stacked) {
+            const QString name = toQString(tr.shown(s.name));
+            const int allowed = std::max(0, linesOver(toQString(s.name), d, Language::Japanese));
+            EXPECT_LE(linesOver(name, d, GetParam()), allowed) << s.name << " " << name.toStdString();
+            continue;
+        }
+        const QString form = toQString(tr.shown(s.name, kRouteMapContext));
+        const QRect inside = insideOf(d);
+        const QRect ink = QFontMetrics(labelFont(d, GetParam())).tightBoundingRect(form);
+        EXPECT_LE(ink.width(), inside.height()) << s.name << " " << form.toStdString();
+        EXPECT_LE(ink.height(), inside.width()) << s.name << " " << form.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCatalogue, MapStationFit, ::testing::ValuesIn(translatedLanguages()), nameOf);
+
+TEST(EnglishFit, TheStatusBoardHasTwoLinesAndTheLongestNarrationsTakeThem)
+{
+    const LabelDesign& board = design(Label6);
+    EXPECT_EQ(insideOf(board).size(), QSize(269, 37));
+    EXPECT_EQ(labelFont(board, Language::English).pixelSize(), 13);
+    // A literal English version of the longest narration needs a third line.
+    EXPECT_TRUE(misfit(QStringLiteral("We are now passing near Shinagawa. On the hill to your right, you can see "
+                                      "high-class residential houses."),
+                       board));
+    EXPECT_FALSE(misfit(toQString(en().shown("品川付近　通過。右手の丘には、高級住宅が見えます")), board));
+}
+
+TEST(EnglishFit, StationShortFormsAreThreeLetters)
+{
+    // Three letters each, in the order of the line; none reads as another word.
+    const std::array<const char*, 16> kForms = {"TKY", "SYK", "ODW", "ATA", "MIS", "SFJ", "SZK", "KKG",
+                                                "HMT", "TYH", "ANJ", "NGY", "GFH", "MBR", "KYT", "OSA"};
+    for (std::size_t i = 0; i < kForms.size(); ++i)
+        EXPECT_EQ(en().shown(mapStations()[i].name, kRouteMapContext), kForms[i]) << mapStations()[i].name;
+}
+
+TEST(EnglishFit, TheMenuBarIsInEnglish)
+{
+    Options options;
+    options.language = Language::English;
+    QuietSession quiet(options);
+    QStringList titles;
+    for (QAction* action : quiet.session->window().menuBar()->actions())
+        titles << action->text();
+    EXPECT_EQ(titles, (QStringList{"Choose a train", "Extras", "Errands", "Colours", "Quit"}));
+}
+
+}  // namespace
+}  // namespace orvenna::desktop

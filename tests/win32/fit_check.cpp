@@ -1,0 +1,171 @@
+// Measures every text of each catalogue with the Windows window's own fonts of
+// its language and line breaking, in the place where it is shown: the status
+// board's lines, the header's panels, the auto-size labels, the route map's
+// station names as the language sets them and the buttons. Exit status 0 when
+// every one fits.
+
+#include "win32/windows_api.h"
+
+#include <cstdio>
+#include <string>
+
+#include "board/catalogue.h"
+#include "board/route_map.h"
+#include "language/translator.h"
+#include "support/shown_places.h"
+#include "geometry/board_places.h"
+#include "geometry/label_box.h"
+#include "win32/gdi_fonts.h"
+#include "win32/gdi_geometry.h"
+#include "win32/label_view.h"
+#include "win32/wide_text.h"
+#include "win32_testing.h"
+
+namespace {
+
+using namespace orvenna;
+using test::fail;
+using win32::widen;
+
+LabelState atDesign(const LabelDesign& d, const std::string& caption)
+{
+    return LabelState{caption, d.backColor, d.foreColor, true, static_cast<float>(d.left), static_cast<float>(d.top),
+                      static_cast<float>(d.width)};
+}
+
+// The caption's room of a label at its design place.
+RECT insideOf(const LabelDesign& d, const PixelScale& scale)
+{
+    return win32::toRECT(labelBox(d, atDesign(d, {}), scale, {}).inside);
+}
+
+SIZE extentOf(HDC dc, const std::wstring& text)
+{
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size;
+}
+
+// The lines of a text as the window wraps it in a label.
+std::vector<std::wstring> wrappedLines(HDC dc, win32::GdiFonts& fonts, const PixelScale& scale, const LabelDesign& d,
+                                       const std::string& text)
+{
+    win32::LabelView view(d);
+    view.follow(atDesign(d, text), dc, fonts, scale);
+    std::vector<std::wstring> lines;
+    for (const CaptionLine<wchar_t>& line : view.lines())
+        lines.push_back(line.text);
+    return lines;
+}
+
+// The whole lines a label has room for in its font.
+long roomOf(HDC dc, win32::GdiFonts& fonts, const PixelScale& scale, const LabelDesign& d)
+{
+    const RECT inside = insideOf(d, scale);
+    SelectObject(dc, fonts.labelFont(d));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    return std::max(1L, (inside.bottom - inside.top - metrics.tmHeight) / linePitch(d, scale) + 1);
+}
+
+long linesOver(HDC dc, win32::GdiFonts& fonts, const PixelScale& scale, const LabelDesign& d, const std::string& text)
+{
+    return static_cast<long>(wrappedLines(dc, fonts, scale, d, text).size()) - roomOf(dc, fonts, scale, d);
+}
+
+// Why a text does not fit a wrapped label as the window lays it out, or
+// nothing when it fits: it takes more lines than the label shows whole, or,
+// where words are whole, a word is broken.
+std::string misfit(HDC dc, win32::GdiFonts& fonts, const PixelScale& scale, const LabelDesign& d,
+                   const std::string& text, bool wholeWords)
+{
+    const std::vector<std::wstring> lines = wrappedLines(dc, fonts, scale, d, text);
+    const RECT inside = insideOf(d, scale);
+    const long room = roomOf(dc, fonts, scale, d);
+    if (static_cast<long>(lines.size()) > room)
+        return std::to_string(lines.size()) + " lines in room for " + std::to_string(room) + " (" +
+               std::to_string(extentOf(dc, widen(text)).cx) + " pixels in lines of " +
+               std::to_string(inside.right - inside.left) + ")";
+    for (std::size_t i = 0; wholeWords && i + 1 < lines.size(); ++i) {
+        const wchar_t last = lines[i].back(), next = lines[i + 1].front();
+        if (last != L' ' && last != L'-' && next != L' ')
+            return "a word broken after \"" + win32::narrow(lines[i]) + "\"";
+    }
+    return {};
+}
+
+// The texts of one language measured; the count of those that do not fit.
+int misfits(language::Language language, const PixelScale& scale, int& measured)
+{
+    const language::Translator& tr = language::translator(language);
+    const std::string code(language::languageCode(language));
+    // Words are whole where the language puts spaces between them.
+    const bool wholeWords = language == language::Language::English || language == language::Language::Korean;
+    win32::GdiFonts fonts(scale.dpi, language);
+    win32::GdiFonts japanese(scale.dpi, language::Language::Japanese);
+    HDC dc = CreateCompatibleDC(nullptr);
+    int failures = 0;
+    const auto failed = [&](const std::string& what) { failures += fail(code + ": " + what); };
+    for (const support::PlacedText& placed : support::boardTexts(language)) {
+        const LabelDesign& d = design(placed.label);
+        SelectObject(dc, fonts.labelFont(d));
+        const std::wstring text = widen(placed.text);
+        ++measured;
+        if (d.autoSize) {
+            const int room = scale.pixels(static_cast<float>(support::autoSizeRoom().at(placed.label)));
+            if (extentOf(dc, text).cx > room)
+                failed(std::string(d.name) + ": \"" + placed.text + "\" is wider than " + std::to_string(room));
+        } else if (const std::string why = misfit(dc, fonts, scale, d, placed.text, wholeWords); !why.empty()) {
+            failed(std::string(d.name) + ": \"" + placed.text + "\": " + why);
+        }
+    }
+    for (const MapStation& s : mapStations()) {
+        const LabelDesign& d = design(s.label);
+        ++measured;
+        if (language::row(language).mapStations == language::MapStationSetting::Stacked) {
+            // Running past the room by no more lines than the Japanese name does by design.
+            const std::string name = tr.shown(s.name);
+            const long allowed = std::max(0L, linesOver(dc, japanese, scale, d, std::string(s.name)));
+            if (linesOver(dc, fonts, scale, d, name) > allowed)
+                failed(std::string(s.name) + ": \"" + name + "\" does not fit its label stacked");
+            continue;
+        }
+        SelectObject(dc, fonts.labelFont(d));
+        const std::string form = tr.shown(s.name, kRouteMapContext);
+        const RECT inside = insideOf(d, scale);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        // Turned, the line's length goes down the label and its ascent across it.
+        if (extentOf(dc, widen(form)).cx > inside.bottom - inside.top || metrics.tmAscent > d.width / 15 + 2)
+            failed(std::string(s.name) + ": \"" + form + "\" does not fit its label sideways");
+    }
+    SelectObject(dc, fonts.defaultFont());
+    for (int i = 0; i < kButtonCount; ++i) {
+        const ButtonDesign& d = buttonDesigns()[i];
+        const std::string caption = tr.shown(d.caption);
+        if (!caption.empty() && extentOf(dc, widen(caption)).cx + 8 > scale.pixels(static_cast<float>(d.width)))
+            failed(std::string(d.name) + ": \"" + caption + "\" is wider than its button");
+    }
+    DeleteDC(dc);
+    return failures;
+}
+
+}  // namespace
+
+int wmain()
+{
+    const PixelScale scale{96};
+    int failures = 0;
+    bool allMeasured = true;
+    for (const language::Language language : language::offeredLanguages()) {
+        if (language == language::Language::Japanese)
+            continue;
+        int measured = 0;
+        const int misfit = misfits(language, scale, measured);
+        std::printf("%s: %d texts measured, %d do not fit\n", std::string(language::languageCode(language)).c_str(),
+                    measured, misfit);
+        failures += misfit;
+        allMeasured = allMeasured && measured > 250;
+    }
+    return failures == 0 && allMeasured ? 0 : 1;
+}
