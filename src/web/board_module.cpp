@@ -6,6 +6,8 @@
 // ControlKind). Every text comes back NUL-terminated in storage of its own,
 // which the page gives back with orvenna_release() once it has read it: calls
 // made while a handler waits in a dialog answer before the call that waits.
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -17,6 +19,7 @@
 
 #include "all_handlers.h"
 #include "board/form.h"
+#include "companion/narration_log.h"
 #include "journey/train_command.h"
 #include "language/language.h"
 #include "platform/random_source.h"
@@ -32,12 +35,14 @@ namespace orvenna::web {
 namespace {
 
 struct Session {
-    Session(language::Language language, std::optional<std::int64_t> startMsOfDay, int rate, std::uint32_t seed)
+    Session(language::Language language, std::optional<std::int64_t> startMsOfDay, int rate, std::uint32_t seed,
+            std::chrono::year_month_day today)
         : driver(ticks, rate, warn),
           localClock(startMsOfDay, driver.clock()),
           random(seed),
           platform{driver.clock(), localClock, random, sound, colourDialog, messageBox, shell},
-          form(platform, allHandlers(), language)
+          form(platform, allHandlers(), language),
+          narrations([this](std::int64_t ms) { return localClock.dayAt(ms); }, today)
     {
     }
 
@@ -51,6 +56,7 @@ struct Session {
     PageShell shell;
     platform::Platform platform;
     Form form;
+    companion::NarrationLog narrations;
     std::ostringstream traceText;
     std::unique_ptr<TraceWriter> trace;
 };
@@ -89,17 +95,20 @@ using namespace orvenna::web;
 
 // language: 0 Japanese, 1 English; startMsOfDay < 0: the device's clock, else
 // the clock starts there; rate: how many times faster time runs; traced: keep a
-// trace of the handler runs for orvenna_take_trace().
+// trace of the handler runs for orvenna_take_trace(); today: the local date as
+// days since 1970-01-01.
 ORVENNA_EXPORT(orvenna_open)
-const char* orvenna_open(int language, double startMsOfDay, int rate, std::uint32_t seed, int traced)
+const char* orvenna_open(int language, double startMsOfDay, int rate, std::uint32_t seed, int traced, int today)
 {
     const std::optional<std::int64_t> start =
         startMsOfDay < 0 ? std::nullopt : std::optional(static_cast<std::int64_t>(startMsOfDay));
-    session = std::make_unique<Session>(static_cast<language::Language>(language), start, rate, seed);
+    session = std::make_unique<Session>(static_cast<language::Language>(language), start, rate, seed,
+                                        std::chrono::year_month_day(std::chrono::sys_days(std::chrono::days(today))));
     Session& s = *session;
+    s.form.setObserver(&s.narrations);
     if (traced != 0) {
         s.trace = std::make_unique<TraceWriter>(s.traceText, [&s](std::int64_t ms) { return s.localClock.dayAt(ms); });
-        s.form.setObserver(s.trace.get());
+        s.narrations.passOnTo(s.trace.get());
     }
     return settled(s.driver.start(s.form, [&s] { s.form.open(); }));
 }
@@ -152,6 +161,21 @@ ORVENNA_EXPORT(orvenna_paint) const char* orvenna_paint(int dpi)
 ORVENNA_EXPORT(orvenna_state) const char* orvenna_state()
 {
     return give(boardState(session->form.board()).dump());
+}
+
+// What the status board has said on the present ride, oldest first, from the
+// `from`th text on: {"ride": n, "texts": [[time, text], ...]}; each new ride
+// (a train chosen, a new day) starts afresh.
+ORVENNA_EXPORT(orvenna_narrations) const char* orvenna_narrations(int from)
+{
+    const companion::NarrationLog& log = session->narrations;
+    nlohmann::json texts = nlohmann::json::array();
+    if (!log.rides().empty()) {
+        const std::vector<companion::Narration>& all = log.rides().back().narrations;
+        for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < all.size(); ++i)
+            texts.push_back({platform::timeText(all[i].shown), all[i].text});
+    }
+    return give(nlohmann::json{{"ride", log.ridesBegun()}, {"texts", texts}}.dump());
 }
 
 // The trace's lines since the last call.

@@ -25,6 +25,10 @@ export async function openBrowser({ width = 800, height = 600, scale = 1 } = {})
         args: flags,
         viewport: { width, height },
         deviceScaleFactor: scale,
+    }).catch((error) => {
+        server.close();
+        rmSync(profile, { recursive: true, force: true });
+        throw error;
     });
     const errors = [];
     context.on('page', (page) => page.on('pageerror', (error) => errors.push(error)));

@@ -95,3 +95,67 @@ test('after one visit the page opens with the network cut', async () => {
         await browser.context.setOffline(false);
     }
 });
+
+test('the live region receives each text of the status board once', async () => {
+    const page = await browser.open('?clock=07:08&rate=60&train=405&lang=ja');
+    await page.evaluate(() => {
+        window.said = [];
+        new MutationObserver((changes) => {
+            for (const change of changes)
+                for (const node of change.addedNodes)
+                    window.said.push(node.textContent);
+        }).observe(document.getElementById('narration'), { childList: true });
+    });
+    // At sixty times the speed the train leaves at 7:10 within a few seconds.
+    await page.waitForFunction(() => window.said.length >= 2, null, { timeout: 60000 });
+    const [said, log] = await page.evaluate(() => [window.said, window.orvenna.narrations()]);
+    const spoken = log.slice(log.length - said.length);
+    assert.deepEqual(said, spoken);
+    assert.equal(new Set(said.map((text, i) => `${i}:${text}`)).size, said.length);
+    assert.equal(await page.locator('#narration').getAttribute('role'), 'status');
+});
+
+test('a colour chosen in the colour dialog colours the board, the clock going on meanwhile', async () => {
+    const kColours = 19;
+    const kBoardColour = 26;  // bodymnu, under the colours' menu
+    const page = await browser.open('?clock=07:05&rate=60&train=405&lang=en');
+    const before = await clockShown(page);
+    await chooseFromMenuBar(page, kColours, kBoardColour);
+    const dialog = page.locator('#colour-dialog');
+    await dialog.waitFor({ state: 'visible' });
+    assert.equal(await page.locator('#custom-colours button').count(), 16);
+    await page.waitForFunction((shown) => window.orvenna.state().labels.some(
+        (l) => l.visible && /^\d\d:\d\d:\d\d$/.test(l.caption) && l.caption !== shown), before);
+    const backs = async () => (await page.evaluate(() => window.orvenna.state().labels)).map((l) => l.back);
+    assert.ok(!(await backs()).includes('0x563412'));
+    await page.locator('#colour-value').fill('#123456');
+    await dialog.getByRole('button', { name: 'OK' }).click();
+    await page.waitForFunction(() => window.orvenna.pending() === 0);
+    // The colour is kept blue byte first.
+    assert.ok((await backs()).includes('0x563412'));
+});
+
+test("the keyboard reaches the menus and then the board's buttons in their tab order", async () => {
+    const page = await browser.open('?clock=07:05&lang=en');
+    const focused = () => page.evaluate(() => {
+        const e = document.activeElement;
+        return { bar: e.parentElement?.id === 'menu-bar', board: e.parentElement?.id === 'board',
+            name: e.getAttribute('aria-label') ?? e.textContent };
+    });
+    const names = (await page.evaluate(() => window.orvenna.design().buttons)).map((b) => b.name);
+    const reached = [];
+    for (let i = 0; i < 30 && reached.filter((f) => f.board).length < names.length; ++i) {
+        await page.keyboard.press('Tab');
+        reached.push(await focused());
+    }
+    const firstButton = reached.findIndex((f) => f.board);
+    assert.ok(reached.slice(0, firstButton).some((f) => f.bar));
+    assert.deepEqual(reached.slice(firstButton).map((f) => f.name), names);
+    // Enter on a menu of the bar opens it; Escape closes it again.
+    await page.locator('#menu-bar > button').first().focus();
+    await page.keyboard.press('Enter');
+    await page.locator('.menu [role=menuitem]').first().waitFor();
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('role')), 'menuitem');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.locator('.menu').count(), 0);
+});

@@ -81,6 +81,8 @@ board=$!
 check "a Japanese trace name is the file's name" eventually 60 grep -q '"h":"mnu405_Click"' "$japanese"
 probe key enter >/dev/null
 wait $board
+check "the simulator takes a Japanese trace name too" sh -c \
+    'wine "$1/orvenna-sim.exe" --start 07:00:00 --for 1s --trace "$2" 2>/dev/null && test -s "$2"' - "$windows" "$work/シミュレーション.jsonl"
 
 echo "The window at 07:05"
 wine "$windows/orvenna.exe" --clock 07:05 2>/dev/null &

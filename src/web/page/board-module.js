@@ -108,6 +108,7 @@ export async function loadBoard(url, page) {
         state: () => JSON.parse(taken(exports.orvenna_state())),
         paintList: (dpi) => JSON.parse(taken(exports.orvenna_paint(dpi))),
         takeTrace: () => taken(exports.orvenna_take_trace()),
+        narrations: (from) => JSON.parse(taken(exports.orvenna_narrations(from))),
         labelAt: (x, y) => exports.orvenna_label_at(x, y),
         trainCommand: (number) => exports.orvenna_train_command(number),
         // Calls begun and not yet answered, those waiting in a dialog among them.

@@ -61,7 +61,8 @@ let wakeAt = null;  // on the virtual clock, in microseconds
 
 document.documentElement.lang = language;
 const answered = await board.open(kLanguages.indexOf(language), startOfClock(params.get('clock')), rate,
-    Number.isFinite(seed) ? seed >>> 0 : crypto.getRandomValues(new Uint32Array(1))[0], traced ? 1 : 0);
+    Number.isFinite(seed) ? seed >>> 0 : crypto.getRandomValues(new Uint32Array(1))[0], traced ? 1 : 0,
+    Math.floor((Date.now() - new Date().getTimezoneOffset() * 60000) / 86400000));
 const design = board.design();
 dialogs = new Dialogs(design.form.dialogCaption, texts.cancel);
 const canvas = document.getElementById('board-canvas');
@@ -105,6 +106,32 @@ function repaint() {
     menus.follow(state.menus);
     document.title = state.caption;
     document.getElementById('caption').textContent = state.caption;
+    narrate();
+}
+
+// Each new text of the status board, once, into the live region and the log.
+const narrated = { ride: 0, count: 0 };
+function narrate() {
+    const { ride, texts } = board.narrations(narrated.count);
+    if (ride !== narrated.ride) {
+        Object.assign(narrated, { ride, count: 0 });
+        document.getElementById('narration-log').replaceChildren();
+        return narrate();
+    }
+    const log = document.getElementById('narration-log');
+    const live = document.getElementById('narration');
+    for (const [time, text] of texts) {
+        const item = document.createElement('li');
+        item.textContent = `${time} ${text}`;
+        log.prepend(item);
+        // An addition to the live region is read out; the oldest few go.
+        const said = document.createElement('p');
+        said.textContent = text;
+        live.append(said);
+        while (live.childElementCount > 3)
+            live.firstElementChild.remove();
+    }
+    narrated.count += texts.length;
 }
 
 // Follows an answer of the core: repaints what changed and arms the wake-up.
@@ -145,6 +172,7 @@ canvas.addEventListener('pointermove', (event) => {
         canvas.title = tip;
 });
 canvas.setAttribute('aria-label', texts.board);
+document.getElementById('companion-heading').textContent = texts.narrationLog;
 
 const choice = document.getElementById('language');
 for (const option of choice.options)
@@ -189,6 +217,8 @@ window.orvenna = {
     },
     state: () => board.state(),
     design: () => design,
+    // The texts of the status board on the present ride, oldest first.
+    narrations: () => board.narrations(0).texts.map(([, text]) => text),
     advance(ms) {
         virtualMicros += ms * 1000;
     },
