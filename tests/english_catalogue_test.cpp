@@ -60,11 +60,15 @@ std::vector<std::string> stringLiterals(const std::string& code)
     return out;
 }
 
-// Japanese literals that are never translated.
-const std::set<std::string> kNeverShown = {
-    "ＭＳ Ｐゴシック",  // the name of a font the design asks for, never shown
-    "日本語",           // Japanese as the language switch names it, in itself
-};
+// Literals in Han or kana that are never translated: the name of a font the
+// design asks for, never shown, and each language as the language switch names
+// it, in itself.
+const std::set<std::string> kNeverShown = [] {
+    std::set<std::string> texts = {"ＭＳ Ｐゴシック"};
+    for (const LanguageRow& row : languageRows())
+        texts.emplace(row.nativeName);
+    return texts;
+}();
 
 // Sources whose texts have a catalogue context of their own; the texts of all
 // others have none.

@@ -144,16 +144,30 @@ TEST(WindowCommandLine, HelpAndVersionWinWhereTheyStand)
     EXPECT_NE(parseWindowCommandLine({"--rate", "0", "--help"}).complaint, std::nullopt);
 }
 
+TEST(WindowCommandLine, TellsALanguageGivenAndNoSettings)
+{
+    const WindowOptions none = parseWindowCommandLine({}).options;
+    EXPECT_FALSE(none.languageGiven);
+    EXPECT_FALSE(none.noSettings);
+    const WindowOptions given = parseWindowCommandLine({"--lang", "ja", "--no-settings"}).options;
+    EXPECT_TRUE(given.languageGiven);
+    EXPECT_EQ(given.language, language::Language::Japanese);
+    EXPECT_TRUE(given.noSettings);
+    EXPECT_FALSE(parseWindowCommandLine({"--lang", "fr"}).options.languageGiven);
+    EXPECT_NE(parseWindowCommandLine({"--no-settings=yes"}).complaint, std::nullopt);
+}
+
 TEST(WindowCommandLine, HelpShowsEveryOptionWithItsValueAndTheTrains)
 {
     const std::string help = windowHelp();
     EXPECT_EQ(help.rfind("usage: orvenna [--clock HH:MM[:SS]] [--rate N] [--train 405|413|414|425|435] [--trace FILE] "
-                         "[--lang ja|en]\n",
+                         "[--lang ja|en] [--no-settings]\n",
                          0),
               0u)
         << help;
     for (const char* line : {"\n  --clock HH:MM[:SS]  ", "\n  --rate N  ", "(1 to 600)", "\n  --train 405|413|414|425|435  ",
-                             "\n  --trace FILE  ", "\n  --lang ja|en  ", "\n  --help, -h  ", "\n  --version, -v  "})
+                             "\n  --trace FILE  ", "\n  --lang ja|en  ", "\n  --no-settings  ", "\n  --help, -h  ",
+                             "\n  --version, -v  ", "Shift+F10", "(Ctrl+T)", "orvenna/settings.ini"})
         EXPECT_NE(help.find(line), std::string::npos) << line;
     EXPECT_EQ(windowVersion(), "orvenna " ORVENNA_PROJECT_VERSION "\n");
 }

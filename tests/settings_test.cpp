@@ -85,6 +85,17 @@ TEST(SettingsPaths, FollowTheDesktopsConventions)
               fs::path("C:/Users/r/AppData/Roaming") / "Orvenna" / "settings.ini");
 }
 
+TEST(StartLanguage, IsTheCommandLinesElseTheRidersElseTheDesktops)
+{
+    Settings chosenEnglish;
+    chosenEnglish.language = Language::English;
+    constexpr Language ja = Language::Japanese, en = Language::English;
+    EXPECT_EQ(startLanguage(ja, chosenEnglish, en), ja);
+    EXPECT_EQ(startLanguage(std::nullopt, chosenEnglish, ja), en);
+    EXPECT_EQ(startLanguage(std::nullopt, Settings{}, en), en);
+    EXPECT_EQ(startLanguage(std::nullopt, Settings{}, ja), ja);
+}
+
 TEST_F(SettingsFileTest, WhatOneRunChangesTheNextReads)
 {
     {

@@ -1,6 +1,6 @@
 # Writes a C++ source that holds a text file as a byte array, so that the
 # program carries its catalogues without reading files at run time.
-#   cmake -DINPUT=po/en.po -DOUTPUT=catalogue_en.cpp -DSYMBOL=kEnglishCatalogue -P embed_catalogue.cmake
+#   cmake -DINPUT=po/en.po -DOUTPUT=catalogue_en.cpp -DSYMBOL=kCatalogue_en -P embed_catalogue.cmake
 file(READ "${INPUT}" hex HEX)
 string(LENGTH "${hex}" length)
 math(EXPR size "${length} / 2")

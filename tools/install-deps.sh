@@ -6,10 +6,11 @@
 set -eu
 
 # The build (the window, the simulator, the wave files, the icons) and what the
-# window reads as it runs: the board's Gothic font and Qt's Japanese words.
+# window reads as it runs: the board's Gothic fonts of each language (Japanese,
+# Chinese, Korean) and Qt's own words in them.
 WINDOW_PACKAGES="build-essential cmake ninja-build pkg-config
   qt6-base-dev libpulse-dev libgl-dev libfontconfig-dev nlohmann-json3-dev librsvg2-bin
-  fonts-ipafont-gothic qt6-translations-l10n"
+  fonts-ipafont-gothic fonts-wqy-microhei fonts-nanum qt6-translations-l10n"
 
 # The tests, the package's checks, the sanitizer and fuzz builds, the Windows
 # cross-build and its run under wine.
@@ -20,7 +21,7 @@ PACKAGES="git
   dpkg-dev file devscripts lintian desktop-file-utils appstream
   at-spi2-core python3-pyatspi python3-gi dbus-daemon orca speech-dispatcher
   clang libclang-rt-14-dev
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils notification-daemon dbus-bin
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 locales"
 
 # The browser build and its tests (tools/build-web.sh): clang 19 for

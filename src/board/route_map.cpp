@@ -13,7 +13,8 @@ float centre(float left, float width) { return left + width / 2; }
 
 bool showsSideways(const Board& board, LabelId label)
 {
-    return !board.translator().passesThrough() && isMapStation(label);
+    return language::row(board.translator().language()).mapStations == language::MapStationSetting::Sideways &&
+           isMapStation(label);
 }
 }  // namespace
 

@@ -32,12 +32,13 @@ constexpr std::span<const MapStation, 16> mapStations() { return kMapStations; }
 bool isMapStation(LabelId label);
 
 // The catalogue context of the stations' forms on the route map: there a name
-// written top to bottom in Japanese needs a short form in other languages.
+// written top to bottom in Japanese needs a short form in a language that
+// sets it sideways.
 inline constexpr std::string_view kRouteMapContext = "route map";
 
 // What a label shows in one line turned a quarter clockwise, reading top to
 // bottom, in place of its caption: a station's short form on the route map in
-// a language not written vertically. Nothing for a label that shows its caption.
+// a language that sets the stations sideways. Nothing for a label that shows its caption.
 std::optional<std::string> sidewaysCaption(const Board& board, LabelId label);
 
 // What a label's tooltip says in the board's language: a station shown by its

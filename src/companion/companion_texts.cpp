@@ -1,5 +1,9 @@
 #include "companion/companion_texts.h"
 
+#include <array>
+#include <mutex>
+#include <optional>
+
 #include "language/translator.h"
 
 namespace orvenna::companion {
@@ -56,22 +60,21 @@ std::string twoDigits(int n) { return {static_cast<char>('0' + n / 10), static_c
 const std::string& station(const Timetable& stops, std::size_t i) { return stops[i].station; }
 }  // namespace
 
-// Each made at its first use, so that a program in Japanese never reads the
-// English catalogue.
+// Each made at its first use, so that a program in Japanese never reads a
+// catalogue.
 const Captions& captions(Language language)
 {
-    if (language == Language::English) {
-        static const Captions english = captionsIn(Language::English);
-        return english;
-    }
-    static const Captions japanese = captionsIn(Language::Japanese);
-    return japanese;
+    struct Made {
+        std::once_flag once;
+        std::optional<Captions> captions;
+    };
+    static std::array<Made, language::kLanguageCount> made;
+    Made& slot = made[static_cast<std::size_t>(language)];
+    std::call_once(slot.once, [&] { slot.captions = captionsIn(language); });
+    return *slot.captions;
 }
 
-std::string_view nativeLanguageName(Language language)
-{
-    return language == Language::English ? "English" : "日本語";
-}
+std::string_view nativeLanguageName(Language language) { return language::row(language).nativeName; }
 
 std::string stationName(std::string_view station, Language language) { return catalogueOf(language).shown(station); }
 

@@ -14,6 +14,8 @@
 #include "desktop/qt_translations.h"
 #include "desktop/reading_ahead.h"
 #include "desktop/window_system_start.h"
+#include "language/desktop_language.h"
+#include "settings/settings_store.h"
 #include "options/exit_status.h"
 #include "options/lost_output.h"
 #include "options/program_arguments.h"
@@ -72,7 +74,7 @@ void configureApplication(QApplication& app, language::Language language)
     keepSettingsOffDisk();
     QApplication::setApplicationName(QStringLiteral("orvenna"));
     QApplication::setStyle(new ExtensionIconStyle);
-    app.setFont(defaultFont());
+    app.setFont(defaultFont(language));
     speakInQtDialogs(app, language);
 }
 
@@ -90,7 +92,13 @@ int runDesktop(int argc, char** argv)
         return print(options::windowHelp());
     if (parsed.request == options::Request::Version)
         return print(options::windowVersion());
-    const Options& chosen = parsed.options;
+    Options chosen = parsed.options;
+    settings::SettingsStore settings = chosen.noSettings
+                                           ? settings::SettingsStore()
+                                           : settings::SettingsStore(settings::xdgSettingsFile(), options::warnOnStderr);
+    chosen.language = settings::startLanguage(chosen.languageGiven ? std::optional(chosen.language) : std::nullopt,
+                                              settings.settings(),
+                                              language::languageOfLocale(language::localeVariables()));
     // Made only for a trace: a stream sets up the C++ locale's facets, pages
     // of the C++ library that a window without a trace never needs.
     std::unique_ptr<TraceFile> trace;
@@ -113,6 +121,7 @@ int runDesktop(int argc, char** argv)
     }
     configureApplication(*app, chosen.language);
     DesktopSession session(chosen, QtSoundPlayer::desktopSetup(), traceOut ? &*traceOut : nullptr);
+    session.keepSettingsIn(settings);
     session.start();
     const int status = QApplication::exec();
     return trace && trace->failed() ? options::kLostOutput : status;

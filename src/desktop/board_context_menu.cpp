@@ -7,13 +7,10 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include "desktop/fonts.h"
 #include "desktop/qt_text.h"
 
 namespace orvenna::desktop {
-
-namespace {
-constexpr std::array kLanguages = {companion::Language::Japanese, companion::Language::English};
-}  // namespace
 
 BoardContextMenu::BoardContextMenu(QWidget& window, QWidget& board, companion::Language language)
     : QObject(&window),
@@ -42,8 +39,10 @@ BoardContextMenu::BoardContextMenu(QWidget& window, QWidget& board, companion::L
     QAccessible::installActivationObserver(this);
     languageMenu_->setObjectName(QStringLiteral("languageMenu"));
     auto* oneLanguage = new QActionGroup(languageMenu_);
-    for (companion::Language each : kLanguages) {
+    for (companion::Language each : language::offeredLanguages()) {
         QAction* action = languageMenu_->addAction(toQString(companion::nativeLanguageName(each)));
+        // Each name in its own language's Gothic, which has its characters.
+        action->setFont(defaultFont(each));
         action->setObjectName(QStringLiteral("language-") + toQString(language::languageCode(each)));
         action->setCheckable(true);
         oneLanguage->addAction(action);

@@ -58,7 +58,7 @@ private:
     QAction* alwaysOnTop_;
     QAction* announceNarration_;
     QMenu* languageMenu_;
-    std::array<QAction*, 2> languages_{};
+    std::array<QAction*, language::kLanguageCount> languages_{};  // null: not offered
     QAction* restoreColours_;
     QAction* howToUse_;
     QAction* about_;

@@ -61,19 +61,7 @@ BoardWidget::BoardWidget(const Board& board, QWidget* parent)
         }
     }
 
-    // Labels of one font share one QFont, so that Qt looks each font up once.
-    std::vector<QFont> fonts;
-    labels_.reserve(kLabelCount);
-    for (int i = 0; i < kLabelCount; ++i) {
-        const QFont font(labelFont(labelDesigns()[i]), this);
-        auto same = std::find(fonts.begin(), fonts.end(), font);
-        if (same == fonts.end())
-            same = fonts.insert(fonts.end(), font);
-        labels_.emplace_back(labelDesigns()[i], *same, this);
-    }
-    showMapStations();
-    for (int i = 0; i < kLabelCount; ++i)
-        labels_[i].follow(board_.label(static_cast<LabelId>(i)));
+    makeLabels();
     lines_.reserve(kLineCount);
     for (int i = 0; i < kLineCount; ++i) {
         lines_.emplace_back(static_cast<LineId>(i));
@@ -140,7 +128,28 @@ void BoardWidget::showButtonTexts()
     }
 }
 
-// Upright in Japanese, which is written top to bottom; turned in any other language.
+// The labels in the fonts of the board's language, showing the board as it is.
+void BoardWidget::makeLabels()
+{
+    fontsOf_ = board_.translator().language();
+    // Labels of one font share one QFont, so that Qt looks each font up once.
+    std::vector<QFont> fonts;
+    labels_.clear();
+    labels_.reserve(kLabelCount);
+    for (int i = 0; i < kLabelCount; ++i) {
+        const QFont font(labelFont(labelDesigns()[i], fontsOf_), this);
+        auto same = std::find(fonts.begin(), fonts.end(), font);
+        if (same == fonts.end())
+            same = fonts.insert(fonts.end(), font);
+        labels_.emplace_back(labelDesigns()[i], *same, this);
+    }
+    showMapStations();
+    for (int i = 0; i < kLabelCount; ++i)
+        labels_[i].follow(board_.label(static_cast<LabelId>(i)));
+}
+
+// Upright where the language stacks them, as Japanese is written top to bottom;
+// else turned, in their short forms.
 void BoardWidget::showMapStations()
 {
     for (int i = 0; i < kLabelCount; ++i) {
@@ -155,7 +164,14 @@ void BoardWidget::showMapStations()
 void BoardWidget::showLanguage()
 {
     showButtonTexts();
-    showMapStations();
+    const language::Language language = board_.translator().language();
+    if (defaultFont(language).families() != defaultFont(fontsOf_).families()) {
+        makeLabels();
+        for (int i = 0; i < kLabelCount; ++i)
+            keepShownRect(labelPositions_[i], labels_[i].shownRect());
+    } else {
+        showMapStations();
+    }
     update();
 }
 

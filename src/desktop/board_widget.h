@@ -63,6 +63,7 @@ private:
     void keepLineRect(int line);
     void createButtons();
     void showButtonTexts();
+    void makeLabels();
     void showMapStations();
     // Where the shown buttons lie: a repaint that meets one repaints it too.
     std::vector<QRect> shownButtonRects() const;
@@ -76,6 +77,7 @@ private:
     std::array<std::size_t, kLineCount> linePositions_{};
     ColumnIndex::Items opaquePositions_;  // of the opaque labels
     std::vector<LabelPainter> labels_;
+    language::Language fontsOf_ = language::Language::Japanese;  // the language of the labels' fonts
     std::vector<LinePainter> lines_;
     std::array<bool, kLineCount> linesShown_{};
     std::vector<QRect> shownRects_;  // of each item of bottomFirst_, empty while it is hidden

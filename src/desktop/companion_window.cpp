@@ -1,6 +1,8 @@
 #include "desktop/companion_window.h"
 
+#include <QCheckBox>
 #include <QScreen>
+#include <QSpinBox>
 #include <QShortcut>
 #include <QWindow>
 #include <algorithm>
@@ -39,6 +41,7 @@ CompanionWindow::CompanionWindow(const Form& form, const companion::NarrationLog
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages_);
+    connect(&notifier_, &DesktopNotifier::unavailable, ride_, &RidePage::showRemindersUnavailable);
     connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
     connect(choice_, &TrainChoicePage::trainChosen, this, &CompanionWindow::trainChosen);
     connect(&ticking_, &QTimer::timeout, this, &CompanionWindow::refresh);
@@ -111,6 +114,7 @@ void CompanionWindow::refresh()
         }
         namePages(toQString(companion::trainName(moment->train, language_)));
         ride_->showAt(*moment, log_.rides());
+        remind(*moment);
     } else {
         pages_->setCurrentWidget(choice_);
         namePages(toQString(companion::captions(language_).chooseTrain));
@@ -123,6 +127,19 @@ void CompanionWindow::namePages(const QString& name)
 {
     if (pages_->accessibleName() != name)
         pages_->setAccessibleName(name);
+}
+
+// By the program's own clock, so that --clock and --rate apply.
+void CompanionWindow::remind(const companion::RideMoment& moment)
+{
+    if (!ride_->remindMe().isChecked())
+        return;
+    const companion::Timetable& stops = companion::timetable(moment.train);
+    for (const companion::Reminder& r : reminders_.due(stops, moment.running, moment.secondOfDay,
+                                                       ride_->reminderMinutes().value(), ride_->reminderStop(),
+                                                       moment.ride))
+        notifier_.notify(toQString(companion::reminderTitle(moment.train, language_)),
+                         toQString(companion::reminderText(r, stops, language_)));
 }
 
 // Through the window handle, as the board does, so that the window stays mapped.
@@ -141,7 +158,8 @@ void CompanionWindow::showEvent(QShowEvent* event)
 
 void CompanionWindow::hideEvent(QHideEvent* event)
 {
-    ticking_.stop();
+    if (!ride_->remindMe().isChecked())  // reminders come with the window closed too
+        ticking_.stop();
     QWidget::hideEvent(event);
 }
 

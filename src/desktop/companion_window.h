@@ -6,6 +6,9 @@
 #include "board/form.h"
 #include "companion/companion_texts.h"
 #include "companion/narration_log.h"
+#include "companion/reminders.h"
+#include "companion/ride_moment.h"
+#include "desktop/desktop_notifier.h"
 
 class QStackedWidget;
 
@@ -45,6 +48,7 @@ protected:
 
 private:
     QSize wanted() const;
+    void remind(const companion::RideMoment& moment);
     QRect placeBeside(const QWidget& board) const;
     void namePages(const QString& name);
 
@@ -55,6 +59,8 @@ private:
     TrainChoicePage* choice_;
     RidePage* ride_;
     QTimer ticking_;
+    companion::ReminderClock reminders_;
+    DesktopNotifier notifier_;
     bool placed_ = false;
 };
 

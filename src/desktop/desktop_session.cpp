@@ -1,6 +1,7 @@
 #include "desktop/desktop_session.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
 
 #include <random>
@@ -9,6 +10,7 @@
 #include "desktop/board_context_menu.h"
 #include "desktop/board_widget.h"
 #include "desktop/companion_window.h"
+#include "desktop/fonts.h"
 #include "desktop/help_boxes.h"
 #include "desktop/install_paths.h"
 #include "desktop/qt_translations.h"
@@ -127,6 +129,7 @@ void DesktopSession::setLanguage(language::Language language)
         return;
     language_ = language;
     speakInQtDialogs(*QCoreApplication::instance(), language);
+    QApplication::setFont(defaultFont(language));
     driver_->change([language](Form& form) { form.setLanguage(language); });
     window_->boardWidget().showLanguage();
     boardMenu_->showLanguage(language);

@@ -2,46 +2,40 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <array>
+#include <mutex>
 
 #include "desktop/qt_geometry.h"
+#include "desktop/qt_text.h"
 #include "geometry/board_places.h"
 
 namespace orvenna::desktop {
 
 namespace {
 
-// Proportional Gothics first: their widths are closest to the classic Japanese UI font.
-const QStringList& gothicFamilies()
+// The first of the language's Gothics that is installed, named alone. Given
+// more families, Qt asks the system for every font sorted by likeness for each
+// script a text uses, to find fallbacks, at once; for one family only when a
+// glyph is missing.
+QStringList chosenGothic(language::Language language)
 {
-    static const QStringList families = {
-        QStringLiteral("IPAPGothic"),        QStringLiteral("IPAGothic"),
-        QStringLiteral("Noto Sans CJK JP"),  QStringLiteral("Noto Sans JP"),
-        QStringLiteral("VL PGothic"),        QStringLiteral("TakaoPGothic"),
-        QStringLiteral("Source Han Sans JP"), QStringLiteral("Droid Sans Fallback"),
-        QStringLiteral("sans-serif"),
-    };
+    QStringList families;
+    for (std::string_view family : language::row(language).qtFamilies) {
+        families << toQString(family);
+        if (QFontDatabase::hasFamily(families.back()))
+            return {families.back()};
+    }
     return families;
 }
 
-// The first Gothic installed, named alone. Given more families, Qt asks the
-// system for every font sorted by likeness for each script a text uses, to
-// find fallbacks, at once; for one family only when a glyph is missing.
-const QStringList& chosenGothic()
+QFont gothic(FontSize size, language::Language language)
 {
-    static const QStringList chosen = [] {
-        for (const QString& family : gothicFamilies()) {
-            if (QFontDatabase::hasFamily(family))
-                return QStringList{family};
-        }
-        return gothicFamilies();
-    }();
-    return chosen;
-}
-
-QFont gothic(FontSize size)
-{
+    static std::array<std::once_flag, language::kLanguageCount> once;
+    static std::array<QStringList, language::kLanguageCount> chosen;
+    const auto index = static_cast<std::size_t>(language);
+    std::call_once(once[index], [&] { chosen[index] = chosenGothic(language); });
     QFont font;
-    font.setFamilies(chosenGothic());
+    font.setFamilies(chosen[index]);
     font.setPixelSize(size.pixels);
     font.setBold(size.bold);
     return font;
@@ -49,14 +43,14 @@ QFont gothic(FontSize size)
 
 }  // namespace
 
-QFont defaultFont()
+QFont defaultFont(language::Language language)
 {
-    return gothic(defaultFontSize(kLogicalPixels));
+    return gothic(defaultFontSize(kLogicalPixels), language);
 }
 
-QFont labelFont(const LabelDesign& label)
+QFont labelFont(const LabelDesign& label, language::Language language)
 {
-    return gothic(labelFontSize(label, kLogicalPixels));
+    return gothic(labelFontSize(label, kLogicalPixels), language);
 }
 
 }  // namespace orvenna::desktop

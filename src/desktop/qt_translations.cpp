@@ -6,6 +6,8 @@
 #include <QTranslator>
 #include <memory>
 
+#include "desktop/qt_text.h"
+
 namespace orvenna::desktop {
 
 namespace {
@@ -38,8 +40,9 @@ void speakInQtDialogs(QCoreApplication& app, language::Language language)
         QCoreApplication::removeTranslator(before);
         delete before;
     }
-    if (language == language::Language::Japanese)
-        installed() = load(app, QStringLiteral("ja"));
+    const std::string_view qtName = language::row(language).qtTranslation;
+    if (!qtName.empty())
+        installed() = load(app, toQString(qtName));
 }
 
 }  // namespace orvenna::desktop

@@ -14,8 +14,8 @@ namespace orvenna::desktop {
 bool loadQtTranslations(QCoreApplication& app, const QString& language);
 
 // Makes Qt's own dialogs and buttons speak the program's language, taking out
-// the translations loaded for the one before: Japanese from Qt's translations,
-// English as Qt is written.
+// the translations loaded for the one before: those the language's row names,
+// none for English, as Qt is written.
 void speakInQtDialogs(QCoreApplication& app, language::Language language);
 
 }  // namespace orvenna::desktop

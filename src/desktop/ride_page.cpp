@@ -1,6 +1,9 @@
 #include "desktop/ride_page.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QSpinBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "companion/reminders.h"
 #include "desktop/qt_text.h"
 #include "desktop/ticking_label.h"
 
@@ -40,7 +44,11 @@ RidePage::RidePage(companion::Language language, QWidget* parent)
       countdown_(infoLabel("countdown", this, new TickingLabel(this))),
       chime_(infoLabel("chime", this)),
       timetable_(new QTableWidget(0, 3, this)),
-      log_(new QPlainTextEdit(this))
+      log_(new QPlainTextEdit(this)),
+      remindMe_(new QCheckBox(toQString(captions(language).remindMe), this)),
+      minutes_(new QSpinBox(this)),
+      reminderStation_(infoLabel("reminderStation", this)),
+      remindersUnavailable_(infoLabel("remindersUnavailable", this))
 {
     const companion::Captions& words = captions(language);
     QFont bold = train_->font();
@@ -73,17 +81,38 @@ RidePage::RidePage(companion::Language language, QWidget* parent)
     auto* logHeading = new QLabel(toQString(words.narrationLog), this);
     logHeading->setBuddy(log_);
 
+    remindMe_->setObjectName(QStringLiteral("remindMe"));
+    minutes_->setObjectName(QStringLiteral("reminderMinutes"));
+    minutes_->setRange(1, 60);
+    minutes_->setValue(companion::kDefaultReminderMinutes);
+    minutes_->setSuffix(QLatin1Char(' ') + toQString(words.minutesBefore));
+    minutes_->setAccessibleName(toQString(words.remindMe));
+    remindersUnavailable_->setWordWrap(true);
+    remindersUnavailable_->hide();
+    connect(remindMe_, &QCheckBox::toggled, this, &RidePage::remindersChanged);
+    connect(minutes_, &QSpinBox::valueChanged, this, &RidePage::remindersChanged);
+    connect(timetable_, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row > 0)
+            pickReminderStop(static_cast<std::size_t>(row));
+    });
+    auto* reminders = new QHBoxLayout;
+    reminders->addWidget(remindMe_);
+    reminders->addWidget(minutes_);
+    reminders->addWidget(reminderStation_, 1);
+
     auto* layout = new QGridLayout(this);
     layout->addWidget(train_, 0, 0, 1, 2);
     layout->addWidget(where_, 1, 0, 1, 2);
     layout->addWidget(countdown_, 2, 0, 1, 2);
     layout->addWidget(chime_, 3, 0, 1, 2);
-    layout->addWidget(timetableHeading, 4, 0);
-    layout->addWidget(logHeading, 4, 1);
-    layout->addWidget(timetable_, 5, 0);
-    layout->addWidget(log_, 5, 1);
+    layout->addLayout(reminders, 4, 0, 1, 2);
+    layout->addWidget(remindersUnavailable_, 5, 0, 1, 2);
+    layout->addWidget(timetableHeading, 6, 0);
+    layout->addWidget(logHeading, 6, 1);
+    layout->addWidget(timetable_, 7, 0);
+    layout->addWidget(log_, 7, 1);
     layout->setColumnStretch(1, 1);
-    layout->setRowStretch(5, 1);
+    layout->setRowStretch(7, 1);
 }
 
 void RidePage::showAt(const companion::RideMoment& moment, const std::deque<companion::Ride>& rides)
@@ -105,6 +134,7 @@ void RidePage::showTrain(journey::TrainId train)
 {
     shownTrain_ = train;
     markedStop_.reset();
+    pickReminderStop(companion::timetable(train).size() - 1);
     train_->setText(toQString(companion::trainName(train, language_)));
     const companion::Timetable& stops = companion::timetable(train);
     timetable_->setRowCount(static_cast<int>(stops.size()));
@@ -118,6 +148,20 @@ void RidePage::showTrain(journey::TrainId train)
             timetable_->setItem(row, column, item);
         }
     }
+}
+
+void RidePage::pickReminderStop(std::size_t stop)
+{
+    reminderStop_ = stop;
+    if (shownTrain_)
+        reminderStation_->setText(
+            toQString(companion::reminderStationText(companion::timetable(*shownTrain_), stop, language_)));
+}
+
+void RidePage::showRemindersUnavailable()
+{
+    remindersUnavailable_->setText(toQString(companion::remindersUnavailableText(language_)));
+    remindersUnavailable_->show();
 }
 
 void RidePage::markStop(std::optional<std::size_t> stop)

@@ -8,7 +8,9 @@
 #include "companion/narration_log.h"
 #include "companion/ride_moment.h"
 
+class QCheckBox;
 class QLabel;
+class QSpinBox;
 class QPlainTextEdit;
 class QTableWidget;
 
@@ -27,11 +29,22 @@ public:
     QTableWidget& timetable() const { return *timetable_; }
     QPlainTextEdit& log() const { return *log_; }
     QLabel& where() const { return *where_; }
+    QCheckBox& remindMe() const { return *remindMe_; }
+    QSpinBox& reminderMinutes() const { return *minutes_; }
+    // The stop the arrival reminder is for: the one picked in the timetable, else the terminus.
+    std::size_t reminderStop() const { return reminderStop_; }
+    // Says, from now on, that reminders cannot be shown.
+    void showRemindersUnavailable();
+
+signals:
+    // The rider turned reminders on or off or changed their minutes.
+    void remindersChanged();
 
 private:
     void showTrain(journey::TrainId train);
     void showRides(int ride, const std::deque<companion::Ride>& rides);
     void markStop(std::optional<std::size_t> stop);
+    void pickReminderStop(std::size_t stop);
 
     companion::Language language_;
     QLabel* train_;
@@ -40,6 +53,11 @@ private:
     QLabel* chime_;
     QTableWidget* timetable_;
     QPlainTextEdit* log_;
+    QCheckBox* remindMe_;
+    QSpinBox* minutes_;
+    QLabel* reminderStation_;
+    QLabel* remindersUnavailable_;
+    std::size_t reminderStop_ = 0;
     std::optional<journey::TrainId> shownTrain_;
     std::optional<std::size_t> markedStop_;
     int shownRide_ = 0;

@@ -9,6 +9,10 @@
 #include "desktop/board_context_menu.h"
 #include "desktop/board_widget.h"
 #include "desktop/companion_window.h"
+#include "desktop/ride_page.h"
+
+#include <QCheckBox>
+#include <QSpinBox>
 #include "desktop/desktop_session.h"
 #include "desktop/form_driver.h"
 #include "desktop/form_menus.h"
@@ -101,6 +105,24 @@ void RiderSettings::watch(CompanionWindow& companion)
         companion.placeAt(QPoint(at->x, at->y), companion.size());
         companionPlaced_ = true;
     }
+    keepReminders(companion.ridePage());
+}
+
+// The reminders as the rider left them, kept as they change.
+void RiderSettings::keepReminders(RidePage& ride)
+{
+    const Settings& kept = store_.settings();
+    if (kept.reminderMinutes)
+        ride.reminderMinutes().setValue(*kept.reminderMinutes);
+    ride.remindMe().setChecked(kept.reminders.value_or(false));
+    connect(&ride, &RidePage::remindersChanged, this, [this, &ride] {
+        const bool on = ride.remindMe().isChecked();
+        const int minutes = ride.reminderMinutes().value();
+        store_.change([on, minutes](Settings& s) {
+            s.reminders = on;
+            s.reminderMinutes = minutes;
+        });
+    });
 }
 
 void RiderSettings::keepSwitch(QAction& action, Switch which)
@@ -131,7 +153,10 @@ void RiderSettings::colourCommandRan(MenuId command)
 
 bool RiderSettings::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Move)
+    QElapsedTimer& shown = watched == &session_.window() ? boardShown_ : companionShown_;
+    if (event->type() == QEvent::Show)
+        shown.start();
+    else if (event->type() == QEvent::Move && shown.isValid() && shown.elapsed() >= kPlacingMs)
         placesAtRest_.start();
     else if (event->type() == QEvent::Close && watched != &session_.window())
         store_.change([](Settings& s) { s.set(Switch::CompanionOpen, false); });

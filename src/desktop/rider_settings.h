@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -13,13 +14,17 @@ namespace orvenna::desktop {
 class BoardContextMenu;
 class CompanionWindow;
 class DesktopSession;
+class RidePage;
 
 // Puts the rider's settings in force at the start of a session and writes them
 // when the rider changes one: the language chosen in the context menu, the
 // colours of the colour menu and the dialog's custom colours, always on top,
-// whether the companion is open, and where each window is.
+// whether the companion is open, its reminders, and where each window is.
 class RiderSettings final : public QObject {
 public:
+    // How long a window system takes to place a window it shows.
+    static constexpr int kPlacingMs = 1000;
+
     RiderSettings(DesktopSession& session, settings::SettingsStore& store);
 
     // The colours and the windows' places, before the window shows.
@@ -40,6 +45,7 @@ protected:
 private:
     void colourCommandRan(MenuId command);
     void keepAnnouncing(BoardContextMenu& menu);
+    void keepReminders(RidePage& ride);
     void writePlaces();
 
     DesktopSession& session_;
@@ -48,6 +54,10 @@ private:
     bool companionPlaced_ = false;
     // A window that moves is written once it has come to rest.
     QTimer placesAtRest_;
+    // Since each window last showed: what moves it then is the window system
+    // placing it, not the rider.
+    QElapsedTimer boardShown_;
+    QElapsedTimer companionShown_;
 };
 
 }  // namespace orvenna::desktop

@@ -1,18 +1,15 @@
-#include <cstddef>
-
 #include "language/translator.h"
 
 namespace orvenna::language {
 
-// Generated at build time from po/*.po.
-extern const char kEnglishCatalogue[];
-extern const std::size_t kEnglishCatalogueSize;
+// Generated at build time from the list of po/*.po: the text of the catalogue
+// po/<name>.po, or nothing where there is none.
+std::string_view builtInCatalogueNamed(std::string_view name);
 
 std::string_view builtInCatalogue(Language language)
 {
-    if (language == Language::English)
-        return {kEnglishCatalogue, kEnglishCatalogueSize};
-    return {};
+    const std::string_view name = row(language).catalogue;
+    return name.empty() ? std::string_view() : builtInCatalogueNamed(name);
 }
 
 }  // namespace orvenna::language

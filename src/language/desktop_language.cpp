@@ -1,6 +1,8 @@
 #include "language/desktop_language.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <optional>
 
 namespace orvenna::language {
@@ -25,13 +27,29 @@ bool namesNoLanguage(std::string_view localeName)
     return part.empty() || part == "C" || part == "POSIX";
 }
 
-// The language of a name that names one with a catalogue; Japanese for a name
-// that names none, the texts as written.
+// The offered language of a name's longest locale name that the name is or
+// starts with ("zh_Hant_TW": "zh_Hant" before "zh"), '-' read as '_'; Japanese
+// for a name that names no language, the texts as written.
 std::optional<Language> catalogued(std::string_view localeName)
 {
     if (namesNoLanguage(localeName))
         return Language::Japanese;
-    return parseLanguage(languagePart(localeName));
+    std::string name(localeName.substr(0, localeName.find_first_of(".@")));
+    std::replace(name.begin(), name.end(), '-', '_');
+    std::optional<Language> best;
+    std::size_t bestLength = 0;
+    for (const LanguageRow& row : languageRows()) {
+        if (!isOffered(row.language))
+            continue;
+        for (std::string_view known : row.localeNames) {
+            const bool names = name == known || (name.starts_with(known) && name[known.size()] == '_');
+            if (names && known.size() > bestLength) {
+                best = row.language;
+                bestLength = known.size();
+            }
+        }
+    }
+    return best;
 }
 
 }  // namespace

@@ -15,11 +15,11 @@ struct LocaleVariables {
     std::string_view languageList;  // LANGUAGE: names separated by ':'
 };
 
-// The language a locale name ("ja_JP.UTF-8", "en-GB", "de", "C") asks for:
-// Japanese where it names no language (empty, "C", "POSIX", "C.UTF-8"), as the
-// texts are written; the language itself where it has a catalogue; English
-// for any other language, since someone who reads neither reads English
-// more likely than Japanese.
+// The language a locale name ("ja_JP.UTF-8", "en-GB", "zh_TW", "de", "C") asks
+// for: Japanese where it names no language (empty, "C", "POSIX", "C.UTF-8"),
+// as the texts are written; the offered language whose locale names it
+// starts with; English for any other language, since someone who reads none
+// of them reads English more likely than Japanese.
 Language languageOfLocale(std::string_view localeName);
 
 // The language the desktop's locale asks for, in the order the C library's

@@ -1,5 +1,9 @@
 #include "language/translator.h"
 
+#include <array>
+#include <memory>
+#include <mutex>
+
 namespace orvenna::language {
 
 namespace {
@@ -106,16 +110,18 @@ std::string Translator::fill(std::string_view pattern, std::initializer_list<Pie
     return putIn(*translated, shownPieces);
 }
 
-// Each made at its first use: a program in Japanese never parses the English
-// catalogue nor holds its entries.
+// Each made at its first use: a program in Japanese never parses a catalogue
+// nor holds its entries.
 const Translator& translator(Language language)
 {
-    if (language == Language::English) {
-        static const Translator english(Language::English);
-        return english;
-    }
-    static const Translator japanese(Language::Japanese);
-    return japanese;
+    struct Made {
+        std::once_flag once;
+        std::unique_ptr<const Translator> translator;
+    };
+    static std::array<Made, kLanguageCount> made;
+    Made& slot = made[static_cast<std::size_t>(language)];
+    std::call_once(slot.once, [&] { slot.translator = std::make_unique<const Translator>(language); });
+    return *slot.translator;
 }
 
 }  // namespace orvenna::language

@@ -8,8 +8,6 @@ namespace orvenna::options {
 
 namespace {
 
-constexpr language::Language kLanguages[] = {language::Language::Japanese, language::Language::English};
-
 // The items joined as in "405, 413 or 414", or with `separator` alone.
 template <class Range, class Word>
 std::string listed(const Range& items, Word word, std::string_view separator, std::string_view last)
@@ -117,11 +115,12 @@ Option traceOption(std::optional<std::string>& into)
 
 Option languageOption(language::Language& into)
 {
-    return {"--lang", listed(kLanguages, language::languageCode, "|", "|"), "show every text in Japanese (the default) or English",
-            [&into](std::string_view code) {
+    const std::vector<language::Language> offered = language::offeredLanguages();
+    return {"--lang", listed(offered, language::languageCode, "|", "|"), "show every text in that language, Japanese (ja) by default",
+            [&into, offered](std::string_view code) {
                 const std::optional<language::Language> language = language::parseLanguage(code);
                 if (!language)
-                    return Complaint(badValue("--lang", listed(kLanguages, language::languageCode, ", ", " or "), code));
+                    return Complaint(badValue("--lang", listed(offered, language::languageCode, ", ", " or "), code));
                 into = *language;
                 return Complaint{};
             }};

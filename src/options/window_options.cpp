@@ -7,6 +7,19 @@ namespace orvenna::options {
 
 namespace {
 
+// A window's language: the one given, else the one the rider chose last, else the desktop's.
+Option windowLanguageOption(WindowOptions& into)
+{
+    Option option = languageOption(into.language);
+    option.help = "show every text in Japanese or English; without it, the language chosen last, else the desktop's";
+    option.take = [take = option.take, &into](std::string_view code) {
+        Complaint complaint = take(code);
+        into.languageGiven = into.languageGiven || !complaint;
+        return complaint;
+    };
+    return option;
+}
+
 std::vector<Option> windowOptions(WindowOptions& into)
 {
     return {
@@ -14,7 +27,8 @@ std::vector<Option> windowOptions(WindowOptions& into)
         rateOption(into.rate),
         trainOption(into.train),
         traceOption(into.traceFile),
-        languageOption(into.language),
+        windowLanguageOption(into),
+        flagOption("--no-settings", "run with the design's settings and write no settings file", into.noSettings),
     };
 }
 
@@ -34,7 +48,11 @@ std::string windowHelp()
     WindowOptions unused;
     const std::vector<Option> options = windowOptions(unused);
     return helpText("usage: " + std::string(kWindowProgram) + " " + synopsis(options) +
-                        "\nRide along on a Kodama train between Tokyo and Shin-Osaka.\n",
+                        "\nRide along on a Kodama train between Tokyo and Shin-Osaka.\n"
+                        "A right click on the board (or the menu key, or Shift+F10) opens the window's own menu:\n"
+                        "the ride companion (Ctrl+T), always on top, the language, the design's colours, help.\n"
+                        "The settings are kept in $XDG_CONFIG_HOME/orvenna/settings.ini (~/.config without it),\n"
+                        "on Windows in %APPDATA%\\Orvenna\\settings.ini.\n",
                     options);
 }
 

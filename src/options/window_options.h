@@ -14,7 +14,7 @@ namespace orvenna::options {
 // What the command line of a window may change: where the local clock starts
 // and how fast both clocks run (without options the program follows the real
 // clocks), a train chosen at the opening, a file that the trace of handler runs
-// goes to, and the language.
+// goes to, the language, and whether the rider's settings are kept.
 struct WindowOptions {
     std::optional<platform::LocalTime> clockStart;
     int rate = 1;
@@ -22,6 +22,8 @@ struct WindowOptions {
     // As the user gave it: bytes on Linux, the UTF-16 command line as UTF-8 on Windows.
     std::optional<std::string> traceFile;
     language::Language language = language::Language::Japanese;
+    bool languageGiven = false;  // else the language comes from the settings or the desktop
+    bool noSettings = false;     // the design's settings, and no settings file written
 };
 
 struct WindowCommandLine {

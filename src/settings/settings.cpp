@@ -10,6 +10,9 @@ namespace {
 constexpr std::string_view kLanguageKey = "language";
 constexpr std::string_view kCustomColoursKey = "custom_colours";
 constexpr std::string_view kAnnounceNarrationKey = "announce_narration";
+constexpr std::string_view kRemindersKey = "reminders";
+constexpr std::string_view kReminderMinutesKey = "reminder_minutes";
+constexpr int kMostReminderMinutes = 60;
 // Far beyond any desktop, near enough that arithmetic on it cannot overflow.
 constexpr int kFarthestCoordinate = 1 << 20;
 
@@ -39,6 +42,15 @@ std::optional<int> parseCoordinate(std::string_view text)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < -kFarthestCoordinate ||
         value > kFarthestCoordinate)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> parseReminderMinutes(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kMostReminderMinutes)
         return std::nullopt;
     return value;
 }
@@ -101,6 +113,10 @@ Settings readSettings(const SettingsText& text)
             s.places[i] = parsePosition(*value);
     if (const auto value = text.value(kAnnounceNarrationKey))
         s.announceNarration = parseSwitch(*value);
+    if (const auto value = text.value(kRemindersKey))
+        s.reminders = parseSwitch(*value);
+    if (const auto value = text.value(kReminderMinutesKey))
+        s.reminderMinutes = parseReminderMinutes(*value);
     return s;
 }
 
@@ -122,6 +138,8 @@ void writeSettings(const Settings& settings, SettingsText& text)
         put(text, kPlaceKeys[i], settings.places[i],
             [](Position p) { return std::to_string(p.x) + "," + std::to_string(p.y); });
     put(text, kAnnounceNarrationKey, settings.announceNarration, [](bool on) { return on ? "true" : "false"; });
+    put(text, kRemindersKey, settings.reminders, [](bool on) { return on ? "true" : "false"; });
+    put(text, kReminderMinutesKey, settings.reminderMinutes, [](int minutes) { return std::to_string(minutes); });
 }
 
 }  // namespace orvenna::settings

@@ -42,6 +42,9 @@ struct Settings {
     // Whether new narrations are announced to screen readers; unset, the
     // switch is on while a screen reader listens.
     std::optional<bool> announceNarration;
+    // The companion's reminders: on or off, and how many minutes ahead (1 to 60).
+    std::optional<bool> reminders;
+    std::optional<int> reminderMinutes;
 
     bool on(Switch s) const { return switches[static_cast<std::size_t>(s)]; }
     void set(Switch s, bool on) { switches[static_cast<std::size_t>(s)] = on; }
@@ -50,6 +53,14 @@ struct Settings {
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };
+
+// The language a window starts in: the command line's, else the one the rider
+// chose in the window last, else the desktop's.
+inline language::Language startLanguage(std::optional<language::Language> commandLine, const Settings& settings,
+                                        language::Language desktop)
+{
+    return commandLine.value_or(settings.language.value_or(desktop));
+}
 
 // The settings a file's entries hold; a value that is not one the setting can
 // take leaves that setting as the design has it, the others as they are read.

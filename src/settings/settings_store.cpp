@@ -1,6 +1,7 @@
 #include "settings/settings_store.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -34,6 +35,13 @@ std::filesystem::path xdgSettingsFile(std::string_view xdgConfigHome, std::strin
     const std::filesystem::path base =
         configHome.is_absolute() ? configHome : std::filesystem::path(home) / ".config";
     return base / "orvenna" / "settings.ini";
+}
+
+std::filesystem::path xdgSettingsFile()
+{
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    return xdgSettingsFile(configHome != nullptr ? configHome : "", home != nullptr ? home : "");
 }
 
 std::filesystem::path appDataSettingsFile(const std::filesystem::path& appData)

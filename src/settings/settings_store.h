@@ -18,6 +18,8 @@ inline constexpr std::uintmax_t kMaxSettingsFileBytes = 64 * 1024;
 // $XDG_CONFIG_HOME/orvenna/settings.ini, with ~/.config where that is unset
 // or not an absolute path.
 std::filesystem::path xdgSettingsFile(std::string_view xdgConfigHome, std::string_view home);
+// The same for this process, from its XDG_CONFIG_HOME and HOME.
+std::filesystem::path xdgSettingsFile();
 // The settings file of a Windows user: %APPDATA%\Orvenna\settings.ini.
 std::filesystem::path appDataSettingsFile(const std::filesystem::path& appData);
 

@@ -1,5 +1,7 @@
 #include "win32/board_context_menu.h"
 
+#include <vector>
+
 #include "companion/companion_texts.h"
 #include "win32/board_menus.h"
 #include "win32/wide_text.h"
@@ -17,17 +19,35 @@ void add(HMENU menu, ContextCommand command, const std::string& text, bool check
 
 }  // namespace
 
+ContextCommand languageCommand(language::Language language)
+{
+    return static_cast<ContextCommand>(idOf(ContextCommand::FirstLanguage) + static_cast<UINT>(language));
+}
+
+std::optional<language::Language> languageOf(ContextCommand command)
+{
+    const UINT id = idOf(command);
+    if (id < idOf(ContextCommand::FirstLanguage) || id >= idOf(ContextCommand::FirstLanguage) + language::kLanguageCount)
+        return std::nullopt;
+    const auto language = static_cast<language::Language>(id - idOf(ContextCommand::FirstLanguage));
+    return language::isOffered(language) ? std::optional(language) : std::nullopt;
+}
+
+bool isContextCommand(UINT id)
+{
+    const auto command = static_cast<ContextCommand>(id);
+    return (id >= idOf(ContextCommand::AlwaysOnTop) && id <= idOf(ContextCommand::About)) || languageOf(command);
+}
+
 std::optional<ContextCommand> trackContextMenu(HWND owner, POINT at, const ContextMenuState& state)
 {
     const companion::Captions& captions = companion::captions(state.language);
     HMENU languages = CreatePopupMenu();
-    for (const auto& [language, command] : {std::pair{language::Language::Japanese, ContextCommand::Japanese},
-                                           std::pair{language::Language::English, ContextCommand::English}})
-        add(languages, command, std::string(companion::nativeLanguageName(language)));
-    CheckMenuRadioItem(languages, idOf(ContextCommand::Japanese), idOf(ContextCommand::English),
-                       idOf(state.language == language::Language::English ? ContextCommand::English
-                                                                          : ContextCommand::Japanese),
-                       MF_BYCOMMAND);
+    const std::vector<language::Language> offered = language::offeredLanguages();
+    for (const language::Language language : offered)
+        add(languages, languageCommand(language), std::string(companion::nativeLanguageName(language)));
+    CheckMenuRadioItem(languages, idOf(languageCommand(offered.front())), idOf(languageCommand(offered.back())),
+                       idOf(languageCommand(state.language)), MF_BYCOMMAND);
     HMENU menu = CreatePopupMenu();
     add(menu, ContextCommand::AlwaysOnTop, captions.alwaysOnTop, state.alwaysOnTop);
     AppendMenuW(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(languages), widen(captions.languageMenu).c_str());
@@ -37,7 +57,7 @@ std::optional<ContextCommand> trackContextMenu(HWND owner, POINT at, const Conte
     add(menu, ContextCommand::About, captions.about);
     const UINT chosen = trackMenu(menu, owner, at);
     DestroyMenu(menu);  // and the language menu within it
-    if (chosen < idOf(ContextCommand::AlwaysOnTop) || chosen > idOf(ContextCommand::About))
+    if (!isContextCommand(chosen))
         return std::nullopt;
     return static_cast<ContextCommand>(chosen);
 }

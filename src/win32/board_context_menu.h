@@ -12,12 +12,19 @@ namespace orvenna::win32 {
 // The commands of the board's own context menu, which the behaviour does not use.
 enum class ContextCommand : std::uint16_t {
     AlwaysOnTop = 0x7000,
-    Japanese,
-    English,
     RestoreColours,
     HowToUse,
     About,
+    // The language switch: one command for each language, in the order of their rows.
+    FirstLanguage = 0x7010,
 };
+
+// The language switch's command for the language, and the language of a command.
+ContextCommand languageCommand(language::Language language);
+std::optional<language::Language> languageOf(ContextCommand command);
+// Whether the menu id is one of the context menu's commands, a language's among
+// them only where the language is offered.
+bool isContextCommand(UINT id);
 
 // What the menu shows checked.
 struct ContextMenuState {

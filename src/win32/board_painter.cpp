@@ -1,5 +1,6 @@
 #include "win32/board_painter.h"
 
+#include "board/board.h"
 #include "board/route_map.h"
 #include "geometry/board_places.h"
 #include "win32/gdi_geometry.h"
@@ -59,7 +60,7 @@ void BoardPainter::showLanguage()
 void BoardPainter::setDpi(int dpi)
 {
     scale_.dpi = dpi;
-    fonts_ = std::make_unique<GdiFonts>(dpi);
+    fonts_ = std::make_unique<GdiFonts>(dpi, board_.translator().language());
     makePicture();
     for (int i = 0; i < kLabelCount; ++i) {
         labels_[i].follow(board_.label(static_cast<LabelId>(i)), picture_, *fonts_, scale_);

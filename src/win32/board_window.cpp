@@ -387,20 +387,19 @@ void BoardWindow::showContextMenu(POINT at)
 void BoardWindow::run(ContextCommand command)
 {
     using settings::Settings;
+    if (const std::optional<language::Language> chosen = languageOf(command)) {
+        setLanguage(*chosen);
+        store_.change([chosen](Settings& s) { s.language = *chosen; });
+        return;
+    }
     const language::Language language = form_.translator().language();
     switch (command) {
+    case ContextCommand::FirstLanguage:  // a language's command, run above
+        break;
     case ContextCommand::AlwaysOnTop:
         keepOnTop(!onTop_);
         store_.change([this](Settings& s) { s.set(settings::Switch::AlwaysOnTop, onTop_); });
         break;
-    case ContextCommand::Japanese:
-    case ContextCommand::English: {
-        const language::Language chosen =
-            command == ContextCommand::English ? language::Language::English : language::Language::Japanese;
-        setLanguage(chosen);
-        store_.change([chosen](Settings& s) { s.language = chosen; });
-        break;
-    }
     case ContextCommand::RestoreColours:
         deliver([this] { extras::restoreDesignColours(form_); });
         store_.change([](Settings& s) { s.colours = {}; });
@@ -514,7 +513,7 @@ LRESULT BoardWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         } else if (const std::optional<MenuId> menu = BoardMenus::commandOf(id)) {
             deliver([this, menu] { form_.chooseMenu(*menu); });
             colourCommandRan(*menu);
-        } else if (id >= static_cast<UINT>(ContextCommand::AlwaysOnTop) && id <= static_cast<UINT>(ContextCommand::About)) {
+        } else if (isContextCommand(id)) {
             // The context menu's commands, for programs that drive the window as a rider would.
             run(static_cast<ContextCommand>(id));
         }

@@ -2,16 +2,17 @@
 
 #include <cwchar>
 
+#include "win32/wide_text.h"
+
 namespace orvenna::win32 {
 
-namespace {
+// The language rows keep Windows' own numbers of the charsets.
+static_assert(static_cast<BYTE>(language::WindowsCharset::ShiftJis) == SHIFTJIS_CHARSET);
+static_assert(static_cast<BYTE>(language::WindowsCharset::Hangul) == HANGUL_CHARSET);
+static_assert(static_cast<BYTE>(language::WindowsCharset::Gb2312) == GB2312_CHARSET);
+static_assert(static_cast<BYTE>(language::WindowsCharset::ChineseBig5) == CHINESEBIG5_CHARSET);
 
-// The design's face first, then the Japanese UI Gothics of later Windows and
-// the free Gothics a Linux desktop under wine has.
-constexpr const wchar_t* kGothicFaces[] = {
-    L"ＭＳ Ｐゴシック", L"MS PGothic", L"MS UI Gothic", L"Meiryo UI", L"Yu Gothic UI",
-    L"IPAPGothic",     L"Noto Sans CJK JP", L"MS Shell Dlg",
-};
+namespace {
 
 int CALLBACK noteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
 {
@@ -31,20 +32,22 @@ bool installed(const wchar_t* face)
     return found;
 }
 
-}  // namespace
-
-const wchar_t* gothicFace()
+// The first of the language's faces that is installed, else its first.
+std::wstring chosenFace(language::Language language)
 {
-    static const wchar_t* const face = [] {
-        for (const wchar_t* candidate : kGothicFaces)
-            if (installed(candidate))
-                return candidate;
-        return kGothicFaces[0];
-    }();
-    return face;
+    const auto faces = language::row(language).windowsFaces;
+    for (std::string_view candidate : faces)
+        if (installed(widen(candidate).c_str()))
+            return widen(candidate);
+    return widen(faces.front());
 }
 
-GdiFonts::GdiFonts(int dpi) : scale_{dpi} {}
+}  // namespace
+
+GdiFonts::GdiFonts(int dpi, language::Language language)
+    : scale_{dpi}, face_(chosenFace(language)), charset_(static_cast<BYTE>(language::row(language).windowsCharset))
+{
+}
 
 GdiFonts::~GdiFonts()
 {
@@ -62,9 +65,9 @@ HFONT GdiFonts::font(FontSize size, bool sideways)
         // Tenths of a degree counter-clockwise: 270 degrees is a quarter turn clockwise.
         wanted.lfEscapement = wanted.lfOrientation = sideways ? 2700 : 0;
         wanted.lfWeight = size.bold ? FW_BOLD : FW_NORMAL;
-        wanted.lfCharSet = SHIFTJIS_CHARSET;
+        wanted.lfCharSet = charset_;
         wanted.lfQuality = DEFAULT_QUALITY;
-        std::wcsncpy(wanted.lfFaceName, gothicFace(), LF_FACESIZE - 1);
+        std::wcsncpy(wanted.lfFaceName, face_.c_str(), LF_FACESIZE - 1);
         font = CreateFontIndirectW(&wanted);
     }
     return font;

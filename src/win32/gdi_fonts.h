@@ -3,19 +3,21 @@
 #include "win32/windows_api.h"
 
 #include <map>
+#include <string>
 #include <tuple>
 
 #include "board/catalogue.h"
 #include "geometry/board_places.h"
+#include "language/language.h"
 
 namespace orvenna::win32 {
 
-// The fonts of the board at one dpi: a Japanese Gothic, the design's own face
-// where Windows has it, else the first of a fallback list that is installed,
-// in the sizes the board gives each label.
+// The fonts of the board at one dpi in one language: the first of the
+// language's faces that is installed, with the language's charset, in the
+// sizes the board gives each label.
 class GdiFonts {
 public:
-    explicit GdiFonts(int dpi);
+    GdiFonts(int dpi, language::Language language);
     ~GdiFonts();
     GdiFonts(const GdiFonts&) = delete;
     GdiFonts& operator=(const GdiFonts&) = delete;
@@ -28,10 +30,9 @@ private:
     HFONT font(FontSize size, bool sideways = false);
 
     PixelScale scale_;
+    std::wstring face_;
+    BYTE charset_;
     std::map<std::tuple<int, bool, bool>, HFONT> fonts_;  // pixels, bold, sideways
 };
-
-// The face the board is drawn in.
-const wchar_t* gothicFace();
 
 }  // namespace orvenna::win32

@@ -3,6 +3,7 @@
 #include "win32/windows_api.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -10,7 +11,9 @@
 #include "options/lost_output.h"
 #include "options/program_arguments.h"
 #include "options/window_options.h"
+#include "options/window_warning.h"
 #include "win32/board_window.h"
+#include "win32/ui_language.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -75,7 +78,17 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     if (parsed.request == options::Request::Version)
         return print(options::windowVersion());
     try {
-        BoardWindow window(parsed.options);
+        options::WindowOptions chosen = parsed.options;
+        const wchar_t* appData = _wgetenv(L"APPDATA");
+        // A setting that could not be read or kept goes to stderr alone: no
+        // reason to stop a rider with a message box.
+        settings::SettingsStore settings =
+            chosen.noSettings || appData == nullptr
+                ? settings::SettingsStore()
+                : settings::SettingsStore(settings::appDataSettingsFile(appData), options::warnOnStderr);
+        chosen.language = settings::startLanguage(chosen.languageGiven ? std::optional(chosen.language) : std::nullopt,
+                                                  settings.settings(), userInterfaceLanguage());
+        BoardWindow window(chosen, std::move(settings));
         if (!window.traceRefusal().empty()) {
             tell(STD_ERROR_HANDLE, program + ": " + window.traceRefusal() + "\n");
             return options::kBadUsage;

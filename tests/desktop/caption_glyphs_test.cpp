@@ -50,7 +50,7 @@ TEST(CaptionGlyphs, ComposeTheRunsThatQtLaysOut)
         {"11:20", LabelId::Label6, -1, Qt::AlignLeft},        {"  3 : 4", LabelId::Label6, 200, Qt::AlignHCenter},
     };
     for (const Case& c : cases) {
-        const QFont font(labelFont(design(c.label)), &device);
+        const QFont font(labelFont(design(c.label), language::Language::Japanese), &device);
         const std::optional<CaptionGlyphs> glyphs = CaptionGlyphs::shape(font, &device);
         ASSERT_TRUE(glyphs.has_value()) << design(c.label).name;
         ASSERT_TRUE(CaptionGlyphs::composes(c.text)) << c.text;
@@ -68,7 +68,7 @@ TEST(CaptionGlyphs, ComposeTheRunsThatQtLaysOut)
 TEST(CaptionGlyphs, LeaveOtherCaptionsToTheLayout)
 {
     QWidget device;
-    const QFont font(labelFont(design(LabelId::Label5)), &device);
+    const QFont font(labelFont(design(LabelId::Label5), language::Language::Japanese), &device);
     const std::optional<CaptionGlyphs> glyphs = CaptionGlyphs::shape(font, &device);
     ASSERT_TRUE(glyphs.has_value());
     // Too wide for the line: it would wrap.

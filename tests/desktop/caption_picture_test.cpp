@@ -23,7 +23,7 @@ constexpr QPoint kOrigin(7, 5);
 QList<QGlyphRun> laidOut(const QString& text, LabelId label, int width)
 {
     static QWidget device;
-    const QFont font(labelFont(design(label)), &device);
+    const QFont font(labelFont(design(label), language::Language::Japanese), &device);
     QTextLayout layout(text, font, &device);
     if (width < 0)
         layOutOneLine(layout);
@@ -170,7 +170,7 @@ TEST(CaptionPicture, ALabelShowsItsNewCaptionAndColour)
 {
     static QWidget device;
     const LabelDesign& sparkle = design(LabelId::Label49);
-    const QFont font(labelFont(sparkle), &device);
+    const QFont font(labelFont(sparkle, language::Language::Japanese), &device);
     const QPalette palette;
     const auto painted = [&palette](const LabelPainter& label) {
         QImage image(kArea * 2, QImage::Format_RGB32);

@@ -1,6 +1,10 @@
 #include <QAction>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QSpinBox>
 #include <QDate>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -232,6 +236,43 @@ TEST_F(Companion, AlwaysOnTopSetsTheWindowsStateAndLeavesTheBoardAsItWas)
     EXPECT_FALSE(window().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(companion().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(window().winId(), before);
+}
+
+// The morning train from 7:00 at 600 times real time, its reminders on: the
+// departure's at 7:05, the arrival's at Shin-Osaka at 11:15, 25 s later.
+class CompanionReminders : public Companion {
+protected:
+    static Options morningTrain()
+    {
+        Options options = startingAt("07:00:00", 600);
+        options.train = MenuId::mnu405;
+        return options;
+    }
+    CompanionReminders() : Companion(morningTrain()) {}
+};
+
+// Run alone by reminders_notify_test.sh beside a real notification server,
+// which counts what it received; without one the companion must say so, once.
+TEST_F(CompanionReminders, ComeByTheProgramsClockOrTheCompanionSaysTheyCannot)
+{
+    session().boardMenu().openCompanion().trigger();
+    ASSERT_TRUE(companion().showsRide());
+    RidePage& ride = companion().ridePage();
+    EXPECT_EQ(ride.reminderMinutes().value(), 5);
+    EXPECT_EQ(ride.reminderStop(), 15u) << "the terminus unless the rider picks another";
+    ride.remindMe().setChecked(true);
+    const auto past = [&](int hour, int minute) {
+        const platform::LocalTime now = session().form().localTime();
+        return now.hour * 60 + now.minute >= hour * 60 + minute;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return past(11, 17); }, 90000));
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    const bool served = bus != nullptr && bus->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications"));
+    const auto* unavailable = companion().findChild<QLabel*>("remindersUnavailable");
+    ASSERT_NE(unavailable, nullptr);
+    EXPECT_EQ(unavailable->isVisible(), !served);
+    if (!served)
+        EXPECT_EQ(unavailable->text(), QString("通知を表示できないため、お知らせは届きません"));
 }
 
 class CompanionInEnglish : public Companion {

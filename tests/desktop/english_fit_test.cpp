@@ -43,7 +43,7 @@ QRect insideOf(const LabelDesign& d)
 // more lines than the label has room for, or a word is broken.
 std::optional<std::string> misfit(const QString& text, const LabelDesign& d)
 {
-    const QFont font = labelFont(d);
+    const QFont font = labelFont(d, Language::English);
     const QRect inside = insideOf(d);
     const int pitch = linePitch(d, kLogicalPixels);
     QTextLayout layout(text, font);
@@ -69,7 +69,7 @@ TEST(EnglishFit, EveryTextFitsItsLabel)
         narrations += placed.narration ? 1 : 0;
         if (d.autoSize) {
             ASSERT_TRUE(support::autoSizeRoom().contains(placed.label)) << d.name;
-            EXPECT_LE(QFontMetrics(labelFont(d)).horizontalAdvance(text),
+            EXPECT_LE(QFontMetrics(labelFont(d, Language::English)).horizontalAdvance(text),
                       kLogicalPixels.pixels(static_cast<float>(support::autoSizeRoom().at(placed.label))))
                 << d.name << ": " << placed.text;
         } else if (auto why = misfit(text, d)) {
@@ -83,7 +83,7 @@ TEST(EnglishFit, TheStatusBoardHasTwoLinesAndTheLongestNarrationsTakeThem)
 {
     const LabelDesign& board = design(Label6);
     EXPECT_EQ(insideOf(board).size(), QSize(269, 37));
-    EXPECT_EQ(labelFont(board).pixelSize(), 13);
+    EXPECT_EQ(labelFont(board, Language::English).pixelSize(), 13);
     // A literal English version of the longest narration needs a third line.
     EXPECT_TRUE(misfit(QStringLiteral("We are now passing near Shinagawa. On the hill to your right, you can see "
                                       "high-class residential houses."),
@@ -101,7 +101,7 @@ TEST(EnglishFit, StationShortFormsFitTheirLabelsSideways)
         const LabelDesign& d = design(s.label);
         const QString form = toQString(en().shown(s.name, kRouteMapContext));
         EXPECT_EQ(form.toStdString(), kForms[i]) << s.name;
-        const QFontMetrics metrics(labelFont(d));
+        const QFontMetrics metrics(labelFont(d, Language::English));
         const QRect inside = insideOf(d);
         const QRect ink = metrics.tightBoundingRect(form);
         EXPECT_LE(ink.width(), inside.height()) << s.name << " " << form.toStdString();

@@ -15,6 +15,7 @@
 #include "desktop/form_driver.h"
 #include "desktop/form_menus.h"
 #include "desktop/main_window.h"
+#include "desktop/rider_settings.h"
 #include "extras/colour_settings.h"
 #include "modal_answerer.h"
 #include "qstring_printer.h"
@@ -80,6 +81,8 @@ TEST_F(RiderSettingsTest, WhatTheRiderChangesInOneRunIsInForceInTheNext)
         session->boardMenu().alwaysOnTop().trigger();
         session->boardMenu().openCompanion().trigger();
         pickColour(*session, boardText.command, QColor(1, 2, 3), QColor(4, 5, 6));
+        // Moves within that time are the window system placing the windows.
+        QTest::qWait(RiderSettings::kPlacingMs + 100);
         session->window().move(20, 30);
         session->companion().move(300, 200);
         ASSERT_TRUE(QTest::qWaitFor([&] { return store.settings().place(Place::Companion).has_value(); }, 5000));

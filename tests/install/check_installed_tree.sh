@@ -11,27 +11,23 @@ usr=$root/usr
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 if [ "${3:-}" = "--window" ]; then
-    # On the X server: start at 07:09 ten times faster, choose the 07:10 train
-    # from the first menu, wait until the departure looks for the chime, end
-    # with the window's own end button.
+    # On the X server: start at 07:09 ten times faster with the 07:10 train
+    # chosen, wait until the departure looks for the chime, end with the
+    # window's own end button.
     log=$4
     wave=$5
     # The sound is read on a thread of its own, hence -f; programs the window
     # starts (a session bus) are left alone, hence -b execve.
-    strace -f -b execve -qq -e trace=openat -o "$log" "$usr/bin/orvenna" --clock 07:09:00 --rate 10 &
+    strace -f -b execve -qq -e trace=openat -o "$log" "$usr/bin/orvenna" --clock 07:09:00 --rate 10 --train 405 &
     running=$!
-    timeout 10 xdotool search --sync --classname orvenna >/dev/null || fail "no window appeared"
-    # With no window manager the window sits at the screen's top-left corner.
-    sleep 0.5
-    xdotool mousemove 30 8 click 1
-    sleep 0.5
-    xdotool key Down Return
+    timeout 10 xdotool search --sync --onlyvisible --classname orvenna >/dev/null || fail "no window appeared"
     for _ in $(seq 100); do
         grep -q "openat(.*\"$wave\"" "$log" && break
         sleep 0.2
     done
     sleep 1
     kill -0 "$running" || fail "the window ended before its end button was clicked"
+    # With no window manager the window sits at the screen's top-left corner.
     xdotool mousemove 564 147 sleep 0.3 click 1
     wait "$running" || fail "the window did not end with status 0"
     exit 0

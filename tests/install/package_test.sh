@@ -10,10 +10,12 @@ BUILD_DIR="${BUILD_DIR:-build}"
 package=$(tools/package.sh | tail -n 1)
 version=$(dpkg-deb --field "$package" Version)
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+scratch=$(mktemp -d)
+trap 'rm -rf "$root" "$scratch"' EXIT
 dpkg-deb -x "$package" "$root"
 
-lintian --fail-on error "$package"
+# lintian leaves a cache file in its TMPDIR.
+TMPDIR="$scratch" lintian --fail-on error "$package"
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 # Without --no-net, so that an address the metadata named would have to be reachable.
 appstreamcli validate "$root"/usr/share/metainfo/*.metainfo.xml

@@ -80,7 +80,7 @@ std::string misfit(HDC dc, win32::GdiFonts& fonts, const PixelScale& scale, cons
 int wmain()
 {
     const PixelScale scale{96};
-    win32::GdiFonts fonts(scale.dpi);
+    win32::GdiFonts fonts(scale.dpi, language::Language::English);
     HDC dc = CreateCompatibleDC(nullptr);
     int failures = 0, measured = 0;
     for (const support::PlacedText& placed : support::englishBoardTexts()) {

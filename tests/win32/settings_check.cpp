@@ -82,7 +82,7 @@ int checkLanguageSwitch(HWND board, const Form& form)
 {
     int failures = 0;
     command(board, win32::BoardMenus::identifierOf(MenuId::mnu405));
-    context(board, win32::ContextCommand::English);
+    context(board, win32::languageCommand(language::Language::English));
     const language::Translator& en = language::translator(Language::English);
     bool buttons = true;
     for (int i = 0; i < kButtonCount; ++i)
@@ -92,7 +92,7 @@ int checkLanguageSwitch(HWND board, const Form& form)
                       "after the switch the menu bar is in English");
     failures += check(form.board().label(LabelId::Label20).caption == "Kodama 405 Shin-Osaka",
                       "after the switch the board's header is in English");
-    context(board, win32::ContextCommand::Japanese);
+    context(board, win32::languageCommand(language::Language::Japanese));
     failures += check(form.board().label(LabelId::Label20).caption == "こだま405号新大阪行き" &&
                           menuText(GetMenu(board), 0, MF_BYPOSITION) == design(MenuId::mnusen).caption,
                       "and back in Japanese");
@@ -168,7 +168,7 @@ int wmain()
         failures += checkChimeMark(board);
         failures += check(!std::filesystem::exists(file) || window.settings().settings().language,
                           "nothing written but what the rider changed");
-        context(board, win32::ContextCommand::English);
+        context(board, win32::languageCommand(language::Language::English));
         context(board, win32::ContextCommand::AlwaysOnTop);
         SetWindowPos(board, nullptr, 40, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         SendMessageW(board, WM_EXITSIZEMOVE, 0, 0);

@@ -67,7 +67,7 @@ for args in "--train 999" "--lang fr" "--frobnicate"; do
 done
 
 echo "Trace output"
-wine "$windows/orvenna.exe" --clock 07:40 --rate 600 --train 405 --trace /dev/full 2>"$work/full.err" &
+wine "$windows/orvenna.exe" --lang ja --clock 07:40 --rate 600 --train 405 --trace /dev/full 2>"$work/full.err" &
 board=$!
 check "a full disk is told" eventually 60 grep -q "^orvenna: cannot write /dev/full: No space left on device" "$work/full.err"
 check "the window stays open after a lost write" probe focus Command1
@@ -84,8 +84,10 @@ wait $board
 check "the simulator takes a Japanese trace name too" sh -c \
     'wine "$1/orvenna-sim.exe" --start 07:00:00 --for 1s --trace "$2" 2>/dev/null && test -s "$2"' - "$windows" "$work/シミュレーション.jsonl"
 
+# The checks below read the board in Japanese: without --lang the window would
+# take the language of wine's user interface, English here.
 echo "The window at 07:05"
-wine "$windows/orvenna.exe" --clock 07:05 2>/dev/null &
+wine "$windows/orvenna.exe" --lang ja --clock 07:05 2>/dev/null &
 board=$!
 check "client area of the design size" probe client-size
 check "pixels decided by the stacking order, station names in glyphs" eventually 60 probe pixels
@@ -126,7 +128,7 @@ for lang in ja en; do
     probe key enter >/dev/null
     wait $board
 done
-wine "$windows/orvenna.exe" --clock 07:45 --train 405 --rate 30 2>/dev/null &
+wine "$windows/orvenna.exe" --lang ja --clock 07:45 --train 405 --rate 30 2>/dev/null &
 board=$!
 check "each new narration of the status board is announced" \
     sh -c 'wine "$1/orvenna-accessibility-probe.exe" events 2>/dev/null' - "$windows"
@@ -134,7 +136,7 @@ probe key enter >/dev/null
 wait $board
 
 echo "Space ends it too"
-wine "$windows/orvenna.exe" --clock 12:00 2>/dev/null &
+wine "$windows/orvenna.exe" --lang ja --clock 12:00 2>/dev/null &
 board=$!
 check "focus on Command1" probe focus Command1
 probe key space >/dev/null
