@@ -271,8 +271,9 @@ TEST_F(CompanionReminders, ComeByTheProgramsClockOrTheCompanionSaysTheyCannot)
     const auto* unavailable = companion().findChild<QLabel*>("remindersUnavailable");
     ASSERT_NE(unavailable, nullptr);
     EXPECT_EQ(unavailable->isVisible(), !served);
-    if (!served)
+    if (!served) {
         EXPECT_EQ(unavailable->text(), QString("通知を表示できないため、お知らせは届きません"));
+    }
 }
 
 class CompanionInEnglish : public Companion {

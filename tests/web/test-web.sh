@@ -10,4 +10,10 @@ ORVENNA_NATIVE_SIM=$(cd "${1:-build}" && pwd)/orvenna-sim
 ORVENNA_WEB_BUILD=$(cd "${2:-build-web}" && pwd)
 ORVENNA_WASM_SIM=$ORVENNA_WEB_BUILD/wasm/orvenna-sim.mjs
 export ORVENNA_NATIVE_SIM ORVENNA_WEB_BUILD ORVENNA_WASM_SIM
-node --test tests/web/
+# The browser and its sound client keep files in the home, configuration and
+# runtime folders: give them ones of the run's own.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch/run"
+HOME=$scratch XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache XDG_RUNTIME_DIR=$scratch/run \
+    node --test tests/web/
