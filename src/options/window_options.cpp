@@ -11,7 +11,7 @@ namespace {
 Option windowLanguageOption(WindowOptions& into)
 {
     Option option = languageOption(into.language);
-    option.help = "show every text in Japanese or English; without it, the language chosen last, else the desktop's";
+    option.help = "show every text in that language; without it, the language chosen last, else the desktop's";
     option.take = [take = option.take, &into](std::string_view code) {
         Complaint complaint = take(code);
         into.languageGiven = into.languageGiven || !complaint;
