@@ -13,6 +13,7 @@
 
 #include "companion/reminders.h"
 #include "desktop/qt_text.h"
+#include "desktop/table_columns.h"
 #include "desktop/ticking_label.h"
 
 namespace orvenna::desktop {
@@ -64,8 +65,6 @@ RidePage::RidePage(companion::Language language, QWidget* parent)
     timetable_->verticalHeader()->setDefaultSectionSize(timetable_->fontMetrics().height() + 4);
     timetable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     timetable_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    timetable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    timetable_->horizontalHeader()->setStretchLastSection(true);  // no header strip past the last column
     timetable_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     timetable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -148,6 +147,10 @@ void RidePage::showTrain(journey::TrainId train)
             timetable_->setItem(row, column, item);
         }
     }
+    // As wide as its columns, however tall: a width that followed the contents
+    // would take in the stretched last column and grow by the scroll bar at
+    // each layout.
+    timetable_->setFixedWidth(fitColumnsToCells(*timetable_, true));
 }
 
 void RidePage::pickReminderStop(std::size_t stop)
