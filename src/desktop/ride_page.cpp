@@ -97,7 +97,7 @@ RidePage::RidePage(companion::Language language, QWidget* parent)
     auto* reminders = new QHBoxLayout;
     reminders->addWidget(remindMe_);
     reminders->addWidget(minutes_);
-    reminders->addWidget(reminderStation_, 1);
+    reminders->addStretch();
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(train_, 0, 0, 1, 2);
@@ -105,13 +105,16 @@ RidePage::RidePage(companion::Language language, QWidget* parent)
     layout->addWidget(countdown_, 2, 0, 1, 2);
     layout->addWidget(chime_, 3, 0, 1, 2);
     layout->addLayout(reminders, 4, 0, 1, 2);
-    layout->addWidget(remindersUnavailable_, 5, 0, 1, 2);
-    layout->addWidget(timetableHeading, 6, 0);
-    layout->addWidget(logHeading, 6, 1);
-    layout->addWidget(timetable_, 7, 0);
-    layout->addWidget(log_, 7, 1);
+    // On a line of its own, so that the station it names does not make the
+    // window wider than the timetable and the log need.
+    layout->addWidget(reminderStation_, 5, 0, 1, 2);
+    layout->addWidget(remindersUnavailable_, 6, 0, 1, 2);
+    layout->addWidget(timetableHeading, 7, 0);
+    layout->addWidget(logHeading, 7, 1);
+    layout->addWidget(timetable_, 8, 0);
+    layout->addWidget(log_, 8, 1);
     layout->setColumnStretch(1, 1);
-    layout->setRowStretch(7, 1);
+    layout->setRowStretch(8, 1);
 }
 
 void RidePage::showAt(const companion::RideMoment& moment, const std::deque<companion::Ride>& rides)

@@ -1,36 +1,35 @@
 #include "desktop/table_columns.h"
 
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTableWidget>
-#include <algorithm>
-#include <cmath>
+#include <vector>
 
 namespace orvenna::desktop {
 
 int fitColumnsToCells(QTableWidget& table, bool mayScroll)
 {
-    QFont bold = table.font();
-    bold.setBold(true);
-    const QFontMetricsF metrics(bold);
-    // The room an item view's style leaves on each side of a cell's text.
-    const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
-    const int grid = table.showGrid() ? 1 : 0;
+    // Measured by the view itself, every cell in bold for the while: its
+    // style lays a cell's text out, and cuts it off, with margins of its own.
+    std::vector<std::pair<QTableWidgetItem*, QVariant>> fonts;
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < table.columnCount(); ++column)
+            if (QTableWidgetItem* item = table.item(row, column)) {
+                fonts.emplace_back(item, item->data(Qt::FontRole));
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
     QHeaderView& header = *table.horizontalHeader();
+    header.setStretchLastSection(false);
     header.setSectionResizeMode(QHeaderView::Fixed);
-    header.setStretchLastSection(true);
+    table.resizeColumnsToContents();
+    for (const auto& [item, font] : fonts)
+        item->setData(Qt::FontRole, font);
     int columns = 0;
-    for (int column = 0; column < table.columnCount(); ++column) {
-        int width = header.sectionSizeHint(column);
-        for (int row = 0; row < table.rowCount(); ++row)
-            if (const QTableWidgetItem* item = table.item(row, column))
-                width = std::max(width, static_cast<int>(std::ceil(metrics.horizontalAdvance(item->text()))) +
-                                            2 * margin + grid);
-        header.resizeSection(column, width);
-        columns += width;
-    }
+    for (int column = 0; column < table.columnCount(); ++column)
+        columns += table.columnWidth(column);
+    header.setStretchLastSection(true);
     const int scrollBar = mayScroll ? table.verticalScrollBar()->sizeHint().width() : 0;
     return columns + 2 * table.frameWidth() + scrollBar;
 }

@@ -21,6 +21,7 @@
 #include "desktop/board_context_menu.h"
 #include "desktop/board_widget.h"
 #include "desktop/companion_window.h"
+#include "desktop/fonts.h"
 #include "desktop/main_window.h"
 #include "desktop/ride_page.h"
 #include "desktop/train_choice_page.h"
@@ -209,8 +210,12 @@ void expectCellsWhole(CompanionWindow& window, QTableWidget& table, const std::s
     EXPECT_LE(needed, table.viewport()->width()) << what << " at the window's least size";
 }
 
+// The companion as the program shows it in the language, in that language's font.
 class CompanionIn : public ::testing::TestWithParam<language::Language> {
 protected:
+    void SetUp() override { QApplication::setFont(defaultFont(GetParam())); }
+    void TearDown() override { QApplication::setFont(before_); }
+
     static Options at7(std::optional<MenuId> train)
     {
         Options options = startingAt("07:00:00");
@@ -218,6 +223,9 @@ protected:
         options.train = train;
         return options;
     }
+
+private:
+    QFont before_ = QApplication::font();
 };
 
 TEST_P(CompanionIn, EveryStationOfEveryTimetableShowsWhole)
