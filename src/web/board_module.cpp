@@ -30,6 +30,7 @@
 #include "trace/trace_writer.h"
 #include "wall_clock/wall_clock_driver.h"
 #include "web/board_description.h"
+#include "web/page_catalogues.h"
 #include "web/page_companion.h"
 #include "web/page_platform.h"
 #include "web/page_settings.h"
@@ -117,19 +118,6 @@ void keepColourChosen(MenuId menu)
     kept->change([i, now](settings::Settings& edited) { edited.colours[i] = now; });
 }
 
-nlohmann::json languageJson(language::Language l)
-{
-    return {{"index", static_cast<int>(l)}, {"code", language::languageCode(l)}, {"name", language::row(l).nativeName}};
-}
-
-nlohmann::json languagesOffered()
-{
-    nlohmann::json offered = nlohmann::json::array();
-    for (language::Language l : language::offeredLanguages())
-        offered.push_back(languageJson(l));
-    return offered;
-}
-
 template <class Event>
 const char* handle(Event&& event)
 {
@@ -142,6 +130,32 @@ const char* handle(Event&& event)
 using namespace orvenna;
 using namespace orvenna::web;
 
+// The offered languages, in the order of their rows:
+//     [{"language": n, "code": "en", "name": "English", "catalogue": "en" or null}, ...]
+// (language: as orvenna_open takes it; catalogue: the page fetches it as
+// languages/<catalogue>.po and gives it with orvenna_catalogue_room() first).
+ORVENNA_EXPORT(orvenna_languages) const char* orvenna_languages()
+{
+    nlohmann::json rows = nlohmann::json::array();
+    for (language::Language each : language::offeredLanguages()) {
+        const language::LanguageRow& r = language::row(each);
+        rows.push_back({{"language", static_cast<int>(each)},
+                        {"code", r.code},
+                        {"name", r.nativeName},
+                        {"catalogue", r.catalogue.empty() ? nlohmann::json() : nlohmann::json(r.catalogue)}});
+    }
+    return give(rows.dump());
+}
+
+// Room for the `size` bytes of a language's catalogue, which the page fills
+// before orvenna_open() shows the language; null for a language without one.
+ORVENNA_EXPORT(orvenna_catalogue_room) char* orvenna_catalogue_room(int language, std::uint32_t size)
+{
+    if (language < 0 || static_cast<std::size_t>(language) >= language::kLanguageCount)
+        return nullptr;
+    return catalogueRoom(static_cast<language::Language>(language), size);
+}
+
 ORVENNA_EXPORT(orvenna_allocate) char* orvenna_allocate(std::uint32_t bytes)
 {
     return new char[bytes];
@@ -151,8 +165,7 @@ ORVENNA_EXPORT(orvenna_allocate) char* orvenna_allocate(std::uint32_t bytes)
 // ("?clock=07:05&lang=en"), the settings kept in the browser and the browser's
 // language ("en-GB"). Answers
 //     {"request": "run"|"help"|"version", "message": what to show instead of the board, or null,
-//      "language": {"index": as language::Language, "code", "name": in itself},
-//      "languages": every one offered, as "language",
+//      "language": the one to show, as orvenna_languages() numbers them,
 //      "clock": ms of the day or -1, "rate", "train": menu command or -1,
 //      "seed": n or null, "virtual", "trace"}
 ORVENNA_EXPORT(orvenna_start)
@@ -175,8 +188,7 @@ const char* orvenna_start(const char* query, const char* settingsText, const cha
     return give(nlohmann::json{
         {"request", requests[static_cast<int>(parsed.request)]},
         {"message", message},
-        {"language", languageJson(shown)},
-        {"languages", languagesOffered()},
+        {"language", static_cast<int>(shown)},
         {"clock", o.clockStart ? (companion::secondOfDay(*o.clockStart) * 1000 + o.clockStart->millisecond) : -1},
         {"rate", o.rate},
         {"train", o.train ? static_cast<int>(*o.train) : -1},
@@ -186,7 +198,7 @@ const char* orvenna_start(const char* query, const char* settingsText, const cha
                     .dump());
 }
 
-// language: as language::Language (0 Japanese, 1 English, ...); startMsOfDay < 0: the device's clock, else
+// language: as orvenna_languages() numbers them; startMsOfDay < 0: the device's clock, else
 // the clock starts there; rate: how many times faster time runs; traced: keep a
 // trace of the handler runs for orvenna_take_trace(); today: the local date as
 // days since 1970-01-01.

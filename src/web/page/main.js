@@ -5,6 +5,7 @@
 // clock stand still between the calls of a test.
 import { loadBoard, suspends } from './board-module.js';
 import { Companion } from './companion.js';
+import { catalogueBytes } from './catalogues.js';
 import { Dialogs } from './dialogs.js';
 import { Menus } from './menus.js';
 import { Painter, TextMeasure } from './painter.js';
@@ -46,10 +47,12 @@ const page = {
 // The core lays captions out with the board's font: it is there before the board opens.
 await Promise.all([document.fonts.load('12px "Board Gothic"'), document.fonts.load('bold 12px "Board Gothic"')]);
 const board = await loadBoard(new URL('orvenna-board.wasm', location.href), page);
+// The languages the core offers; the one to show, and its catalogue.
+const languages = board.languages();
 const start = board.start(location.search, storedSettings(), navigator.language);
-const { language } = start;
-const texts = pageTexts[language.code] ?? pageTexts.en;
-document.documentElement.lang = language.code;
+const shown = languages.find((each) => each.language === start.language);
+const texts = pageTexts[shown.code] ?? pageTexts.en;
+document.documentElement.lang = shown.code;
 virtual = start.virtual;
 let wakeTimer = null;
 let wakeAt = null;  // on the virtual clock, in microseconds
@@ -65,7 +68,9 @@ if (start.message !== null) {
     await new Promise(() => {});  // the page ends here: no board runs
 }
 
-const answered = await board.open(language.index, start.clock, start.rate,
+if (shown.catalogue !== null)
+    board.giveCatalogue(shown.language, await catalogueBytes(shown.catalogue));
+const answered = await board.open(shown.language, start.clock, start.rate,
     start.seed ?? crypto.getRandomValues(new Uint32Array(1))[0], start.trace ? 1 : 0,
     Math.floor((Date.now() - new Date().getTimezoneOffset() * 60000) / 86400000));
 const design = board.design();
@@ -185,12 +190,12 @@ setInterval(() => companion.refresh(), 100);  // countdowns in seconds at any ra
 
 // The language switch: kept by the core with the other settings, shown from the next load on.
 const choice = document.getElementById('language');
-choice.replaceChildren(...start.languages.map((l) => Object.assign(document.createElement('option'), {
-    value: l.code, textContent: l.name, lang: l.code })));
-choice.value = language.code;
+// Each language named in itself, and marked so, as a screen reader should say it.
+choice.replaceChildren(...languages.map((each) => Object.assign(new Option(each.name, each.code), { lang: each.code })));
+choice.value = shown.code;
 document.getElementById('language-label').textContent = companion.words.languageMenu;
 choice.addEventListener('change', () => {
-    board.chooseLanguage(start.languages.find((l) => l.code === choice.value).index);
+    board.chooseLanguage(languages.find((each) => each.code === choice.value).language);
     const next = new URL(location.href);
     next.searchParams.set('lang', choice.value);
     location.assign(next);

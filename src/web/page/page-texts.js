@@ -1,4 +1,4 @@
-// The page's own words around the board, in each of its languages.
+// The page's own words around the board; a language without its own has the English ones.
 export const pageTexts = {
     ja: { cancel: 'キャンセル', board: '発車標', narrationLog: '案内の記録',
         addCustomColour: '作成した色に追加', badAddress: 'このアドレスのパラメーターは使えません', plainPage: 'パラメーターなしで開く',
