@@ -8,6 +8,12 @@ const element = (tag, properties = {}, ...children) => {
     made.append(...children);
     return made;
 };
+const withRole = (made, role) => {
+    made.setAttribute('role', role);
+    return made;
+};
+const cell = (tag, properties, role, ...children) => withRole(element(tag, properties, ...children), role);
+const tableRow = (...cells) => withRole(element('tr', {}, ...cells), 'row');
 const setText = (node, text) => {
     if (node.textContent !== text)
         node.textContent = text;
@@ -28,10 +34,13 @@ export class Companion {
         // The trains to choose from.
         this.choiceHeading = element('h3', { id: 'train-choice-heading', textContent: w.chooseTrain });
         this.trainRows = [];
+        // Roles of their own keep it a table for a screen reader where a narrow
+        // screen lays its rows out as cards.
         const trains = element('table', { id: 'trains' });
+        trains.setAttribute('role', 'table');
         trains.setAttribute('aria-labelledby', this.choiceHeading.id);
-        trains.append(element('thead', {}, element('tr', {}, ...w.trainColumns.map((c) => element('th', {
-            scope: 'col', textContent: c })), element('td'))), element('tbody'));
+        trains.append(withRole(element('thead', {}, tableRow(...w.trainColumns.map((c) => cell('th', { scope: 'col', textContent: c },
+            'columnheader')), cell('td', {}, 'cell'))), 'rowgroup'), withRole(element('tbody'), 'rowgroup'));
         this.trains = trains;
         this.nextRide = element('p', { id: 'next-ride' });
         this.choice = element('div', { id: 'train-choice', hidden: true }, this.choiceHeading, trains, this.nextRide);
@@ -92,10 +101,10 @@ export class Companion {
         const body = this.trains.tBodies[0];
         choice.rows.forEach((row, i) => {
             if (!this.trainRows[i]) {
-                const cells = row.cells.map((_, c) => element(c === 0 ? 'th' : 'td', c === 0 ? { scope: 'row' } : {}));
+                const cells = row.cells.map((_, c) => (c === 0 ? cell('th', { scope: 'row' }, 'rowheader') : cell('td', {}, 'cell')));
                 const button = element('button', { type: 'button', textContent: this.words.rideThisTrain });
                 button.addEventListener('click', () => this.choose(this.trainRows[i].command));
-                body.append(element('tr', {}, ...cells, element('td', {}, button)));
+                body.append(tableRow(...cells, cell('td', {}, 'cell', button)));
                 this.trainRows[i] = { cells, button };
             }
             const shown = this.trainRows[i];
