@@ -3,7 +3,8 @@
 # Runs the WebAssembly build's tests with node's test runner: the simulator
 # under node against the Linux build's, byte for byte, and the page in
 # Debian's headless chromium, driven by playwright-core (tests/web/node_modules,
-# which tools/build-web.sh installs from the lock file).
+# which tools/build-web.sh installs from the lock file), and in its headless
+# firefox-esr, driven through Firefox's own remote protocol.
 set -eu
 cd "$(dirname "$0")/../.."
 ORVENNA_NATIVE_SIM=$(cd "${1:-build}" && pwd)/orvenna-sim
