@@ -12,12 +12,12 @@ WINDOW_PACKAGES="build-essential cmake ninja-build pkg-config
   qt6-base-dev libpulse-dev libgl-dev libfontconfig-dev nlohmann-json3-dev librsvg2-bin
   fonts-ipafont-gothic fonts-wqy-microhei fonts-nanum qt6-translations-l10n"
 
-# The tests and the benchmarks, the package's checks, the sanitizer and fuzz
-# builds, the Windows cross-build and its run under wine.
-PACKAGES="git
+# The tests, the package's checks, the sanitizer and fuzz builds, the Windows
+# cross-build and its run under wine, the benchmark's instruction counts.
+PACKAGES="git valgrind
   libgtest-dev libgmock-dev
   xvfb xauth imagemagick xdotool strace python3 openbox x11-utils
-  libxcb-damage0-dev valgrind
+  libxcb-damage0-dev
   dpkg-dev file devscripts lintian desktop-file-utils appstream
   at-spi2-core python3-pyatspi python3-gi dbus-daemon orca speech-dispatcher
   clang libclang-rt-14-dev
