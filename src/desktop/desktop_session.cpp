@@ -16,6 +16,7 @@
 #include "desktop/install_paths.h"
 #include "desktop/qt_translations.h"
 #include "desktop/rider_settings.h"
+#include "desktop/window_system_abilities.h"
 #include "extras/colour_settings.h"
 #include "extras/departure_chime.h"
 #include "journey/trains.h"
@@ -172,7 +173,7 @@ void DesktopSession::showHelp(bool about)
         return;
     }
     const std::filesystem::path& file = store_->file();
-    showAbout(window_.get(), language_, {file.string(), waveDirectory().toStdString()});
+    showAbout(window_.get(), language_, {file.string(), waveDirectory().toStdString(), placesWindows()});
 }
 
 void DesktopSession::popUpMenu(MenuId menu)
