@@ -1,7 +1,8 @@
 // Under a window manager on a real X server: "always on top" from the board's
 // context menu must put _NET_WM_STATE_ABOVE on the main window and take it off
-// again, with the same X window staying mapped and the board unchanged. Starts
-// openbox itself; any status but 0 says what went wrong.
+// again, with the same X window staying mapped and the board unchanged; the
+// companion must open with its frame off the board's. Starts openbox itself;
+// any status but 0 says what went wrong.
 //
 // With --window-manager-states, no window manager runs: the test itself plays
 // one on the root window, listing the states it supports or not, and the item
@@ -26,6 +27,7 @@
 #include "desktop/application.h"
 #include "desktop/board_context_menu.h"
 #include "desktop/board_widget.h"
+#include "desktop/companion_window.h"
 #include "desktop/desktop_session.h"
 #include "desktop/main_window.h"
 
@@ -165,6 +167,28 @@ int checkStates(DesktopSession& session)
     return status;
 }
 
+QString shown(const QRect& r)
+{
+    return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+// The companion opens with its frame, title bar included, off the board's.
+int checkCompanionBeside(DesktopSession& session)
+{
+    session.boardMenu().openCompanion().trigger();
+    CompanionWindow& companion = session.companion();
+    if (!QTest::qWaitForWindowExposed(&companion, 20'000))
+        return fail(10, "the companion was never shown");
+    // Framed once the window manager has put its title bar around it.
+    if (!QTest::qWaitFor([&] { return companion.frameGeometry().top() < companion.geometry().top(); }, 10'000))
+        return fail(11, "the companion was never framed:", shown(companion.frameGeometry()));
+    const QRect board = session.window().frameGeometry();
+    if (companion.frameGeometry().intersects(board))
+        return fail(12, "the companion's frame lies over the board's:",
+                    shown(companion.frameGeometry()) + " over " + shown(board));
+    return 0;
+}
+
 int check(DesktopSession& session)
 {
     MainWindow& window = session.window();
@@ -187,7 +211,7 @@ int check(DesktopSession& session)
         return fail(7, "_NET_WM_STATE_ABOVE stays after switching always on top off:", windowState(id));
     if (window.winId() != id || !windowState(id).contains("Normal"))
         return fail(8, "the window was replaced or unmapped:", windowState(id));
-    return 0;
+    return checkCompanionBeside(session);
 }
 
 }  // namespace
