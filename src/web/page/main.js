@@ -3,7 +3,7 @@
 // window's options: ?clock=07:05&rate=60&train=405&lang=en (and seed=N);
 // ?virtual makes the clock stand still between the calls of a test.
 import { loadBoard, suspends } from './board-module.js';
-import { catalogueBytes } from './catalogues.js';
+import { catalogueBytes, loadBoardFont } from './catalogues.js';
 import { Dialogs } from './dialogs.js';
 import { Menus } from './menus.js';
 import { Painter, TextMeasure } from './painter.js';
@@ -49,8 +49,6 @@ const page = {
     warn: (text) => console.warn(`orvenna: ${text}`),
 };
 
-// The core lays captions out with the board's font: it is there before the board opens.
-await Promise.all([document.fonts.load('12px "Board Gothic"'), document.fonts.load('bold 12px "Board Gothic"')]);
 const board = await loadBoard(new URL('orvenna-board.wasm', location.href), page);
 // The languages the core offers, and the catalogue of the one shown.
 const languages = board.languages();
@@ -59,6 +57,8 @@ const language = [params.get('lang'), stored, 'ja'].find((l) => languages.some((
 const shown = languages.find((each) => each.code === language);
 if (shown.catalogue !== null)
     board.giveCatalogue(shown.language, await catalogueBytes(shown.catalogue));
+// The core lays captions out with the board's font of the language: it is there before the board opens.
+await loadBoardFont(shown.font);
 const texts = pageTexts[language] ?? pageTexts.en;
 const traced = params.has('trace');
 let wakeTimer = null;
@@ -222,6 +222,7 @@ window.orvenna = {
     },
     state: () => board.state(),
     design: () => design,
+    languages: () => languages,
     // The texts of the status board on the present ride, oldest first.
     narrations: () => board.narrations(0).texts.map(([, text]) => text),
     advance(ms) {
