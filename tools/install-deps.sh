@@ -13,8 +13,8 @@ WINDOW_PACKAGES="build-essential cmake ninja-build pkg-config
   fonts-ipafont-gothic fonts-wqy-microhei fonts-nanum qt6-translations-l10n"
 
 # The tests, the package's checks, the sanitizer and fuzz builds, the Windows
-# cross-build and its run under wine.
-PACKAGES="git
+# cross-build and its run under wine, the benchmark's instruction counts.
+PACKAGES="git valgrind
   libgtest-dev libgmock-dev
   xvfb xauth imagemagick xdotool strace python3 openbox x11-utils
   libxcb-damage0-dev
