@@ -326,6 +326,12 @@ ORVENNA_EXPORT(orvenna_companion) const char* orvenna_companion()
     return give(session->companion.now().dump());
 }
 
+// The log of the present ride and the one before (see PageCompanion::log).
+ORVENNA_EXPORT(orvenna_companion_log) const char* orvenna_companion_log(int ride, int count)
+{
+    return give(session->companion.log(ride, static_cast<std::size_t>(std::max(count, 0))).dump());
+}
+
 // The reminders: whether they come and how many minutes ahead, as kept.
 ORVENNA_EXPORT(orvenna_reminder_settings) const char* orvenna_reminder_settings()
 {

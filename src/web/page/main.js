@@ -121,21 +121,16 @@ function repaint() {
     companion.refresh();
 }
 
-// Each new text of the status board, once, into the live region and the log.
+// Each new text of the status board, once, into the live region.
 const narrated = { ride: 0, count: 0 };
 function narrate() {
     const { ride, texts } = board.narrations(narrated.count);
     if (ride !== narrated.ride) {
         Object.assign(narrated, { ride, count: 0 });
-        document.getElementById('narration-log').replaceChildren();
         return narrate();
     }
-    const log = document.getElementById('narration-log');
     const live = document.getElementById('narration');
-    for (const [time, text] of texts) {
-        const item = document.createElement('li');
-        item.textContent = `${time} ${text}`;
-        log.prepend(item);
+    for (const [, text] of texts) {
         // An addition to the live region is read out; the oldest few go.
         const said = document.createElement('p');
         said.textContent = text;
@@ -184,7 +179,6 @@ canvas.addEventListener('pointermove', (event) => {
         canvas.title = tip;
 });
 canvas.setAttribute('aria-label', texts.board);
-document.getElementById('log-heading').textContent = texts.narrationLog;
 const companion = new Companion(document.getElementById('companion'), board,
     (command) => settle(board.chooseMenu(command)), texts);
 setInterval(() => companion.refresh(), 100);  // countdowns in seconds at any rate the eye follows
