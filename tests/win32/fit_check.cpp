@@ -331,13 +331,15 @@ int wmain()
         failures += misfit;
         allMeasured = allMeasured && measured > 250;
     }
-    for (const language::Language language : language::offeredLanguages()) {
-        int iconsOver = 0;
-        const int covered = iconsOverNames(language, scale, iconsOver);
-        std::printf("%s: %d labels over the station names, %d over or next to a name\n",
-                    std::string(language::languageCode(language)).c_str(), iconsOver, covered);
-        failures += covered;
-        allMeasured = allMeasured && iconsOver >= 4;  // the castle's four labels over Odawara's
-    }
+    // At the scales of a desktop too, where each place is rounded anew.
+    for (const int dpi : {96, 120, 144, 192})
+        for (const language::Language language : language::offeredLanguages()) {
+            int iconsOver = 0;
+            const int covered = iconsOverNames(language, PixelScale{dpi}, iconsOver);
+            std::printf("%s at %d dpi: %d labels over the station names, %d over or next to a name\n",
+                        std::string(language::languageCode(language)).c_str(), dpi, iconsOver, covered);
+            failures += covered;
+            allMeasured = allMeasured && iconsOver >= 4;  // the castle's four labels over Odawara's
+        }
     return failures == 0 && allMeasured ? 0 : 1;
 }
