@@ -59,7 +59,9 @@ let wakeAt = null;  // on the virtual clock, in microseconds
 
 // An address the core refuses, ?help or ?version: what it says instead of the board.
 if (start.message !== null) {
-    document.getElementById('board-parts').hidden = true;
+    for (const part of ['board-parts', 'language-switch', 'restore-colours'])
+        document.getElementById(part).hidden = true;
+    document.getElementById('caption').textContent = document.title;
     const said = document.getElementById('no-start');
     const plain = Object.assign(document.createElement('a'), { href: location.pathname, textContent: texts.plainPage });
     said.replaceChildren(...(start.request === 'run' ? [`${texts.badAddress}:\n`] : []), start.message, '\n', plain);
