@@ -122,7 +122,7 @@ function repaint() {
     companion.refresh();
 }
 
-// Each new text of the status board, once, into the live region.
+// Each new text of the status board, once, into the live region while the rider has it read out.
 const narrated = { ride: 0, count: 0 };
 function narrate() {
     const { ride, texts } = board.narrations(narrated.count);
@@ -131,7 +131,7 @@ function narrate() {
         return narrate();
     }
     const live = document.getElementById('narration');
-    for (const [, text] of texts) {
+    for (const [, text] of companion.announcing ? texts : []) {
         // An addition to the live region is read out; the oldest few go.
         const said = document.createElement('p');
         said.textContent = text;
