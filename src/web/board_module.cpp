@@ -32,6 +32,7 @@
 #include "web/board_description.h"
 #include "web/page_catalogues.h"
 #include "web/page_companion.h"
+#include "web/page_font_files.h"
 #include "web/page_platform.h"
 #include "web/page_settings.h"
 #include "web/paint_list.h"
@@ -73,6 +74,17 @@ struct Session {
 std::unique_ptr<Session> session;
 // The rider's settings, from the browser's storage; read by orvenna_start().
 std::unique_ptr<PageSettings> kept = std::make_unique<PageSettings>("");
+
+// The page's font for a language: the first of the Gothic families its row names
+// that the page has, else the page's first.
+std::string_view pageFontFile(const language::LanguageRow& row)
+{
+    for (std::string_view family : row.qtFamilies)
+        for (const PageFontFile& font : kPageFontFiles)
+            if (font.family == family)
+                return font.file;
+    return kPageFontFiles[0].file;
+}
 
 const char* give(const std::string& text)
 {
@@ -131,9 +143,11 @@ using namespace orvenna;
 using namespace orvenna::web;
 
 // The offered languages, in the order of their rows:
-//     [{"language": n, "code": "en", "name": "English", "catalogue": "en" or null}, ...]
+//     [{"language": n, "code": "en", "name": "English", "catalogue": "en" or null,
+//       "font": "orvenna-board-gothic.woff2"}, ...]
 // (language: as orvenna_open takes it; catalogue: the page fetches it as
-// languages/<catalogue>.po and gives it with orvenna_catalogue_room() first).
+// languages/<catalogue>.po.gz and gives it with orvenna_catalogue_room() first;
+// font: the board's font in the language, below fonts/).
 ORVENNA_EXPORT(orvenna_languages) const char* orvenna_languages()
 {
     nlohmann::json rows = nlohmann::json::array();
@@ -142,7 +156,8 @@ ORVENNA_EXPORT(orvenna_languages) const char* orvenna_languages()
         rows.push_back({{"language", static_cast<int>(each)},
                         {"code", r.code},
                         {"name", r.nativeName},
-                        {"catalogue", r.catalogue.empty() ? nlohmann::json() : nlohmann::json(r.catalogue)}});
+                        {"catalogue", r.catalogue.empty() ? nlohmann::json() : nlohmann::json(r.catalogue)},
+                        {"font", pageFontFile(r)}});
     }
     return give(rows.dump());
 }
@@ -317,13 +332,21 @@ ORVENNA_EXPORT(orvenna_companion_log) const char* orvenna_companion_log(int ride
     return give(session->companion.log(ride, static_cast<std::size_t>(std::max(count, 0))).dump());
 }
 
-// The reminders: whether they come and how many minutes ahead, as kept.
-ORVENNA_EXPORT(orvenna_reminder_settings) const char* orvenna_reminder_settings()
+// The companion's switches as kept: whether reminders come and how many
+// minutes ahead, and whether the narration goes to the live region (on until
+// the rider turns it off: a page cannot tell whether a screen reader listens).
+ORVENNA_EXPORT(orvenna_companion_settings) const char* orvenna_companion_settings()
 {
     const settings::Settings& settings = kept->settings();
-    return give(nlohmann::json{{"on", settings.reminders.value_or(false)},
-                               {"minutes", settings.reminderMinutes.value_or(companion::kDefaultReminderMinutes)}}
+    return give(nlohmann::json{{"reminders", settings.reminders.value_or(false)},
+                               {"minutes", settings.reminderMinutes.value_or(companion::kDefaultReminderMinutes)},
+                               {"announce", settings.announceNarration.value_or(true)}}
                     .dump());
+}
+
+ORVENNA_EXPORT(orvenna_set_announcing) void orvenna_set_announcing(int on)
+{
+    kept->change([on](settings::Settings& edited) { edited.announceNarration = on != 0; });
 }
 
 // Kept as the rider changes them; minutes from 1 to 60.

@@ -5,7 +5,7 @@
 // clock stand still between the calls of a test.
 import { loadBoard, suspends } from './board-module.js';
 import { Companion } from './companion.js';
-import { catalogueBytes } from './catalogues.js';
+import { catalogueBytes, loadBoardFont } from './catalogues.js';
 import { Dialogs } from './dialogs.js';
 import { Menus } from './menus.js';
 import { Painter, TextMeasure } from './painter.js';
@@ -44,8 +44,6 @@ const page = {
     warn: (text) => console.warn(`orvenna: ${text}`),
 };
 
-// The core lays captions out with the board's font: it is there before the board opens.
-await Promise.all([document.fonts.load('12px "Board Gothic"'), document.fonts.load('bold 12px "Board Gothic"')]);
 const board = await loadBoard(new URL('orvenna-board.wasm', location.href), page);
 // The languages the core offers; the one to show, and its catalogue.
 const languages = board.languages();
@@ -54,12 +52,17 @@ const shown = languages.find((each) => each.language === start.language);
 const texts = pageTexts[shown.code] ?? pageTexts.en;
 document.documentElement.lang = shown.code;
 virtual = start.virtual;
+// The page and the board are written in the board's font of the language; the
+// core lays captions out with it, so it is there before the board opens.
+await loadBoardFont(shown.font);
 let wakeTimer = null;
 let wakeAt = null;  // on the virtual clock, in microseconds
 
 // An address the core refuses, ?help or ?version: what it says instead of the board.
 if (start.message !== null) {
-    document.getElementById('board-parts').hidden = true;
+    for (const part of ['board-parts', 'language-switch', 'restore-colours'])
+        document.getElementById(part).hidden = true;
+    document.getElementById('caption').textContent = document.title;
     const said = document.getElementById('no-start');
     const plain = Object.assign(document.createElement('a'), { href: location.pathname, textContent: texts.plainPage });
     said.replaceChildren(...(start.request === 'run' ? [`${texts.badAddress}:\n`] : []), start.message, '\n', plain);
@@ -120,7 +123,7 @@ function repaint() {
     companion.refresh();
 }
 
-// Each new text of the status board, once, into the live region.
+// Each new text of the status board, once, into the live region while the rider has it read out.
 const narrated = { ride: 0, count: 0 };
 function narrate() {
     const { ride, texts } = board.narrations(narrated.count);
@@ -129,7 +132,7 @@ function narrate() {
         return narrate();
     }
     const live = document.getElementById('narration');
-    for (const [, text] of texts) {
+    for (const [, text] of companion.announcing ? texts : []) {
         // An addition to the live region is read out; the oldest few go.
         const said = document.createElement('p');
         said.textContent = text;
@@ -229,6 +232,7 @@ window.orvenna = {
     state: () => board.state(),
     companion: () => board.companion(),
     design: () => design,
+    languages: () => languages,
     // The texts of the status board on the present ride, oldest first.
     narrations: () => board.narrations(0).texts.map(([, text]) => text),
     advance(ms) {
