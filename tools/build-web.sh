@@ -24,9 +24,5 @@ cmake --build "$out/wasm"
 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 
 folder="$out/$(cat "$out/web-folder.txt")"
-wasm_bytes=$(stat -c %s "$folder/orvenna-board.wasm")
-folder_bytes=$(find "$folder" -type f -printf '%s\n' | awk '{ total += $1 } END { print total }')
-echo "orvenna-board.wasm: $wasm_bytes bytes (budget 614400)"
-echo "$folder/: $folder_bytes bytes (budget 1572864)"
 echo "archive: $folder.tar.gz"
-[ "$wasm_bytes" -lt 614400 ] && [ "$folder_bytes" -lt 1572864 ]
+node tools/web-budgets.mjs "$folder"

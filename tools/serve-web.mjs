@@ -15,6 +15,7 @@ const kTypes = {
     '.woff2': 'font/woff2',
     '.wav': 'audio/wav',
     '.txt': 'text/plain; charset=utf-8',
+    '.gz': 'application/gzip',
 };
 
 export function serve(folder, port = 0) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "language/translator.h"
+#include "language/catalogues.h"
 
 namespace orvenna::language {
 
@@ -70,7 +70,7 @@ const LanguageRow& row(Language language) { return kRows[static_cast<std::size_t
 
 bool isOffered(Language language)
 {
-    return row(language).catalogue.empty() || !builtInCatalogue(language).empty();
+    return row(language).catalogue.empty() || hasCatalogue(row(language).catalogue);
 }
 
 std::vector<Language> offeredLanguages()
@@ -91,5 +91,11 @@ std::optional<Language> parseLanguage(std::string_view code)
 }
 
 std::string_view languageCode(Language language) { return row(language).code; }
+
+std::string_view catalogueText(Language language)
+{
+    const std::string_view name = row(language).catalogue;
+    return name.empty() ? std::string_view() : catalogueText(name);
+}
 
 }  // namespace orvenna::language

@@ -49,7 +49,7 @@ std::span<const LanguageRow> languageRows();
 const LanguageRow& row(Language language);
 
 // Whether the program can show the language: it is the texts' own or its
-// catalogue is built in.
+// catalogue is one of the program's.
 bool isOffered(Language language);
 // The offered languages in the order of their rows.
 std::vector<Language> offeredLanguages();

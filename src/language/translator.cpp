@@ -4,6 +4,8 @@
 #include <memory>
 #include <mutex>
 
+#include "language/catalogues.h"
+
 namespace orvenna::language {
 
 namespace {
@@ -27,7 +29,7 @@ std::string inContext(std::string_view context, std::string_view text)
 }
 }  // namespace
 
-Translator::Translator(Language language) : Translator(language, builtInCatalogue(language)) {}
+Translator::Translator(Language language) : Translator(language, catalogueText(language)) {}
 
 Translator::Translator(Language language, std::string_view poText) : language_(language)
 {

@@ -18,7 +18,7 @@ namespace orvenna::language {
 // every text through unchanged.
 class Translator {
 public:
-    // A translator for the language; the catalogue is the one built into the program.
+    // A translator for the language, with the program's catalogue of it.
     explicit Translator(Language language);
     // A translator with the catalogue given as the text of a .po file.
     Translator(Language language, std::string_view poText);
@@ -59,8 +59,5 @@ private:
 
 // The shared translator of each language, built on first use.
 const Translator& translator(Language language);
-
-// The text of the .po catalogue built into the program for a language; empty for Japanese.
-std::string_view builtInCatalogue(Language language);
 
 }  // namespace orvenna::language

@@ -26,6 +26,7 @@
 #include "trace/trace_writer.h"
 #include "wall_clock/wall_clock_driver.h"
 #include "web/board_description.h"
+#include "web/page_catalogues.h"
 #include "web/page_platform.h"
 #include "web/paint_list.h"
 
@@ -93,7 +94,33 @@ const char* handle(Event&& event)
 using namespace orvenna;
 using namespace orvenna::web;
 
-// language: 0 Japanese, 1 English; startMsOfDay < 0: the device's clock, else
+// The offered languages, in the order of their rows:
+//     [{"language": n, "code": "en", "name": "English", "catalogue": "en" or null}, ...]
+// (language: as orvenna_open takes it; catalogue: the page fetches it as
+// languages/<catalogue>.po and gives it with orvenna_catalogue_room() first).
+ORVENNA_EXPORT(orvenna_languages) const char* orvenna_languages()
+{
+    nlohmann::json rows = nlohmann::json::array();
+    for (language::Language each : language::offeredLanguages()) {
+        const language::LanguageRow& r = language::row(each);
+        rows.push_back({{"language", static_cast<int>(each)},
+                        {"code", r.code},
+                        {"name", r.nativeName},
+                        {"catalogue", r.catalogue.empty() ? nlohmann::json() : nlohmann::json(r.catalogue)}});
+    }
+    return give(rows.dump());
+}
+
+// Room for the `size` bytes of a language's catalogue, which the page fills
+// before orvenna_open() shows the language; null for a language without one.
+ORVENNA_EXPORT(orvenna_catalogue_room) char* orvenna_catalogue_room(int language, std::uint32_t size)
+{
+    if (language < 0 || static_cast<std::size_t>(language) >= language::kLanguageCount)
+        return nullptr;
+    return catalogueRoom(static_cast<language::Language>(language), size);
+}
+
+// language: as orvenna_languages() numbers them; startMsOfDay < 0: the device's clock, else
 // the clock starts there; rate: how many times faster time runs; traced: keep a
 // trace of the handler runs for orvenna_take_trace(); today: the local date as
 // days since 1970-01-01.

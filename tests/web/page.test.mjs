@@ -58,7 +58,16 @@ test('with lang=en no Japanese is shown', async (t) => {
     for (const query of ['?clock=07:05&lang=en', '?clock=07:05&lang=en&train=405', '?clock=10:30&lang=en&train=435']) {
         await t.test(query, async () => {
             const page = await browser.open(query);
-            const shown = [await page.evaluate(() => document.body.innerText), await page.title(),
+            // The language switch names each language in itself, marked with its code.
+            const others = await page.$$eval('#language option', (options) =>
+                options.filter((o) => o.value !== 'en').map((o) => ({ lang: o.lang, value: o.value, name: o.textContent })));
+            assert.ok(others.some((o) => o.value === 'ja'));
+            let body = await page.evaluate(() => document.body.innerText);
+            for (const { lang, value, name } of others) {
+                assert.equal(lang, value);
+                body = body.replaceAll(name, '');
+            }
+            const shown = [body, await page.title(),
                 ...(await captions(page)),
                 ...(await page.evaluate(() => window.orvenna.design().labels.map((l) => `${l.tooltip} ${l.sideways ?? ''}`)))];
             for (const text of shown)

@@ -104,6 +104,16 @@ export async function loadBoard(url, page) {
         clickAt: running('orvenna_click_at'),
         chooseMenu: running('orvenna_choose_menu'),
         close: running('orvenna_close'),
+        // The offered languages: [{language, code, name, catalogue}], catalogue
+        // the name of its file, languages/<catalogue>.po, or null.
+        languages: () => JSON.parse(taken(exports.orvenna_languages())),
+        // Gives the core a language's catalogue, the bytes of its file, before open().
+        giveCatalogue(language, bytes) {
+            const room = exports.orvenna_catalogue_room(language, bytes.length);
+            if (room === 0)
+                throw new Error(`no catalogue is wanted for language ${language}`);
+            new Uint8Array(memory().buffer, room, bytes.length).set(bytes);
+        },
         design: () => JSON.parse(taken(exports.orvenna_design())),
         state: () => JSON.parse(taken(exports.orvenna_state())),
         paintList: (dpi) => JSON.parse(taken(exports.orvenna_paint(dpi))),

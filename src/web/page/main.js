@@ -3,6 +3,7 @@
 // window's options: ?clock=07:05&rate=60&train=405&lang=en (and seed=N);
 // ?virtual makes the clock stand still between the calls of a test.
 import { loadBoard, suspends } from './board-module.js';
+import { catalogueBytes } from './catalogues.js';
 import { Dialogs } from './dialogs.js';
 import { Menus } from './menus.js';
 import { Painter, TextMeasure } from './painter.js';
@@ -10,10 +11,6 @@ import { Sound } from './sound.js';
 import { pageTexts } from './page-texts.js';
 
 const params = new URLSearchParams(location.search);
-const kLanguages = ['ja', 'en'];
-const stored = localStorage.getItem('orvenna.language');
-const language = [params.get('lang'), stored, 'ja'].find((l) => kLanguages.includes(l));
-const texts = pageTexts[language];
 
 // "HH:MM" or "HH:MM:SS" as milliseconds of the day; -1 for the device's clock.
 function startOfClock(text) {
@@ -55,12 +52,20 @@ const page = {
 // The core lays captions out with the board's font: it is there before the board opens.
 await Promise.all([document.fonts.load('12px "Board Gothic"'), document.fonts.load('bold 12px "Board Gothic"')]);
 const board = await loadBoard(new URL('orvenna-board.wasm', location.href), page);
+// The languages the core offers, and the catalogue of the one shown.
+const languages = board.languages();
+const stored = localStorage.getItem('orvenna.language');
+const language = [params.get('lang'), stored, 'ja'].find((l) => languages.some((each) => each.code === l));
+const shown = languages.find((each) => each.code === language);
+if (shown.catalogue !== null)
+    board.giveCatalogue(shown.language, await catalogueBytes(shown.catalogue));
+const texts = pageTexts[language] ?? pageTexts.en;
 const traced = params.has('trace');
 let wakeTimer = null;
 let wakeAt = null;  // on the virtual clock, in microseconds
 
 document.documentElement.lang = language;
-const answered = await board.open(kLanguages.indexOf(language), startOfClock(params.get('clock')), rate,
+const answered = await board.open(shown.language, startOfClock(params.get('clock')), rate,
     Number.isFinite(seed) ? seed >>> 0 : crypto.getRandomValues(new Uint32Array(1))[0], traced ? 1 : 0,
     Math.floor((Date.now() - new Date().getTimezoneOffset() * 60000) / 86400000));
 const design = board.design();
@@ -175,8 +180,8 @@ canvas.setAttribute('aria-label', texts.board);
 document.getElementById('companion-heading').textContent = texts.narrationLog;
 
 const choice = document.getElementById('language');
-for (const option of choice.options)
-    option.textContent = texts[option.value];
+// Each language named in itself, and marked so, as a screen reader should say it.
+choice.replaceChildren(...languages.map((each) => Object.assign(new Option(each.name, each.code), { lang: each.code })));
 choice.value = language;
 document.getElementById('language-label').textContent = texts.language;
 choice.addEventListener('change', () => {
