@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Speed of the simulator over a whole day, and the cost of the window against a
-# minimal Qt window. Prints figures and ratios; see bench/README.md.
+# Speed of the simulator over a whole day against writing its bytes, the
+# simulator built for node against the native one, and the cost of the window
+# against a minimal Qt window. Prints figures and ratios; see bench/README.md.
 #
-#   bench/run_benchmarks.sh [all|sim|window]
+#   bench/run_benchmarks.sh [all|sim|wasm|window]
 #
 # Environment: BUILD_DIR (default build), BENCH_BUILD_DIR (default build-bench),
 # BENCH_WINDOW_SECONDS (default 60), BENCH_WINDOW_REPEATS (default 3),
-# BENCH_SIM_RUNS (default 10).
+# BENCH_SIM_ROUNDS (default 5), BENCH_SIM_DIR (default /dev/shm),
+# BENCH_SIM_CALLGRIND (default yes), WEB_BUILD_DIR (default build-web).
 set -euo pipefail
 
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -15,10 +17,11 @@ build=${BUILD_DIR:-$root/build}
 floor_build=${BENCH_BUILD_DIR:-$root/build-bench}
 window_seconds=${BENCH_WINDOW_SECONDS:-60}
 window_repeats=${BENCH_WINDOW_REPEATS:-3}
-sim_runs=${BENCH_SIM_RUNS:-10}
+sim_rounds=${BENCH_SIM_ROUNDS:-5}
+web_build=${WEB_BUILD_DIR:-$root/build-web}
 
 readonly day_seconds=86400
-readonly speedup_goal=1000000
+readonly speedup_goal=1000000 floor_goal=1.5 wasm_goal=2
 readonly ride_goal=1.1 idle_goal=1.2 first_paint_goal=1.3 memory_goal=1.3
 readonly trains=(405 413 414 425 435)
 # At 07:20 the Kodama 405, the first entry of the train menu, is under way.
@@ -48,85 +51,200 @@ trap 'rm -rf "$scratch"' EXIT
 
 # --- (a) the simulator ------------------------------------------------------
 
-sim_command() { # train trace(yes|no)
-    local command
-    command="$(printf '%q' "$build/orvenna-sim") --start 00:00:00 --for 1d --train $1"
-    if [[ $2 == yes ]]; then
-        command+=" --trace $(printf '%q' "$scratch/day.trace")"
+# Where the traces go: tmpfs if there is one, so that the floor is the system's
+# copy of the bytes and not the disk's.
+sim_scratch() {
+    local base=${BENCH_SIM_DIR:-}
+    if [[ -z $base ]]; then
+        base=${TMPDIR:-/tmp}
+        [[ -d /dev/shm && -w /dev/shm ]] && base=/dev/shm
     fi
-    echo "$command"
+    sim_dir=$(mktemp -d -p "$base")
+    trap 'rm -rf "$scratch" "$sim_dir"' EXIT
 }
 
-# Times each command; writes "mean_seconds stddev_seconds" lines, in order, to $1.
-time_with_hyperfine() {
-    local out=$1
-    shift
-    # Each run writes a new trace file, as a user's run would: rewriting the
-    # same one makes ext4 flush it at close (auto_da_alloc), which no user pays.
-    hyperfine --shell=none --style none --warmup 1 --min-runs "$sim_runs" \
-        --prepare "rm -f $(printf '%q' "$scratch/day.trace")" \
-        --export-csv "$scratch/hyperfine.csv" "$@"
-    # Columns: command,mean,stddev,...; the commands hold no commas.
-    tail -n +2 "$scratch/hyperfine.csv" | awk -F, '{ print $2, $3 }' >"$out"
+# "median (min / max)" of the numbers on standard input, with the given printf format.
+median_spread() { # format
+    sort -g | awk -v f="$1" '{ v[NR] = $1 }
+        END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+              printf f " (" f " / " f ")", m, v[1], v[NR] }'
 }
 
-time_with_date() {
-    local out=$1 command start end
-    shift
-    : >"$out"
-    for command in "$@"; do
-        for _ in $(seq "$sim_runs"); do
-            rm -f "$scratch/day.trace"
-            start=$(date +%s%N)
-            eval "$command" >/dev/null
-            end=$(date +%s%N)
-            echo $((end - start))
-        done | awk '{ s += $1; q += $1 * $1; n++ }
-                    END { m = s / n; v = q / n - m * m; printf "%.6f %.6f\n", m / 1e9, sqrt(v > 0 ? v : 0) / 1e9 }' \
-            >>"$out"
+build_write_floor() {
+    "${CXX:-c++}" -O2 -std=c++20 -o "$scratch/write_floor" "$bench_dir/write_floor.cpp" ||
+        fail "cannot build bench/write_floor.cpp with ${CXX:-c++}"
+}
+
+load_line() {
+    printf '  load average %s (%s)\n' "$(cut -d' ' -f1-3 /proc/loadavg)" "$1"
+}
+
+# One round's times of a day, in seconds: "floor file null", measured in that
+# order or the reverse. file: the simulator with its trace to a new file; null:
+# the same day with its trace to /dev/null, what the simulation and the making
+# of its lines cost without the bytes' copy into a file.
+time_day() { # train order(forward|reverse)
+    local train=$1 what
+    local day=("$build/orvenna-sim" --start 00:00:00 --for 1d --train "$train" --trace)
+    declare -A took
+    local order=(floor file null)
+    [[ $2 == reverse ]] && order=(null file floor)
+    rm -f "$sim_dir/day.trace" "$sim_dir/floor.trace"
+    for what in "${order[@]}"; do
+        case $what in
+        floor) took[$what]=$("$scratch/write_floor" write "$sim_dir/$train.trace" "$sim_dir/floor.trace") ;;
+        file) took[$what]=$("$scratch/write_floor" time "${day[@]}" "$sim_dir/day.trace") ;;
+        null) took[$what]=$("$scratch/write_floor" time "${day[@]}" /dev/null) ;;
+        esac || return 1
+    done
+    rm -f "$sim_dir/day.trace" "$sim_dir/floor.trace"
+    echo "${took[floor]} ${took[file]} ${took[null]}"
+}
+
+# Instructions of each thread of a run under callgrind, in millions, the
+# program's first thread first.
+thread_instructions() { # program [args...]
+    local out=$scratch/callgrind
+    rm -f "$out".*
+    valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$out.%p" "$@" \
+        >/dev/null 2>"$scratch/callgrind.log" || {
+        cat "$scratch/callgrind.log" >&2
+        fail "callgrind could not run $1"
+    }
+    local file
+    for file in $(ls "$out".* | sort); do
+        awk '/^summary:/ { printf "%.1f\n", $2 / 1e6 }' "$file"
     done
 }
 
 bench_sim() {
-    echo "== (a) Simulator: one whole day (--start 00:00:00 --for 1d), at least $sim_runs runs each"
-    local sim=$build/orvenna-sim train trace
+    local rounds=$sim_rounds
+    echo "== (a) Simulator: a whole day (--start 00:00:00 --for 1d) against its write floor, $rounds interleaved rounds"
+    local sim=$build/orvenna-sim train round
     [[ -x $sim ]] || fail "$sim not found; build the project first (see README.md)"
+    ((rounds >= 5)) || fail "BENCH_SIM_ROUNDS must be at least 5"
+    sim_scratch
+    build_write_floor
+    echo "  traces in $sim_dir"
+    load_line "before"
 
+    # Each day once, its trace kept as the bytes its floor writes.
     for train in "${trains[@]}"; do
-        if ! "$sim" --start 00:00:00 --for 1d --train "$train" --trace "$scratch/trace" \
+        if ! "$sim" --start 00:00:00 --for 1d --train "$train" --trace "$sim_dir/$train.trace" \
             >/dev/null 2>"$scratch/sim.err"; then
             cat "$scratch/sim.err" >&2
             fail "orvenna-sim failed on the day of the Kodama $train"
         fi
-        [[ -s $scratch/trace ]] ||
+        [[ -s $sim_dir/$train.trace ]] ||
             fail "orvenna-sim wrote an empty trace for the whole day of the Kodama $train, so it simulates nothing yet; not timing it"
     done
 
-    local commands=() labels=()
-    for train in "${trains[@]}"; do
-        for trace in yes no; do
-            commands+=("$(sim_command "$train" "$trace")")
-            if [[ $trace == yes ]]; then
-                labels+=("Kodama $train, trace to a file")
-            else
-                labels+=("Kodama $train, trace discarded")
-            fi
+    # Rounds of every train, the order reversed each round.
+    for round in $(seq "$rounds"); do
+        for train in "${trains[@]}"; do
+            local order=forward
+            ((round % 2 == 0)) && order=reverse
+            time_day "$train" "$order" >>"$scratch/day.$train" ||
+                fail "the day of the Kodama $train could not be timed"
         done
     done
-    if command -v hyperfine >/dev/null 2>&1; then
-        time_with_hyperfine "$scratch/sim.times" "${commands[@]}"
-    else
-        echo "  (hyperfine not found, timing with date; apt-get install hyperfine for steadier figures)"
-        time_with_date "$scratch/sim.times" "${commands[@]}"
-    fi
+    load_line "after the timed rounds"
 
-    local i=0 mean stddev speedup
-    while read -r mean stddev; do
-        speedup=$(awk -v d="$day_seconds" -v m="$mean" 'BEGIN { printf "%.0f", d / m }')
-        printf '  %-32s %8.4f s ± %.4f   speed-up %10s×   goal ≥ %s×: %s\n' \
-            "${labels[i]}" "$mean" "$stddev" "$speedup" "$speedup_goal" "$(verdict "$speedup" '>=' "$speedup_goal")"
-        i=$((i + 1))
-    done <"$scratch/sim.times"
+    echo "  ms, median (min / max) over the rounds; each ratio is a round's time / its floor's:"
+    printf '  %-11s %5s  %-20s %-20s %-20s %-19s %-19s %s\n' "" "MB" "write floor" "trace to a file" \
+        "trace to /dev/null" "file / floor" "/dev/null / floor" "speed-up"
+    for train in "${trains[@]}"; do
+        local days=$scratch/day.$train file_ratios speedup
+        file_ratios=$(awk '{ printf "%.3f\n", $2 / $1 }' "$days")
+        speedup=$(awk -v d="$day_seconds" -v m="$(cut -d' ' -f2 "$days" | median)" 'BEGIN { printf "%.0f", d / m }')
+        printf '  Kodama %s %5.1f  %-20s %-20s %-20s %-19s %-19s %s×\n' "$train" \
+            "$(stat -c %s "$sim_dir/$train.trace" | awk '{ print $1 / 1e6 }')" \
+            "$(awk '{ print $1 * 1000 }' "$days" | median_spread '%.1f')" \
+            "$(awk '{ print $2 * 1000 }' "$days" | median_spread '%.1f')" \
+            "$(awk '{ print $3 * 1000 }' "$days" | median_spread '%.1f')" \
+            "$(median_spread '%.2f' <<<"$file_ratios")" \
+            "$(awk '{ printf "%.3f\n", $3 / $1 }' "$days" | median_spread '%.2f')" "$speedup"
+        printf '  %-11s goals: file ≤ %s× floor %s, speed-up ≥ %s× %s\n' "" "$floor_goal" \
+            "$(verdict "$(median <<<"$file_ratios")" '<=' "$floor_goal")" "$speedup_goal" \
+            "$(verdict "$speedup" '>=' "$speedup_goal")"
+    done
+
+    if [[ ${BENCH_SIM_CALLGRIND:-yes} == no ]]; then
+        echo "  instructions not counted (BENCH_SIM_CALLGRIND=no)"
+        return
+    fi
+    require valgrind valgrind
+    echo "  instructions (callgrind, millions): the simulation's thread, the writers' threads, and the"
+    echo "  floor's own (its copy into the file is the kernel's, which callgrind does not count):"
+    for train in "${trains[@]}"; do
+        local counts floor
+        rm -f "$sim_dir/day.trace" "$sim_dir/floor.trace"
+        counts=$(thread_instructions "$sim" --start 00:00:00 --for 1d --train "$train" --trace "$sim_dir/day.trace")
+        floor=$(thread_instructions "$scratch/write_floor" write "$sim_dir/$train.trace" "$sim_dir/floor.trace")
+        rm -f "$sim_dir/day.trace" "$sim_dir/floor.trace"
+        printf '  Kodama %s   simulation %s   writers %s   floor %s\n' "$train" "$(head -n 1 <<<"$counts")" \
+            "$(tail -n +2 <<<"$counts" | paste -sd+ | sed 's/+/ + /g')" "$floor"
+    done
+    load_line "after the instruction counts"
+}
+
+# --- the simulator built for node ------------------------------------------
+
+# Seven days of a train, native and under node, in the given order: "native wasm"
+# in seconds. The traces go to files named relative to the traces' folder, the
+# simulators' working directory.
+time_week() { # train order(native-first|wasm-first)
+    local week=(--start 00:00:00 --for 7d --train "$1")
+    local native=("$scratch/write_floor" time "$build/orvenna-sim" "${week[@]}" --trace native.trace)
+    local wasm=("$scratch/write_floor" time node --no-warnings "$web_build/wasm/orvenna-sim.mjs" "${week[@]}"
+        --trace wasm.trace)
+    (
+        cd "$sim_dir" || exit 1
+        rm -f native.trace wasm.trace
+        local a b
+        if [[ $2 == native-first ]]; then
+            a=$("${native[@]}") && b=$("${wasm[@]}") || exit 1
+            echo "$a $b"
+        else
+            b=$("${wasm[@]}") && a=$("${native[@]}") || exit 1
+            echo "$a $b"
+        fi
+        # Both write the same bytes, or the comparison means nothing.
+        cmp -s native.trace wasm.trace || { echo "the traces differ" >&2; exit 1; }
+        rm -f native.trace wasm.trace
+    )
+}
+
+bench_wasm() {
+    local rounds=$sim_rounds train round
+    echo "== orvenna-sim.wasm under node against the native orvenna-sim: seven days (--for 7d), $rounds interleaved rounds"
+    [[ -x $build/orvenna-sim ]] || fail "$build/orvenna-sim not found; build the project first (see README.md)"
+    [[ -f $web_build/wasm/orvenna-sim.mjs ]] ||
+        fail "$web_build/wasm/orvenna-sim.mjs not found; build it with tools/build-web.sh"
+    require node nodejs
+    ((rounds >= 5)) || fail "BENCH_SIM_ROUNDS must be at least 5"
+    sim_scratch
+    build_write_floor
+    load_line "before"
+    for round in $(seq "$rounds"); do
+        for train in "${trains[@]}"; do
+            local order=native-first
+            ((round % 2 == 0)) && order=wasm-first
+            time_week "$train" "$order" >>"$scratch/week.$train" ||
+                fail "seven days of the Kodama $train could not be timed"
+        done
+    done
+    load_line "after"
+    echo "  median (min / max) over the rounds; the ratio is each round's node / its native:"
+    printf '  %-11s %-24s %-24s %s\n' "" "native s" "node s" "ratio"
+    for train in "${trains[@]}"; do
+        local ratios
+        ratios=$(awk '{ printf "%.3f\n", $2 / $1 }' "$scratch/week.$train")
+        printf '  Kodama %s %-24s %-24s %-22s goal ≤ %s×: %s\n' "$train" \
+            "$(cut -d' ' -f1 "$scratch/week.$train" | median_spread '%.3f')" \
+            "$(cut -d' ' -f2 "$scratch/week.$train" | median_spread '%.3f')" \
+            "$(median_spread '%.2f' <<<"$ratios")×" "$wasm_goal" "$(verdict "$(median <<<"$ratios")" '<=' "$wasm_goal")"
+    done
 }
 
 # --- (b) the window ---------------------------------------------------------
@@ -283,16 +401,19 @@ bench_window() {
 # Each part runs in its own shell so that a failing part stops only itself.
 case ${1:-all} in
 sim) bench_sim ;;
+wasm) bench_wasm ;;
 window) bench_window ;;
 all)
     status=0
     "$BASH" "$0" sim || status=1
     echo
+    "$BASH" "$0" wasm || status=1
+    echo
     "$BASH" "$0" window || status=1
     exit "$status"
     ;;
 *)
-    echo "usage: $0 [all|sim|window]" >&2
+    echo "usage: $0 [all|sim|wasm|window]" >&2
     exit 2
     ;;
 esac

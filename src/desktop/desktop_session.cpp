@@ -15,6 +15,7 @@
 #include "desktop/install_paths.h"
 #include "desktop/qt_translations.h"
 #include "desktop/rider_settings.h"
+#include "desktop/window_system_abilities.h"
 #include "extras/colour_settings.h"
 #include "extras/departure_chime.h"
 #include "desktop/form_driver.h"
@@ -164,7 +165,7 @@ void DesktopSession::showHelp(bool about)
         return;
     }
     const std::filesystem::path& file = store_->file();
-    showAbout(window_.get(), language_, {file.string(), waveDirectory().toStdString()});
+    showAbout(window_.get(), language_, {file.string(), waveDirectory().toStdString(), placesWindows()});
 }
 
 void DesktopSession::popUpMenu(MenuId menu)

@@ -22,8 +22,10 @@ constexpr std::array<Names, 8> kJapaneseFaces = {
     "IPAPGothic",     "Noto Sans CJK JP", "MS Shell Dlg",
 };
 
-// WenQuanYi Micro Hei has both the simplified and the traditional characters
-// on a line as tall as the Japanese Gothic's, so stacked names keep their room.
+// WenQuanYi Micro Hei has both the simplified and the traditional characters,
+// and its Han glyphs' ink sits on the rows of the Japanese Gothic's (its line
+// is a pixel taller only by a descent they never reach), so stacked names keep
+// their room.
 constexpr std::array<Names, 4> kSimplifiedFamilies = {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Droid Sans Fallback",
                                                      "sans-serif"};
 constexpr std::array<Names, 3> kSimplifiedFaces = {"Microsoft YaHei", "SimHei", "WenQuanYi Micro Hei"};

@@ -6,8 +6,10 @@
 #include <array>
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include "board/catalogue.h"
@@ -71,13 +73,6 @@ Wrapped wrapped(QTextLayout& layout, const LabelDesign& d, Language language)
     layout.setFont(font);
     layOutWrapped(layout, inside.width(), Qt::AlignLeft, pitch);
     return {layout.lineCount(), std::max(1, (inside.height() + pitch - QFontMetrics(font).height()) / pitch)};
-}
-
-int linesOver(const QString& text, const LabelDesign& d, Language language)
-{
-    QTextLayout layout(text);
-    const Wrapped w = wrapped(layout, d, language);
-    return w.lines - w.room;
 }
 
 // Why a text does not fit a wrapped label, or nothing when it fits: it takes
@@ -145,10 +140,32 @@ TEST_P(Fit, ButtonsAndTheMenuBarHoldTheirCaptions)
 
 INSTANTIATE_TEST_SUITE_P(EveryCatalogue, Fit, ::testing::ValuesIn(translatedLanguages()), nameOf);
 
+// The pixel rows below the label's room that the ink of a text reaches, laid
+// out as the board lays it out; none when every glyph shows whole. The glyphs'
+// ink, not the font's line height: WenQuanYi's descent is a pixel deeper than
+// IPAPGothic's at 12 px, and none of its Han glyphs reaches into it. A row
+// counts where the ink covers half of it or more, as the screen shows it.
+int inkRowsBelowRoom(const QString& text, const LabelDesign& d, Language language)
+{
+    QTextLayout layout(text);
+    layout.setFont(labelFont(d, language));
+    const QRect inside = insideOf(d);
+    layOutWrapped(layout, inside.width(), Qt::AlignLeft, linePitch(d, kLogicalPixels));
+    qreal bottom = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            bottom = std::max(bottom, at[i].y() + font.boundingRect(glyphs[i]).bottom());
+    }
+    return qRound(bottom) - inside.height();
+}
+
 // The route map's station names as each language sets them: stacked, one
-// character under the other, in the label's width, running past its room by
-// no more lines than the Japanese name does by design; or turned, the short
-// form's length down the label and its height across it.
+// character under the other, in the label's width, their ink reaching no lower
+// past the label's room than the Japanese name's does by design; or turned,
+// the short form's length down the label and its height across it.
 class MapStationFit : public ::testing::TestWithParam<Language> {};
 
 TEST_P(MapStationFit, EveryStationFitsItsLabel)
@@ -158,8 +175,8 @@ TEST_P(MapStationFit, EveryStationFitsItsLabel)
         const LabelDesign& d = design(s.label);
         if (language::row(GetParam()).mapStations == language::MapStationSetting::Stacked) {
             const QString name = toQString(tr.shown(s.name));
-            const int allowed = std::max(0, linesOver(toQString(s.name), d, Language::Japanese));
-            EXPECT_LE(linesOver(name, d, GetParam()), allowed) << s.name << " " << name.toStdString();
+            const int allowed = std::max(0, inkRowsBelowRoom(toQString(s.name), d, Language::Japanese));
+            EXPECT_LE(inkRowsBelowRoom(name, d, GetParam()), allowed) << s.name << " " << name.toStdString();
             continue;
         }
         const QString form = toQString(tr.shown(s.name, kRouteMapContext));
@@ -168,6 +185,29 @@ TEST_P(MapStationFit, EveryStationFitsItsLabel)
         EXPECT_LE(ink.width(), inside.height()) << s.name << " " << form.toStdString();
         EXPECT_LE(ink.height(), inside.width()) << s.name << " " << form.toStdString();
     }
+}
+
+TEST(MapStationInk, CountsTheRowsTheGlyphsReachPastTheLabel)
+{
+    // 三河安城's label has room for 49 rows. At 12 px a line every 12 rows puts
+    // the fourth character's ink, which ends two rows below its baseline at 11,
+    // down to row 49 exactly; a fifth one 12 rows further.
+    const LabelDesign& d = design(Label16);
+    ASSERT_EQ(insideOf(d).height(), 49);
+    struct Case {
+        const char* name;
+        Language language;
+        int rows;
+    };
+    const Case cases[] = {
+        {"三河安城", Language::Japanese, 0},
+        {"三河安城", Language::ChineseSimplified, 0},
+        {"三河安城城", Language::Japanese, 12},
+        {"三河安城城", Language::ChineseTraditional, 12},
+        {"三河", Language::Japanese, -24},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(inkRowsBelowRoom(QString::fromUtf8(c.name), d, c.language), c.rows) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCatalogue, MapStationFit, ::testing::ValuesIn(translatedLanguages()), nameOf);

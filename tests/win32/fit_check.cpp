@@ -6,6 +6,8 @@
 
 #include "win32/windows_api.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -68,9 +70,44 @@ long roomOf(HDC dc, win32::GdiFonts& fonts, const PixelScale& scale, const Label
     return std::max(1L, (inside.bottom - inside.top - metrics.tmHeight) / linePitch(d, scale) + 1);
 }
 
-long linesOver(HDC dc, win32::GdiFonts& fonts, const PixelScale& scale, const LabelDesign& d, const std::string& text)
+// The pixel rows below the label's room that the ink of a text reaches, laid
+// out and drawn as the window does, each line from its top, but unclipped;
+// none when every glyph shows whole. The glyphs' ink, not the face's cell: a
+// face whose descent is deeper than any of its Han glyphs loses no room that
+// shows. A row counts where any of its pixels has ink.
+long inkRowsBelowRoom(HDC dc, win32::GdiFonts& fonts, const PixelScale& scale, const LabelDesign& d,
+                      const std::string& text)
 {
-    return static_cast<long>(wrappedLines(dc, fonts, scale, d, text).size()) - roomOf(dc, fonts, scale, d);
+    win32::LabelView view(d);
+    view.follow(atDesign(d, text), dc, fonts, scale);
+    const RECT inside = insideOf(d, scale);
+    // Room around the label's for ink that runs past its side or lines below it.
+    const long width = inside.right - inside.left + 16, height = inside.bottom - inside.top + 64;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+    HGDIOBJ previousFont = SelectObject(dc, fonts.labelFont(d));
+    const RECT all{0, 0, width, height};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextAlign(dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
+    for (const CaptionLine<wchar_t>& line : view.lines())
+        ExtTextOutW(dc, line.origin.x - inside.left, line.origin.y - inside.top, 0, nullptr, line.text.c_str(),
+                    static_cast<UINT>(line.text.size()), nullptr);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    long inked = 0;
+    for (long y = 0; y < height; ++y)
+        for (long x = 0; x < width; ++x)
+            if ((pixels[y * width + x] & 0xFFFFFF) != 0xFFFFFF)
+                inked = y + 1;
+    SelectObject(dc, previousFont);
+    SelectObject(dc, previousBitmap);
+    DeleteObject(bitmap);
+    return inked - (inside.bottom - inside.top);
 }
 
 // Why a text does not fit a wrapped label as the window lays it out, or
@@ -123,10 +160,10 @@ int misfits(language::Language language, const PixelScale& scale, int& measured)
         const LabelDesign& d = design(s.label);
         ++measured;
         if (language::row(language).mapStations == language::MapStationSetting::Stacked) {
-            // Running past the room by no more lines than the Japanese name does by design.
+            // Its ink running past the room by no more rows than the Japanese name's does by design.
             const std::string name = tr.shown(s.name);
-            const long allowed = std::max(0L, linesOver(dc, japanese, scale, d, std::string(s.name)));
-            if (linesOver(dc, fonts, scale, d, name) > allowed)
+            const long allowed = std::max(0L, inkRowsBelowRoom(dc, japanese, scale, d, std::string(s.name)));
+            if (inkRowsBelowRoom(dc, fonts, scale, d, name) > allowed)
                 failed(std::string(s.name) + ": \"" + name + "\" does not fit its label stacked");
             continue;
         }
@@ -150,12 +187,26 @@ int misfits(language::Language language, const PixelScale& scale, int& measured)
     return failures;
 }
 
+// The ink measure sees a name that runs past its label: a fifth character
+// stacked under 三河安城 reaches one line's pitch, 12 rows at 96 dpi, lower.
+int inkMeasureSeesAnotherLine(const PixelScale& scale)
+{
+    win32::GdiFonts fonts(scale.dpi, language::Language::Japanese);
+    const LabelDesign& d = design(LabelId::Label16);
+    HDC dc = CreateCompatibleDC(nullptr);
+    const long four = inkRowsBelowRoom(dc, fonts, scale, d, "三河安城");
+    const long five = inkRowsBelowRoom(dc, fonts, scale, d, "三河安城城");
+    DeleteDC(dc);
+    std::printf("三河安城: %ld rows of ink below its room, with a fifth character %ld\n", four, five);
+    return five - four == 12 && five > 0 ? 0 : fail("the ink measure does not see a fifth character's line");
+}
+
 }  // namespace
 
 int wmain()
 {
     const PixelScale scale{96};
-    int failures = 0;
+    int failures = inkMeasureSeesAnotherLine(scale);
     bool allMeasured = true;
     for (const language::Language language : language::offeredLanguages()) {
         if (language == language::Language::Japanese)
