@@ -32,6 +32,7 @@
 #include "web/board_description.h"
 #include "web/page_catalogues.h"
 #include "web/page_companion.h"
+#include "web/page_font_files.h"
 #include "web/page_platform.h"
 #include "web/page_settings.h"
 #include "web/paint_list.h"
@@ -73,6 +74,17 @@ struct Session {
 std::unique_ptr<Session> session;
 // The rider's settings, from the browser's storage; read by orvenna_start().
 std::unique_ptr<PageSettings> kept = std::make_unique<PageSettings>("");
+
+// The page's font for a language: the first of the Gothic families its row names
+// that the page has, else the page's first.
+std::string_view pageFontFile(const language::LanguageRow& row)
+{
+    for (std::string_view family : row.qtFamilies)
+        for (const PageFontFile& font : kPageFontFiles)
+            if (font.family == family)
+                return font.file;
+    return kPageFontFiles[0].file;
+}
 
 const char* give(const std::string& text)
 {
@@ -131,9 +143,11 @@ using namespace orvenna;
 using namespace orvenna::web;
 
 // The offered languages, in the order of their rows:
-//     [{"language": n, "code": "en", "name": "English", "catalogue": "en" or null}, ...]
+//     [{"language": n, "code": "en", "name": "English", "catalogue": "en" or null,
+//       "font": "orvenna-board-gothic.woff2"}, ...]
 // (language: as orvenna_open takes it; catalogue: the page fetches it as
-// languages/<catalogue>.po and gives it with orvenna_catalogue_room() first).
+// languages/<catalogue>.po.gz and gives it with orvenna_catalogue_room() first;
+// font: the board's font in the language, below fonts/).
 ORVENNA_EXPORT(orvenna_languages) const char* orvenna_languages()
 {
     nlohmann::json rows = nlohmann::json::array();
@@ -142,7 +156,8 @@ ORVENNA_EXPORT(orvenna_languages) const char* orvenna_languages()
         rows.push_back({{"language", static_cast<int>(each)},
                         {"code", r.code},
                         {"name", r.nativeName},
-                        {"catalogue", r.catalogue.empty() ? nlohmann::json() : nlohmann::json(r.catalogue)}});
+                        {"catalogue", r.catalogue.empty() ? nlohmann::json() : nlohmann::json(r.catalogue)},
+                        {"font", pageFontFile(r)}});
     }
     return give(rows.dump());
 }
@@ -309,6 +324,12 @@ ORVENNA_EXPORT(orvenna_companion_words) const char* orvenna_companion_words()
 ORVENNA_EXPORT(orvenna_companion) const char* orvenna_companion()
 {
     return give(session->companion.now().dump());
+}
+
+// The log of the present ride and the one before (see PageCompanion::log).
+ORVENNA_EXPORT(orvenna_companion_log) const char* orvenna_companion_log(int ride, int count)
+{
+    return give(session->companion.log(ride, static_cast<std::size_t>(std::max(count, 0))).dump());
 }
 
 // The reminders: whether they come and how many minutes ahead, as kept.

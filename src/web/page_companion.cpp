@@ -94,6 +94,22 @@ json PageCompanion::now() const
               {"reminderStation", companion::reminderStationText(stops, remindAt, language_)}}}};
 }
 
+json PageCompanion::log(int ride, std::size_t count) const
+{
+    const std::deque<companion::Ride>& rides = log_.rides();
+    const std::size_t present = rides.empty() ? 0 : rides.back().narrations.size();
+    if (ride == log_.ridesBegun() && count == present)
+        return nullptr;
+    json shown = json::array();
+    for (auto r = rides.rbegin(); r != rides.rend(); ++r) {
+        json lines = json::array();
+        for (auto n = r->narrations.rbegin(); n != r->narrations.rend(); ++n)
+            lines.push_back(companion::narrationLine(*n));
+        shown.push_back({{"heading", companion::rideHeading(*r, language_)}, {"lines", lines}});
+    }
+    return {{"ride", log_.ridesBegun()}, {"count", present}, {"rides", shown}};
+}
+
 json PageCompanion::dueReminders(int minutes)
 {
     json due = json::array();

@@ -26,6 +26,11 @@ public:
     //     {"ride": {"train", "trainName", "where", "countdown", "chime", "stops": [[station, arrive, depart]],
     //               "current": stop or null, "reminderStop", "reminderStation"}}
     nlohmann::json now() const;
+    // What the board said on the present ride and the one before, newest
+    // first, each under its heading: {"ride", "count", "rides": [{"heading",
+    // "lines": [...]}]}; null when `ride` and `count` (the rides begun and
+    // the narrations of the present one, as last shown) are still so.
+    nlohmann::json log(int ride, std::size_t count) const;
     // The station of the ride whose arrival the reminder is for (the terminus
     // until another is picked); the origin has no arrival and is not taken.
     void pickReminderStop(std::size_t stop);

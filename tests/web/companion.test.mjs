@@ -181,3 +181,30 @@ test('where notifications are refused, the companion says that reminders cannot 
     }
     assert.deepEqual(browser.errors, []);
 });
+
+test('the log holds what the board said on this ride and the one before, newest first', async () => {
+    const page = await openAt('?virtual&clock=07:20:30&train=405&lang=ja');
+    await page.evaluate(() => window.orvenna.runFor(3 * 60000));  // 07:23:30
+    assert.equal(await shown(page, '#log-heading'), '案内の記録（新しい順、今回と前回の乗車）');
+    const rides = () => page.locator('#narration-log section').evaluateAll((sections) => sections.map((s) => ({
+        heading: s.querySelector('h4').textContent, lines: Array.from(s.querySelectorAll('li'), (li) => li.textContent) })));
+    let log = await rides();
+    assert.equal(log.length, 1);
+    assert.match(log[0].heading, /^\d{4}-\d\d-\d\d　こだま405号新大阪行き　東京から新大阪まで$/);
+    assert.deepEqual(log[0].lines.slice(0, 3), [
+        '07:23:00 まもなく 新横浜です。到着予定 7:26',
+        '07:22:00 次は 新横浜です。到着予定 7:26',
+        '07:21:00 左手は、臨海工業地帯です。',
+    ]);
+    assert.match(log[0].lines[3], /^07:20:3\d このあたりは、川崎です。大工場が、並んでいます。$/);
+    const before = log[0];
+
+    // Train 413 chosen from the menu bar: a new ride above the one before.
+    await page.click('#menu-bar > button[data-menu="0"]');
+    await page.click('.menu [role=menuitem][data-menu="3"]');
+    await page.waitForFunction(() => document.querySelectorAll('#narration-log section').length === 2);
+    log = await rides();
+    assert.match(log[0].heading, /^\d{4}-\d\d-\d\d　こだま413号新大阪行き　東京から新大阪まで$/);
+    assert.deepEqual(log[1], before);
+    assert.deepEqual(browser.errors, []);
+});

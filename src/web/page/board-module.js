@@ -144,6 +144,7 @@ export async function loadBoard(url, page) {
         chooseLanguage: (language) => exports.orvenna_choose_language(language),
         companionWords: json('orvenna_companion_words'),
         companion: json('orvenna_companion'),
+        companionLog: json('orvenna_companion_log'),
         reminderSettings: json('orvenna_reminder_settings'),
         setReminders: (on, minutes) => exports.orvenna_set_reminders(on ? 1 : 0, minutes),
         pickReminderStop: (stop) => exports.orvenna_pick_reminder_stop(stop),

@@ -77,7 +77,11 @@ export class Companion {
         // The log of what the board said stands beside the timetable.
         const log = section.querySelector('#narration-log');
         log.tabIndex = 0;  // it scrolls: the keyboard reaches it
+        log.setAttribute('role', 'region');
         log.setAttribute('aria-labelledby', 'log-heading');
+        setText(section.querySelector('#log-heading'), w.narrationLog);
+        this.log = log;
+        this.logShown = { ride: 0, count: 0, rides: 0 };
         this.ride = element('div', { id: 'ride', hidden: true }, this.trainName, this.where, this.countdown, this.chime,
             reminders, this.unavailable, this.timetableHeading, this.timetable, section.querySelector('#log-heading'), log);
 
@@ -93,6 +97,7 @@ export class Companion {
             this.showChoice(now.choice);
         else
             this.showRide(now.ride);
+        this.showLog();
         for (const reminder of this.board.dueReminders())
             this.notify(reminder);
     }
@@ -137,6 +142,25 @@ export class Companion {
             }
             rows[i].querySelector('button')?.setAttribute('aria-pressed', String(i === ride.reminderStop));
         }
+    }
+
+    // Newest first: the present ride's new lines go in at the top of its list;
+    // a new ride lays the log out afresh.
+    showLog() {
+        const shown = this.logShown;
+        const now = this.board.companionLog(shown.ride, shown.count);
+        if (now === null)
+            return;
+        if (now.ride === shown.ride && now.rides.length === shown.rides && this.log.firstElementChild) {
+            const list = this.log.querySelector('ol');
+            list.prepend(...now.rides[0].lines.slice(0, now.count - shown.count).map(
+                (line) => element('li', { textContent: line })));
+        } else {
+            this.log.replaceChildren(...now.rides.map((ride) => element('section', {},
+                element('h4', { textContent: ride.heading }),
+                element('ol', {}, ...ride.lines.map((line) => element('li', { textContent: line }))))));
+        }
+        Object.assign(shown, { ride: now.ride, count: now.count, rides: now.rides.length });
     }
 
     // A station's name picks it for the arrival reminder; the origin has no arrival.

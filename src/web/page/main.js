@@ -5,7 +5,7 @@
 // clock stand still between the calls of a test.
 import { loadBoard, suspends } from './board-module.js';
 import { Companion } from './companion.js';
-import { catalogueBytes } from './catalogues.js';
+import { catalogueBytes, loadBoardFont } from './catalogues.js';
 import { Dialogs } from './dialogs.js';
 import { Menus } from './menus.js';
 import { Painter, TextMeasure } from './painter.js';
@@ -44,8 +44,6 @@ const page = {
     warn: (text) => console.warn(`orvenna: ${text}`),
 };
 
-// The core lays captions out with the board's font: it is there before the board opens.
-await Promise.all([document.fonts.load('12px "Board Gothic"'), document.fonts.load('bold 12px "Board Gothic"')]);
 const board = await loadBoard(new URL('orvenna-board.wasm', location.href), page);
 // The languages the core offers; the one to show, and its catalogue.
 const languages = board.languages();
@@ -54,6 +52,9 @@ const shown = languages.find((each) => each.language === start.language);
 const texts = pageTexts[shown.code] ?? pageTexts.en;
 document.documentElement.lang = shown.code;
 virtual = start.virtual;
+// The page and the board are written in the board's font of the language; the
+// core lays captions out with it, so it is there before the board opens.
+await loadBoardFont(shown.font);
 let wakeTimer = null;
 let wakeAt = null;  // on the virtual clock, in microseconds
 
@@ -120,21 +121,16 @@ function repaint() {
     companion.refresh();
 }
 
-// Each new text of the status board, once, into the live region and the log.
+// Each new text of the status board, once, into the live region.
 const narrated = { ride: 0, count: 0 };
 function narrate() {
     const { ride, texts } = board.narrations(narrated.count);
     if (ride !== narrated.ride) {
         Object.assign(narrated, { ride, count: 0 });
-        document.getElementById('narration-log').replaceChildren();
         return narrate();
     }
-    const log = document.getElementById('narration-log');
     const live = document.getElementById('narration');
-    for (const [time, text] of texts) {
-        const item = document.createElement('li');
-        item.textContent = `${time} ${text}`;
-        log.prepend(item);
+    for (const [, text] of texts) {
         // An addition to the live region is read out; the oldest few go.
         const said = document.createElement('p');
         said.textContent = text;
@@ -183,7 +179,6 @@ canvas.addEventListener('pointermove', (event) => {
         canvas.title = tip;
 });
 canvas.setAttribute('aria-label', texts.board);
-document.getElementById('log-heading').textContent = texts.narrationLog;
 const companion = new Companion(document.getElementById('companion'), board,
     (command) => settle(board.chooseMenu(command)), texts);
 setInterval(() => companion.refresh(), 100);  // countdowns in seconds at any rate the eye follows
@@ -235,6 +230,7 @@ window.orvenna = {
     state: () => board.state(),
     companion: () => board.companion(),
     design: () => design,
+    languages: () => languages,
     // The texts of the status board on the present ride, oldest first.
     narrations: () => board.narrations(0).texts.map(([, text]) => text),
     advance(ms) {
