@@ -38,6 +38,7 @@ CompanionWindow::CompanionWindow(const Form& form, const companion::NarrationLog
     setWindowTitle(toQString(companion::captions(language).windowTitle));  // its icon is its parent's, the board's
     pages_->addWidget(choice_);
     pages_->addWidget(ride_);
+    showPage(*choice_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages_);
@@ -51,7 +52,19 @@ CompanionWindow::CompanionWindow(const Form& form, const companion::NarrationLog
 // What the page shown needs: no more, so that no empty frame stands around it.
 QSize CompanionWindow::wanted() const
 {
-    return pages_->currentWidget()->sizeHint().expandedTo(kLeast);
+    return pages_->currentWidget()->sizeHint();
+}
+
+// Only the page shown counts for the window's size: the pages' stack would
+// otherwise hold the window at the larger page's least size, and the choice
+// would stand in the ride's frame with empty space below it.
+void CompanionWindow::showPage(QWidget& page)
+{
+    for (QWidget* each : {static_cast<QWidget*>(choice_), static_cast<QWidget*>(ride_)}) {
+        const QSizePolicy::Policy policy = each == &page ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        each->setSizePolicy(policy, policy);
+    }
+    pages_->setCurrentWidget(&page);
 }
 
 // Beside the board where the program places windows; elsewhere at a size that
@@ -106,7 +119,7 @@ void CompanionWindow::refresh()
 {
     if (const std::optional<companion::RideMoment> moment = companion::rideMoment(form_, log_)) {
         if (pages_->currentWidget() != ride_) {
-            pages_->setCurrentWidget(ride_);
+            showPage(*ride_);
             ride_->showAt(*moment, log_.rides());
             if (placed_)
                 resize(size().expandedTo(wanted()));  // the ride shows more than the choice did
@@ -115,7 +128,8 @@ void CompanionWindow::refresh()
         ride_->showAt(*moment, log_.rides());
         remind(*moment);
     } else {
-        pages_->setCurrentWidget(choice_);
+        if (pages_->currentWidget() != choice_)
+            showPage(*choice_);
         namePages(toQString(companion::captions(language_).chooseTrain));
         choice_->showAt(companion::secondOfDay(form_.localTime()));
     }

@@ -48,6 +48,7 @@ protected:
 
 private:
     QSize wanted() const;
+    void showPage(QWidget& page);
     void remind(const companion::RideMoment& moment);
     void placeBesideBoard(const QWidget& board);
     void namePages(const QString& name);
