@@ -1,24 +1,44 @@
 #!/usr/bin/env bash
 # Runs one window program on the current X display for a fixed time and records
-# its CPU time, peak memory and first paint. Meant to run inside xvfb-run; see
+# its cost, in CPU time or in instructions. Meant to run inside xvfb-run; see
 # run_benchmarks.sh.
 #
-#   measure_window.sh SECONDS RESULT_FILE idle|train FIRST_FRAME PROGRAM [ARGS...]
+#   measure_window.sh SECONDS RESULT_FILE idle|train cpu|instructions FIRST_FRAME PROGRAM [ARGS...]
 #
-# RESULT_FILE receives one line
-#   "USER_SECONDS SYSTEM_SECONDS MAX_RSS_KB FIRST_PAINT_MS SOUND_LOADED"
+# The run is cut at marks 15 s and 25 s after the start and 2 s before its end:
+# from the first mark to the last is its steady state, after the start and the
+# train's choice; from 15 s to 25 s is the stretch in which the benchmark's
+# departure falls.
+#
+# With "cpu", RESULT_FILE receives one line
+#   "USER_SECONDS SYSTEM_SECONDS MAX_RSS_KB FIRST_PAINT_MS SOUND_LOADED
+#    STEADY_CPU_SECONDS STRETCH_CPU_SECONDS STEADY_SECONDS"
 # where FIRST_PAINT_MS runs from the start of the program to the first picture in
-# its window (seen by the watcher FIRST_FRAME) and SOUND_LOADED is yes when the
-# program has the multimedia libraries mapped near the end of the run.
+# its window (seen by the watcher FIRST_FRAME), SOUND_LOADED is yes when the
+# program has the multimedia libraries mapped at the last mark,
+# STEADY_CPU_SECONDS is the CPU time of the steady state (of the threads running
+# at its marks), STRETCH_CPU_SECONDS that from 15 s to 25 s and STEADY_SECONDS
+# the steady state's length. With "instructions", the program runs under
+# callgrind (all its threads) and the line is
+#   "INSTRUCTIONS STEADY_INSTRUCTIONS STRETCH_INSTRUCTIONS STEADY_SECONDS SOUND_LOADED"
+# with INSTRUCTIONS those of the whole run, from the start to the exit.
 # With "train", the train menu is opened by clicking the button "クリックして選択"
-# and its first entry is chosen from the keyboard.
+# and its first entry is chosen from the keyboard; the choice must be over 5 s
+# before the steady state begins.
 set -euo pipefail
 
 seconds=$1
 result=$2
 mode=$3
-first_frame=$4
-shift 4
+tool=$4
+first_frame=$5
+shift 5
+
+readonly steady_from=15 stretch_to=25
+if ((seconds < stretch_to + 5)); then
+    echo "a run lasts at least $((stretch_to + 5)) s, not $seconds" >&2
+    exit 2
+fi
 
 # The board's client area, below the menu bar, and the centre of the train button on it.
 readonly board_height=145
@@ -42,10 +62,15 @@ grep -q ready "$work/frame" || {
 # time -> GNU time -> timeout -> program: timeout ends the program with SIGTERM
 # after the given time; bash's time reports the CPU time of them all in
 # milliseconds, GNU time the peak memory of the program.
+program=("$@")
+if [[ $tool == instructions ]]; then
+    program=(valgrind --tool=callgrind --vgdb-prefix="$work/vgdb" --callgrind-out-file="$work/callgrind"
+        --log-file="$work/valgrind.log" "$@")
+fi
 started=$(date +%s%N)
 (
     TIMEFORMAT='%3U %3S'
-    { time /usr/bin/time -f '%M' -o "$work/rss" timeout --signal=TERM "$seconds" "$@" 2>&3; } 2>"$work/cpu"
+    { time /usr/bin/time -f '%M' -o "$work/rss" timeout --signal=TERM "$seconds" "${program[@]}" 2>&3; } 2>"$work/cpu"
 ) 3>&2 &
 runner=$!
 
@@ -113,14 +138,55 @@ choose_first_train() {
     }
 }
 
-if [[ $mode == train ]] && ! choose_first_train; then
-    stop_runner
-    exit 1
+# Seconds since the start.
+elapsed() {
+    awk -v t0="$started" -v now="$(date +%s%N)" 'BEGIN { printf "%.3f\n", (now - t0) / 1e9 }'
+}
+
+if [[ $mode == train ]]; then
+    if ! choose_first_train; then
+        stop_runner
+        exit 1
+    fi
+    chosen=$(elapsed)
+    if awk -v c="$chosen" -v s="$steady_from" 'BEGIN { exit !(c > s - 5) }'; then
+        echo "the train was chosen only $chosen s after the start, too late for a steady state from $steady_from s" >&2
+        stop_runner
+        exit 1
+    fi
 fi
 
-# Near the end, whether the program has loaded the multimedia libraries.
-sleep "$(awk -v s="$seconds" -v t0="$started" -v now="$(date +%s%N)" \
-    'BEGIN { left = s - 2 - (now - t0) / 1e9; print (left > 0 ? left : 0) }')"
+# The program's CPU time so far, in seconds, to the nanosecond: that of each of
+# its threads still running (/proc/PID/stat counts in 10 ms ticks).
+cpu_so_far() {
+    cat "/proc/$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%.6f\n", s / 1e9 }'
+}
+
+# Waits until the given second of the run, then notes the cost so far: the CPU
+# time, or, under callgrind, a dump of the instructions since the mark before.
+mark() { # second
+    sleep "$(awk -v s="$1" -v e="$(elapsed)" 'BEGIN { left = s - e; print (left > 0 ? left : 0) }')"
+    local pid
+    pid=$(program_pid)
+    [[ -n $pid ]] || {
+        echo "$1 s into the run, the program is gone" >&2
+        return 1
+    }
+    elapsed >>"$work/marks"
+    if [[ $tool == instructions ]]; then
+        callgrind_control --vgdb-prefix="$work/vgdb" --dump="mark $1 s" "$pid" >/dev/null
+    else
+        cpu_so_far "$pid" >>"$work/cpu_marks"
+    fi
+}
+
+for second in "$steady_from" "$stretch_to" $((seconds - 2)); do
+    mark "$second" || {
+        stop_runner
+        exit 1
+    }
+done
+# At the last mark, whether the program has loaded the multimedia libraries.
 sound=no
 pid=$(program_pid)
 if [[ -n $pid ]] && grep -q -E 'Multimedia|orvenna-sound' "/proc/$pid/maps" 2>/dev/null; then
@@ -138,5 +204,21 @@ if ! wait "$watcher" || ! painted=$(grep -v ready "$work/frame"); then
     echo "$1 painted nothing" >&2
     exit 1
 fi
-echo "$(cat "$work/cpu") $(tail -n 1 "$work/rss")" \
-    "$(awk -v a="$started" -v b="$painted" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')" "$sound" >"$result"
+steady_seconds=$(awk 'NR == 1 { a = $1 } END { printf "%.3f", $1 - a }' "$work/marks")
+if [[ $tool == instructions ]]; then
+    # Dump N holds the instructions from mark N - 1 (or the start) to mark N;
+    # the file without a number those from the last mark to the exit.
+    total() { sed -n 's/^totals: //p' "$work/callgrind$1"; }
+    [[ -n $(total "") ]] || {
+        echo "callgrind wrote no profile at the exit" >&2
+        exit 1
+    }
+    echo "$(($(total .1) + $(total .2) + $(total .3) + $(total ""))) $(($(total .2) + $(total .3)))" \
+        "$(total .2) $steady_seconds $sound" >"$result"
+else
+    read -r at_steady at_stretch_end at_end <<<"$(tr '\n' ' ' <"$work/cpu_marks")"
+    echo "$(cat "$work/cpu") $(tail -n 1 "$work/rss")" \
+        "$(awk -v a="$started" -v b="$painted" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')" "$sound" \
+        "$(awk -v a="$at_steady" -v b="$at_end" -v c="$at_stretch_end" \
+            'BEGIN { printf "%.6f %.6f", b - a, c - a }')" "$steady_seconds" >"$result"
+fi

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Speed of the simulator over a whole day, and the cost of the window against a
-# minimal Qt window. Prints figures and ratios; see bench/README.md.
+# Speed of the simulator over a whole day against writing its bytes, the
+# simulator built for node against the native one, and the cost of the window
+# against Qt windows that show the same texts and repaint on the same schedule.
+# Prints figures and ratios; see bench/README.md.
 #
-#   bench/run_benchmarks.sh [all|sim|window]
+#   bench/run_benchmarks.sh [all|sim|wasm|window]
 #
 # Environment: BUILD_DIR (default build), BENCH_BUILD_DIR (default build-bench),
-# BENCH_WINDOW_SECONDS (default 60), BENCH_WINDOW_REPEATS (default 3),
-# BENCH_SIM_RUNS (default 10).
+# BENCH_WINDOW_SECONDS (default 60), BENCH_WINDOW_REPEATS (default 5),
+# BENCH_WINDOW_MEASURE (cpu, instructions or both; default both),
+# BENCH_INSTRUCTION_JOBS (windows under callgrind at a time, default 1),
+# BENCH_SIM_ROUNDS (default 5), BENCH_SIM_DIR (default /dev/shm),
+# BENCH_SIM_CALLGRIND (default yes), WEB_BUILD_DIR (default build-web).
 set -euo pipefail
 
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -14,15 +19,22 @@ root=$(dirname "$bench_dir")
 build=${BUILD_DIR:-$root/build}
 floor_build=${BENCH_BUILD_DIR:-$root/build-bench}
 window_seconds=${BENCH_WINDOW_SECONDS:-60}
-window_repeats=${BENCH_WINDOW_REPEATS:-3}
-sim_runs=${BENCH_SIM_RUNS:-10}
+window_repeats=${BENCH_WINDOW_REPEATS:-5}
+window_measure=${BENCH_WINDOW_MEASURE:-both}
+instruction_jobs=${BENCH_INSTRUCTION_JOBS:-1}
+sim_rounds=${BENCH_SIM_ROUNDS:-5}
+web_build=${WEB_BUILD_DIR:-$root/build-web}
 
 readonly day_seconds=86400
-readonly speedup_goal=1000000
-readonly ride_goal=1.1 idle_goal=1.2 first_paint_goal=1.3 memory_goal=1.3
+readonly speedup_goal=1000000 floor_goal=1.5 wasm_goal=2
+# The window against its bounds: instructions idle and riding, instructions above
+# the ride bound as the train leaves, first paint and peak memory.
+readonly idle_goal=1.1 ride_steady_goal=1.2 departure_goal=5 first_paint_goal=1.1 memory_goal=1.1
 readonly trains=(405 413 414 425 435)
 # At 07:20 the Kodama 405, the first entry of the train menu, is under way.
 readonly window_args=(--rate 1 --clock 07:20)
+# At 07:09:40 with the Kodama 405 chosen, it leaves Tokyo at 07:10, 20 s into the run.
+readonly departure_args=(--rate 1 --clock 07:09:40 --train 405)
 
 fail() {
     echo "error: $*" >&2
@@ -48,85 +60,200 @@ trap 'rm -rf "$scratch"' EXIT
 
 # --- (a) the simulator ------------------------------------------------------
 
-sim_command() { # train trace(yes|no)
-    local command
-    command="$(printf '%q' "$build/orvenna-sim") --start 00:00:00 --for 1d --train $1"
-    if [[ $2 == yes ]]; then
-        command+=" --trace $(printf '%q' "$scratch/day.trace")"
+# Where the traces go: tmpfs if there is one, so that the floor is the system's
+# copy of the bytes and not the disk's.
+sim_scratch() {
+    local base=${BENCH_SIM_DIR:-}
+    if [[ -z $base ]]; then
+        base=${TMPDIR:-/tmp}
+        [[ -d /dev/shm && -w /dev/shm ]] && base=/dev/shm
     fi
-    echo "$command"
+    sim_dir=$(mktemp -d -p "$base")
+    trap 'rm -rf "$scratch" "$sim_dir"' EXIT
 }
 
-# Times each command; writes "mean_seconds stddev_seconds" lines, in order, to $1.
-time_with_hyperfine() {
-    local out=$1
-    shift
-    # Each run writes a new trace file, as a user's run would: rewriting the
-    # same one makes ext4 flush it at close (auto_da_alloc), which no user pays.
-    hyperfine --shell=none --style none --warmup 1 --min-runs "$sim_runs" \
-        --prepare "rm -f $(printf '%q' "$scratch/day.trace")" \
-        --export-csv "$scratch/hyperfine.csv" "$@"
-    # Columns: command,mean,stddev,...; the commands hold no commas.
-    tail -n +2 "$scratch/hyperfine.csv" | awk -F, '{ print $2, $3 }' >"$out"
+# "median (min / max)" of the numbers on standard input, with the given printf format.
+median_spread() { # format
+    sort -g | awk -v f="$1" '{ v[NR] = $1 }
+        END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+              printf f " (" f " / " f ")", m, v[1], v[NR] }'
 }
 
-time_with_date() {
-    local out=$1 command start end
-    shift
-    : >"$out"
-    for command in "$@"; do
-        for _ in $(seq "$sim_runs"); do
-            rm -f "$scratch/day.trace"
-            start=$(date +%s%N)
-            eval "$command" >/dev/null
-            end=$(date +%s%N)
-            echo $((end - start))
-        done | awk '{ s += $1; q += $1 * $1; n++ }
-                    END { m = s / n; v = q / n - m * m; printf "%.6f %.6f\n", m / 1e9, sqrt(v > 0 ? v : 0) / 1e9 }' \
-            >>"$out"
+build_write_floor() {
+    "${CXX:-c++}" -O2 -std=c++20 -o "$scratch/write_floor" "$bench_dir/write_floor.cpp" ||
+        fail "cannot build bench/write_floor.cpp with ${CXX:-c++}"
+}
+
+load_line() {
+    printf '  load average %s (%s)\n' "$(cut -d' ' -f1-3 /proc/loadavg)" "$1"
+}
+
+# One round's times of a day, in seconds: "floor file null", measured in that
+# order or the reverse. file: the simulator with its trace to a new file; null:
+# the same day with its trace to /dev/null, what the simulation and the making
+# of its lines cost without the bytes' copy into a file.
+time_day() { # train order(forward|reverse)
+    local train=$1 what
+    local day=("$build/orvenna-sim" --start 00:00:00 --for 1d --train "$train" --trace)
+    declare -A took
+    local order=(floor file null)
+    [[ $2 == reverse ]] && order=(null file floor)
+    rm -f "$sim_dir/day.trace" "$sim_dir/floor.trace"
+    for what in "${order[@]}"; do
+        case $what in
+        floor) took[$what]=$("$scratch/write_floor" write "$sim_dir/$train.trace" "$sim_dir/floor.trace") ;;
+        file) took[$what]=$("$scratch/write_floor" time "${day[@]}" "$sim_dir/day.trace") ;;
+        null) took[$what]=$("$scratch/write_floor" time "${day[@]}" /dev/null) ;;
+        esac || return 1
+    done
+    rm -f "$sim_dir/day.trace" "$sim_dir/floor.trace"
+    echo "${took[floor]} ${took[file]} ${took[null]}"
+}
+
+# Instructions of each thread of a run under callgrind, in millions, the
+# program's first thread first.
+thread_instructions() { # program [args...]
+    local out=$scratch/callgrind
+    rm -f "$out".*
+    valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$out.%p" "$@" \
+        >/dev/null 2>"$scratch/callgrind.log" || {
+        cat "$scratch/callgrind.log" >&2
+        fail "callgrind could not run $1"
+    }
+    local file
+    for file in $(ls "$out".* | sort); do
+        awk '/^summary:/ { printf "%.1f\n", $2 / 1e6 }' "$file"
     done
 }
 
 bench_sim() {
-    echo "== (a) Simulator: one whole day (--start 00:00:00 --for 1d), at least $sim_runs runs each"
-    local sim=$build/orvenna-sim train trace
+    local rounds=$sim_rounds
+    echo "== (a) Simulator: a whole day (--start 00:00:00 --for 1d) against its write floor, $rounds interleaved rounds"
+    local sim=$build/orvenna-sim train round
     [[ -x $sim ]] || fail "$sim not found; build the project first (see README.md)"
+    ((rounds >= 5)) || fail "BENCH_SIM_ROUNDS must be at least 5"
+    sim_scratch
+    build_write_floor
+    echo "  traces in $sim_dir"
+    load_line "before"
 
+    # Each day once, its trace kept as the bytes its floor writes.
     for train in "${trains[@]}"; do
-        if ! "$sim" --start 00:00:00 --for 1d --train "$train" --trace "$scratch/trace" \
+        if ! "$sim" --start 00:00:00 --for 1d --train "$train" --trace "$sim_dir/$train.trace" \
             >/dev/null 2>"$scratch/sim.err"; then
             cat "$scratch/sim.err" >&2
             fail "orvenna-sim failed on the day of the Kodama $train"
         fi
-        [[ -s $scratch/trace ]] ||
+        [[ -s $sim_dir/$train.trace ]] ||
             fail "orvenna-sim wrote an empty trace for the whole day of the Kodama $train, so it simulates nothing yet; not timing it"
     done
 
-    local commands=() labels=()
-    for train in "${trains[@]}"; do
-        for trace in yes no; do
-            commands+=("$(sim_command "$train" "$trace")")
-            if [[ $trace == yes ]]; then
-                labels+=("Kodama $train, trace to a file")
-            else
-                labels+=("Kodama $train, trace discarded")
-            fi
+    # Rounds of every train, the order reversed each round.
+    for round in $(seq "$rounds"); do
+        for train in "${trains[@]}"; do
+            local order=forward
+            ((round % 2 == 0)) && order=reverse
+            time_day "$train" "$order" >>"$scratch/day.$train" ||
+                fail "the day of the Kodama $train could not be timed"
         done
     done
-    if command -v hyperfine >/dev/null 2>&1; then
-        time_with_hyperfine "$scratch/sim.times" "${commands[@]}"
-    else
-        echo "  (hyperfine not found, timing with date; apt-get install hyperfine for steadier figures)"
-        time_with_date "$scratch/sim.times" "${commands[@]}"
-    fi
+    load_line "after the timed rounds"
 
-    local i=0 mean stddev speedup
-    while read -r mean stddev; do
-        speedup=$(awk -v d="$day_seconds" -v m="$mean" 'BEGIN { printf "%.0f", d / m }')
-        printf '  %-32s %8.4f s ± %.4f   speed-up %10s×   goal ≥ %s×: %s\n' \
-            "${labels[i]}" "$mean" "$stddev" "$speedup" "$speedup_goal" "$(verdict "$speedup" '>=' "$speedup_goal")"
-        i=$((i + 1))
-    done <"$scratch/sim.times"
+    echo "  ms, median (min / max) over the rounds; each ratio is a round's time / its floor's:"
+    printf '  %-11s %5s  %-20s %-20s %-20s %-19s %-19s %s\n' "" "MB" "write floor" "trace to a file" \
+        "trace to /dev/null" "file / floor" "/dev/null / floor" "speed-up"
+    for train in "${trains[@]}"; do
+        local days=$scratch/day.$train file_ratios speedup
+        file_ratios=$(awk '{ printf "%.3f\n", $2 / $1 }' "$days")
+        speedup=$(awk -v d="$day_seconds" -v m="$(cut -d' ' -f2 "$days" | median)" 'BEGIN { printf "%.0f", d / m }')
+        printf '  Kodama %s %5.1f  %-20s %-20s %-20s %-19s %-19s %s×\n' "$train" \
+            "$(stat -c %s "$sim_dir/$train.trace" | awk '{ print $1 / 1e6 }')" \
+            "$(awk '{ print $1 * 1000 }' "$days" | median_spread '%.1f')" \
+            "$(awk '{ print $2 * 1000 }' "$days" | median_spread '%.1f')" \
+            "$(awk '{ print $3 * 1000 }' "$days" | median_spread '%.1f')" \
+            "$(median_spread '%.2f' <<<"$file_ratios")" \
+            "$(awk '{ printf "%.3f\n", $3 / $1 }' "$days" | median_spread '%.2f')" "$speedup"
+        printf '  %-11s goals: file ≤ %s× floor %s, speed-up ≥ %s× %s\n' "" "$floor_goal" \
+            "$(verdict "$(median <<<"$file_ratios")" '<=' "$floor_goal")" "$speedup_goal" \
+            "$(verdict "$speedup" '>=' "$speedup_goal")"
+    done
+
+    if [[ ${BENCH_SIM_CALLGRIND:-yes} == no ]]; then
+        echo "  instructions not counted (BENCH_SIM_CALLGRIND=no)"
+        return
+    fi
+    require valgrind valgrind
+    echo "  instructions (callgrind, millions): the simulation's thread, the writers' threads, and the"
+    echo "  floor's own (its copy into the file is the kernel's, which callgrind does not count):"
+    for train in "${trains[@]}"; do
+        local counts floor
+        rm -f "$sim_dir/day.trace" "$sim_dir/floor.trace"
+        counts=$(thread_instructions "$sim" --start 00:00:00 --for 1d --train "$train" --trace "$sim_dir/day.trace")
+        floor=$(thread_instructions "$scratch/write_floor" write "$sim_dir/$train.trace" "$sim_dir/floor.trace")
+        rm -f "$sim_dir/day.trace" "$sim_dir/floor.trace"
+        printf '  Kodama %s   simulation %s   writers %s   floor %s\n' "$train" "$(head -n 1 <<<"$counts")" \
+            "$(tail -n +2 <<<"$counts" | paste -sd+ | sed 's/+/ + /g')" "$floor"
+    done
+    load_line "after the instruction counts"
+}
+
+# --- the simulator built for node ------------------------------------------
+
+# Seven days of a train, native and under node, in the given order: "native wasm"
+# in seconds. The traces go to files named relative to the traces' folder, the
+# simulators' working directory.
+time_week() { # train order(native-first|wasm-first)
+    local week=(--start 00:00:00 --for 7d --train "$1")
+    local native=("$scratch/write_floor" time "$build/orvenna-sim" "${week[@]}" --trace native.trace)
+    local wasm=("$scratch/write_floor" time node --no-warnings "$web_build/wasm/orvenna-sim.mjs" "${week[@]}"
+        --trace wasm.trace)
+    (
+        cd "$sim_dir" || exit 1
+        rm -f native.trace wasm.trace
+        local a b
+        if [[ $2 == native-first ]]; then
+            a=$("${native[@]}") && b=$("${wasm[@]}") || exit 1
+            echo "$a $b"
+        else
+            b=$("${wasm[@]}") && a=$("${native[@]}") || exit 1
+            echo "$a $b"
+        fi
+        # Both write the same bytes, or the comparison means nothing.
+        cmp -s native.trace wasm.trace || { echo "the traces differ" >&2; exit 1; }
+        rm -f native.trace wasm.trace
+    )
+}
+
+bench_wasm() {
+    local rounds=$sim_rounds train round
+    echo "== orvenna-sim.wasm under node against the native orvenna-sim: seven days (--for 7d), $rounds interleaved rounds"
+    [[ -x $build/orvenna-sim ]] || fail "$build/orvenna-sim not found; build the project first (see README.md)"
+    [[ -f $web_build/wasm/orvenna-sim.mjs ]] ||
+        fail "$web_build/wasm/orvenna-sim.mjs not found; build it with tools/build-web.sh"
+    require node nodejs
+    ((rounds >= 5)) || fail "BENCH_SIM_ROUNDS must be at least 5"
+    sim_scratch
+    build_write_floor
+    load_line "before"
+    for round in $(seq "$rounds"); do
+        for train in "${trains[@]}"; do
+            local order=native-first
+            ((round % 2 == 0)) && order=wasm-first
+            time_week "$train" "$order" >>"$scratch/week.$train" ||
+                fail "seven days of the Kodama $train could not be timed"
+        done
+    done
+    load_line "after"
+    echo "  median (min / max) over the rounds; the ratio is each round's node / its native:"
+    printf '  %-11s %-24s %-24s %s\n' "" "native s" "node s" "ratio"
+    for train in "${trains[@]}"; do
+        local ratios
+        ratios=$(awk '{ printf "%.3f\n", $2 / $1 }' "$scratch/week.$train")
+        printf '  Kodama %s %-24s %-24s %-22s goal ≤ %s×: %s\n' "$train" \
+            "$(cut -d' ' -f1 "$scratch/week.$train" | median_spread '%.3f')" \
+            "$(cut -d' ' -f2 "$scratch/week.$train" | median_spread '%.3f')" \
+            "$(median_spread '%.2f' <<<"$ratios")×" "$wasm_goal" "$(verdict "$(median <<<"$ratios")" '<=' "$wasm_goal")"
+    done
 }
 
 # --- (b) the window ---------------------------------------------------------
@@ -141,22 +268,21 @@ build_references() {
     fi
 }
 
-# Measures one program; prints "user sys max_rss_kb first_paint_ms sound_loaded" or fails.
+# Measures one program; writes its line (see measure_window.sh) to $out or fails.
 # Each program finds a session bus running, as in a desktop session: on a bare X
 # server libdbus would start one for the display as Qt's accessibility bridge
 # first connects, and that start's cost, which varies from one spell of the
 # machine to the next by tens of milliseconds, would be counted as the program's.
-measure() { # mode program [args...]
-    local mode=$1 result=$scratch/measure.txt
-    shift
-    rm -f "$result"
+measure() { # out mode tool program [args...]
+    local out=$1 mode=$2 tool=$3
+    shift 3
+    rm -f "$out"
     if ! QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1280x1024x24' dbus-run-session -- \
-        "$bench_dir/measure_window.sh" "$window_seconds" "$result" "$mode" "$floor_build/first_frame" "$@" \
-        >"$scratch/window.log" 2>&1; then
-        sed 's/^/    /' "$scratch/window.log" >&2
+        "$bench_dir/measure_window.sh" "$window_seconds" "$out" "$mode" "$tool" "$floor_build/first_frame" "$@" \
+        >"$out.log" 2>&1; then
+        sed 's/^/    /' "$out.log" >&2
         return 1
     fi
-    cat "$result"
 }
 
 # "min / median / max" of the numbers on standard input, with the given printf format.
@@ -171,21 +297,24 @@ median() {
     sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-readonly windows=(floor text wake repaint idle_bound idle ride_bound ride)
+readonly windows=(floor text wake repaint idle_bound idle ride_bound ride departure)
 declare -A window_label=(
     [floor]="minimal window (floor)"
-    [text]="... and the board's texts"
+    [text]="... and the board's texts (text floor)"
     [wake]="wakes on the ride's schedule"
     [repaint]="... and repaints its rectangles"
     [idle_bound]="texts, idle's wake-ups, repaints"
     [idle]="orvenna, no train"
     [ride_bound]="texts, ride's wake-ups, repaints"
-    [ride]="orvenna, Kodama 405"
+    [ride]="orvenna, Kodama 405 under way"
+    [departure]="orvenna, Kodama 405 leaving"
 )
 
-# One line per repetition in $scratch/<window>: cpu_seconds rss_kb first_paint_ms sound_loaded.
-measure_window() { # window
-    local window=$1 mode=idle program=()
+# Measures one window once with the tool and adds a line to its figures:
+# $scratch/WINDOW.cpu: cpu_seconds rss_kb first_paint_ms sound steady_cpu_per_second stretch_cpu_seconds
+# $scratch/WINDOW.ir (instructions): instructions steady_per_second stretch_instructions sound
+measure_window() { # window tool
+    local window=$1 tool=$2 mode=idle program=()
     case $window in
     floor) program=("$floor_build/minimal_window") ;;
     text) program=("$floor_build/text_window" "$scratch/board_texts.tsv") ;;
@@ -196,42 +325,126 @@ measure_window() { # window
         ;;
     idle) program=("$build/orvenna" "${window_args[@]}") ;;
     ride) mode=train program=("$build/orvenna" "${window_args[@]}") ;;
+    departure) program=("$build/orvenna" "${departure_args[@]}") ;;
     esac
-    local user sys rss paint sound
-    read -r user sys rss paint sound < <(measure "$mode" "${program[@]}") ||
-        fail "${window_label[$window]} could not be measured"
-    awk -v u="$user" -v s="$sys" -v r="$rss" -v p="$paint" -v l="$sound" \
-        'BEGIN { printf "%.3f %d %.1f %s\n", u + s, r, p, l }' >>"$scratch/$window"
+    local out=$scratch/$window.$tool.last
+    measure "$out" "$mode" "$tool" "${program[@]}" || fail "${window_label[$window]} could not be measured"
+    if [[ $tool == cpu ]]; then
+        awk '{ printf "%.3f %d %.1f %s %.6f %.6f\n", $1 + $2, $3, $4, $5, $6 / $8, $7 }' "$out" >>"$scratch/$window.cpu"
+    else
+        awk '{ printf "%d %.0f %d %s\n", $1, $2 / $4, $3, $5 }' "$out" >>"$scratch/$window.ir"
+    fi
 }
 
-# min / median / max over the rounds of value / reference, each round against
-# the reference measured in it; and the verdict of the median against the goal.
-ratio_line() { # label window column reference [goal]
-    local label=$1 window=$2 column=$3 reference=$4 goal=${5:-} ratios
-    ratios=$(paste -d' ' "$scratch/$window" "$scratch/$reference" |
-        awk -v c="$column" -v n="$(head -n 1 "$scratch/$window" | wc -w)" \
-            '$(c + n) > 0 { printf "%.3f\n", $c / $(c + n) }')
-    if [[ -z $ratios ]]; then
-        printf '  %-34s n/a (reference below the resolution of its measure)\n' "$label"
+# Measures every window once with the tool, at most `jobs` at a time.
+measure_round() { # tool jobs
+    local tool=$1 jobs=$2 window
+    for window in "${windows[@]}"; do
+        while (($(jobs -r -p | wc -l) >= jobs)); do
+            wait -n
+        done
+        measure_window "$window" "$tool" &
+    done
+    local job
+    for job in $(jobs -p); do
+        wait "$job" || fail "a window could not be measured"
+    done
+}
+
+# Compares a figure of two windows round by round: prints min / median / max over
+# the rounds and the verdict of the median against the goal. The figures are
+# column `column` of $scratch/WINDOW.FIGURES (cpu or ir); `how` is "ratio"
+# (window / reference) or "excess" ((window - reference) / unit).
+compare() { # label window reference figures column how unit format [goal]
+    local label=$1 window=$2 reference=$3 figures=$4 column=$5 how=$6 unit=$7 format=$8 goal=${9:-} values
+    values=$(paste -d' ' "$scratch/$window.$figures" "$scratch/$reference.$figures" |
+        awk -v c="$column" -v n="$(head -n 1 "$scratch/$window.$figures" | wc -w)" -v how="$how" -v unit="$unit" '
+            how == "excess" { printf "%.6f\n", ($c - $(c + n)) / unit; next }
+            $(c + n) > 0 { printf "%.4f\n", $c / $(c + n) }')
+    if [[ -z $values ]]; then
+        printf '  %-46s n/a (reference below the resolution of its measure)\n' "$label"
         return
     fi
-    printf '  %-34s %s×' "$label" "$(spread '%.2f' <<<"$ratios")"
+    printf '  %-46s %s' "$label" "$(spread "$format" <<<"$values")"
     if [[ -n $goal ]]; then
-        printf '   goal ≤ %s: %s' "$goal" "$(verdict "$(median <<<"$ratios")" '<=' "$goal")"
+        printf '   goal ≤ %s: %s' "$goal" "$(verdict "$(median <<<"$values")" '<=' "$goal")"
     fi
     printf '\n'
 }
 
+# The 1-minute load average, as a line of $scratch/load.
+note_load() {
+    cut -d' ' -f1 /proc/loadavg >>"$scratch/load"
+}
+
+report_cpu() {
+    echo "  CPU time, memory and first paint, min / median / max over the rounds:"
+    printf '  %-40s %-22s %-22s %-18s %s\n' "" "CPU s" "steady CPU ms/s" "max RSS MiB" "first paint ms"
+    local window
+    for window in "${windows[@]}"; do
+        printf '  %-40s %-22s %-22s %-18s %s\n' "${window_label[$window]}" \
+            "$(cut -d' ' -f1 "$scratch/$window.cpu" | spread '%.3f')" \
+            "$(awk '{ print $5 * 1000 }' "$scratch/$window.cpu" | spread '%.2f')" \
+            "$(awk '{ print $2 / 1024 }' "$scratch/$window.cpu" | spread '%.1f')" \
+            "$(cut -d' ' -f3 "$scratch/$window.cpu" | spread '%.0f')"
+    done
+    echo "  ratios in CPU time, each round against the same round's reference:"
+    compare "first paint / text floor" idle text cpu 3 ratio 1 '%.2f×' "$first_paint_goal"
+    compare "peak memory, idle / text floor" idle text cpu 2 ratio 1 '%.2f×' "$memory_goal"
+    compare "idle CPU / text floor" idle text cpu 1 ratio 1 '%.2f×'
+    compare "peak memory, ride / text floor" ride text cpu 2 ratio 1 '%.2f×'
+    compare "first paint / floor" idle floor cpu 3 ratio 1 '%.2f×'
+    compare "peak memory, idle / floor" idle floor cpu 2 ratio 1 '%.2f×'
+    compare "idle CPU / floor" idle floor cpu 1 ratio 1 '%.2f×'
+    compare "text floor CPU / floor" text floor cpu 1 ratio 1 '%.2f×'
+    compare "ride CPU / ride bound, whole run" ride ride_bound cpu 1 ratio 1 '%.2f×'
+    compare "ride CPU / ride bound, steady state" ride ride_bound cpu 5 ratio 1 '%.2f×'
+    compare "ride CPU / repaint reference" ride repaint cpu 1 ratio 1 '%.2f×'
+    compare "departure CPU over the ride bound, 15-25 s, ms" departure ride_bound cpu 6 excess 0.001 '%.1f'
+}
+
+report_instructions() {
+    echo "  instructions (callgrind, all threads), min / median / max over the rounds:"
+    printf '  %-40s %-26s %-22s %s\n' "" "whole run, M" "steady state, M/s" "15-25 s, M"
+    local window
+    for window in "${windows[@]}"; do
+        printf '  %-40s %-26s %-22s %s\n' "${window_label[$window]}" \
+            "$(awk '{ print $1 / 1e6 }' "$scratch/$window.ir" | spread '%.1f')" \
+            "$(awk '{ print $2 / 1e6 }' "$scratch/$window.ir" | spread '%.3f')" \
+            "$(awk '{ print $3 / 1e6 }' "$scratch/$window.ir" | spread '%.2f')"
+    done
+    echo "  ratios in instructions, each round against the same round's reference:"
+    compare "idle / text floor" idle text ir 1 ratio 1 '%.3f×' "$idle_goal"
+    compare "ride / ride bound, steady state" ride ride_bound ir 2 ratio 1 '%.3f×' "$ride_steady_goal"
+    compare "departure over the ride bound, 15-25 s, M" departure ride_bound ir 3 excess 1e6 '%.2f' "$departure_goal"
+    compare "ride / ride bound, whole run" ride ride_bound ir 1 ratio 1 '%.3f×'
+    compare "idle / floor" idle floor ir 1 ratio 1 '%.3f×'
+    compare "idle / idle bound" idle idle_bound ir 1 ratio 1 '%.3f×'
+    compare "text floor / floor" text floor ir 1 ratio 1 '%.3f×'
+    compare "ride bound / repaint reference" ride_bound repaint ir 1 ratio 1 '%.3f×'
+}
+
 bench_window() {
-    echo "== (b) Window: $window_repeats interleaved rounds of $window_seconds s each under Xvfb, ${window_args[*]}"
+    echo "== (b) Window: $window_repeats interleaved rounds of $window_seconds s each under Xvfb ($window_measure)"
     [[ -x $build/orvenna ]] ||
         fail "$build/orvenna not found: the window is not built yet (it needs a build with ORVENNA_DESKTOP=ON, see README.md)"
+    ((window_seconds >= 30)) || fail "BENCH_WINDOW_SECONDS is at least 30"
     [[ -x /usr/bin/time ]] || fail "/usr/bin/time is missing; install it with: apt-get install time"
     require xvfb-run xvfb
     require dbus-run-session dbus-daemon
     require xdotool xdotool
     require cmake cmake
     require python3 python3
+    local tools=()
+    case $window_measure in
+    cpu | instructions) tools=("$window_measure") ;;
+    both) tools=(cpu instructions) ;;
+    *) fail "BENCH_WINDOW_MEASURE is cpu, instructions or both, not $window_measure" ;;
+    esac
+    if [[ $window_measure != cpu ]]; then
+        require valgrind valgrind
+        require callgrind_control valgrind
+    fi
     build_references
     "$build/orvenna-sim" --dump-board | "$bench_dir/board_texts.py" >"$scratch/board_texts.tsv" ||
         fail "cannot list the board's texts from orvenna-sim --dump-board"
@@ -240,59 +453,47 @@ bench_window() {
     chmod 700 "$XDG_RUNTIME_DIR"
     export HOME XDG_RUNTIME_DIR
 
-    local round window
+    local round tool
     for round in $(seq "$window_repeats"); do
-        for window in "${windows[@]}"; do
-            echo "  round $round of $window_repeats: ${window_label[$window]} ..."
-            measure_window "$window"
+        for tool in "${tools[@]}"; do
+            echo "  round $round of $window_repeats, $tool ..."
+            note_load
+            if [[ $tool == cpu ]]; then
+                measure_round cpu 1
+            else
+                measure_round instructions "$instruction_jobs"
+            fi
         done
     done
-
-    echo "  min / median / max over the rounds:"
-    printf '  %-34s %-22s %-25s %s\n' "" "CPU s" "max RSS MiB" "first paint ms"
-    for window in "${windows[@]}"; do
-        printf '  %-34s %-22s %-25s %s\n' "${window_label[$window]}" \
-            "$(cut -d' ' -f1 "$scratch/$window" | spread '%.3f')" \
-            "$(awk '{ print $2 / 1024 }' "$scratch/$window" | spread '%.1f')" \
-            "$(cut -d' ' -f3 "$scratch/$window" | spread '%.0f')"
-    done
-    echo "  ratios, each round against the same round's reference:"
-    ratio_line "ride CPU / repaint reference" ride 1 repaint "$ride_goal"
-    ratio_line "ride CPU / wake reference" ride 1 wake
-    ratio_line "idle CPU / floor" idle 1 floor "$idle_goal"
-    ratio_line "first paint / floor" idle 3 floor "$first_paint_goal"
-    ratio_line "peak memory, idle / floor" idle 2 floor "$memory_goal"
-    ratio_line "peak memory, ride / floor" ride 2 floor "$memory_goal"
-    echo "  against the text floor, without a goal:"
-    ratio_line "idle CPU / text floor" idle 1 text
-    ratio_line "first paint / text floor" idle 3 text
-    ratio_line "peak memory, idle / text floor" idle 2 text
-    ratio_line "peak memory, ride / text floor" ride 2 text
-    echo "  against the toolkit's bound (the texts, the same wake-ups and repaints), without a goal:"
-    ratio_line "idle CPU / idle bound" idle 1 idle_bound
-    ratio_line "ride CPU / ride bound" ride 1 ride_bound
-    ratio_line "idle bound CPU / floor" idle_bound 1 floor
-    ratio_line "ride bound CPU / repaint reference" ride_bound 1 repaint
-    if grep -q yes "$scratch/idle" "$scratch/ride"; then
-        echo "  the sound plugin was loaded although no sound played: goal missed"
+    note_load
+    echo "  load (1-minute average) at the start of each measure and at the end: $(spread '%.1f' <"$scratch/load")"
+    [[ $window_measure == instructions ]] || report_cpu
+    [[ $window_measure == cpu ]] || report_instructions
+    local sound
+    sound=$(cat "$scratch"/idle.* | cut -d' ' -f4,5 | grep -c yes || true)
+    if ((sound > 0)); then
+        echo "  the sound plugin was loaded in the idle window, which plays no sound: goal missed"
     else
-        echo "  the sound plugin was not loaded, as no sound played: met"
+        echo "  the sound plugin was not loaded in the idle window, which plays no sound: met"
     fi
 }
 
 # Each part runs in its own shell so that a failing part stops only itself.
 case ${1:-all} in
 sim) bench_sim ;;
+wasm) bench_wasm ;;
 window) bench_window ;;
 all)
     status=0
     "$BASH" "$0" sim || status=1
     echo
+    "$BASH" "$0" wasm || status=1
+    echo
     "$BASH" "$0" window || status=1
     exit "$status"
     ;;
 *)
-    echo "usage: $0 [all|sim|window]" >&2
+    echo "usage: $0 [all|sim|wasm|window]" >&2
     exit 2
     ;;
 esac

@@ -21,6 +21,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
+# The simulator, run by node, is built for speed rather than size, with bulk
+# memory so that memcpy is one instruction instead of wasi-libc's loop: seven
+# days of the Kodama 435 took 1.43 s under node instead of 1.70 s at -Os.
+set(ORVENNA_SIMULATOR_OPTIONS -O2 -mbulk-memory)
 set(ORVENNA_NO_THREADS ON)
 # wasm-ld gives 64 KiB of stack with no guard page; the board's runs need more.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld -Wl,-z,stack-size=1048576 -Wl,--strip-all")

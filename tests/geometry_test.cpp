@@ -101,12 +101,27 @@ TEST(LabelBox, AnAutoSizeLabelGrowsToItsCaptionAndCutsItAtTheBorder)
     }
 }
 
-TEST(LabelBox, LinesStartByTheAlignmentAndASidewaysLineIsCentredAcross)
+TEST(LabelBox, LinesStartByTheAlignment)
 {
     const PixelRect inside{37, 37, 100, 53};
     EXPECT_EQ(lineLeft(design(LabelId::Label5), inside, 20), 58);  // centred: (63 - 20) / 2 to the right
     EXPECT_EQ(lineLeft(design(LabelId::Label4), inside, 20), 37);  // left
-    EXPECT_EQ(sidewaysOrigin(PixelRect{10, 20, 30, 100}, 13), (PixelPoint{26, 20}));
+}
+
+TEST(LabelBox, ASidewaysLineIsCentredAcrossWhatTheIconsOverItLeaveUncovered)
+{
+    struct Case {
+        LabelId label;
+        PixelRect inside;  // the design's twips over 15
+        PixelPoint origin;
+    };
+    for (const Case& c : {
+             // Tokyo, 721 to 738 across, nothing opaque over it: (17 + 13) / 2 in.
+             Case{LabelId::Label1, {721, 91, 738, 124}, {736, 91}},
+             // Odawara, 612 to 629, the castle's base from 625 on: (13 + 13) / 2 in.
+             Case{LabelId::Label8, {612, 88, 629, 129}, {625, 88}},
+         })
+        EXPECT_EQ(sidewaysOrigin(design(c.label), c.inside, 13, k96), c.origin) << design(c.label).name;
 }
 
 // Characters of one width each: `room` of them fit a line.

@@ -9,12 +9,14 @@ set -eu
 # window reads as it runs: the board's Gothic fonts of each language (Japanese,
 # Chinese, Korean) and Qt's own words in them.
 WINDOW_PACKAGES="build-essential cmake ninja-build pkg-config
-  qt6-base-dev libpulse-dev libgl-dev libfontconfig-dev nlohmann-json3-dev librsvg2-bin
+  qt6-base-dev libxcb1-dev libpulse-dev libgl-dev libfontconfig-dev nlohmann-json3-dev librsvg2-bin
   fonts-ipafont-gothic fonts-wqy-microhei fonts-nanum qt6-translations-l10n"
 
 # The tests, the package's checks, the sanitizer and fuzz builds, the Windows
-# cross-build and its run under wine.
-PACKAGES="git
+# cross-build and its run under wine, the benchmark's instruction counts; a
+# Wayland compositor (nested on Xvfb) with XWayland and Qt's Wayland platform,
+# to run the window natively and through XWayland.
+PACKAGES="git valgrind
   libgtest-dev libgmock-dev
   xvfb xauth imagemagick xdotool strace python3 openbox x11-utils
   libxcb-damage0-dev
@@ -22,6 +24,7 @@ PACKAGES="git
   at-spi2-core python3-pyatspi python3-gi dbus-daemon orca speech-dispatcher
   clang libclang-rt-14-dev
   pulseaudio pulseaudio-utils notification-daemon dbus-bin
+  mutter xwayland qt6-wayland
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 locales"
 
 # The browser build and its tests (tools/build-web.sh): clang 19 for

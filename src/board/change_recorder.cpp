@@ -49,6 +49,15 @@ bool sameKey(PropertyKey a, PropertyKey b)
     return a.control.index == b.control.index && a.property == b.property && a.control.kind == b.control.kind;
 }
 
+// One of 64, from all of the key: labels whose numbers differ by 8 or 64 do not share one.
+unsigned keyHash(PropertyKey key)
+{
+    const std::uint32_t number = (static_cast<std::uint32_t>(key.control.kind) << 11) |
+                                 (static_cast<std::uint32_t>(key.control.index) << 3) |
+                                 static_cast<std::uint32_t>(key.property);
+    return (number * 0x9E3779B1u) >> 26;
+}
+
 // As the values' ==.
 bool unchanged(const ChangeRecorder::WrittenChange& c)
 {
@@ -94,14 +103,22 @@ PropertyValue valueOf(std::uint8_t tag, const char* at)
 void ChangeRecorder::changesOf(std::span<const char> writes, std::vector<WrittenChange>& changes)
 {
     changes.clear();
+    // A bit for each key already among the changes, chosen by a hash of the key:
+    // most writes are a property's first in the frame, and a clear bit says so
+    // without searching the changes (which was a third of the cost of comparing).
+    std::uint64_t seen = 0;
     for (ByteReader in{writes.data()}; in.at != writes.data() + writes.size();) {
         const auto header = in.take<Header>();
         const PropertyKey key{{header.kind, header.index}, header.property};
         const char* before = in.at;
         const char* after = past(header.tag, before);
         in.at = past(header.tag, after);
-        const auto known = std::find_if(changes.begin(), changes.end(),
-                                        [key](const WrittenChange& c) { return sameKey(c.key, key); });
+        const std::uint64_t bit = std::uint64_t{1} << keyHash(key);
+        const auto known = (seen & bit) == 0 ? changes.end()
+                                             : std::find_if(changes.begin(), changes.end(), [key](const WrittenChange& c) {
+                                                   return sameKey(c.key, key);
+                                               });
+        seen |= bit;
         if (known != changes.end())
             known->after = after;
         else

@@ -31,6 +31,8 @@ Captions captionsIn(Language language)
         .windowTitle = t("乗車案内"),
         .openCompanion = t("乗車案内を開く"),
         .alwaysOnTop = t("常に手前に表示"),
+        .onTopNotOnWayland = t("Wayland では、プログラムが窓を常に手前に置くことはできません。"),
+        .onTopNotByWindowManager = t("このデスクトップのウィンドウマネージャーは、窓を常に手前に置くことができません。"),
         .announceNarration = t("読み上げ"),
         .chooseTrain = t("列車を選んでください"),
         .trainColumn = t("列車"),

@@ -26,6 +26,9 @@ struct Captions {
     std::string windowTitle;
     std::string openCompanion;
     std::string alwaysOnTop;
+    // Why "always on top" cannot be chosen, where it cannot.
+    std::string onTopNotOnWayland;
+    std::string onTopNotByWindowManager;
     std::string announceNarration;
     std::string chooseTrain;
     std::string trainColumn;

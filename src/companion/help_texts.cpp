@@ -35,9 +35,11 @@ std::string aboutText(language::Language language, const ProgramFiles& files)
 {
     const auto t = [language](std::string_view japanese) { return shown(japanese, language); };
     const std::string settings = files.settingsFile.empty() ? t("（この実行では使いません）") : files.settingsFile;
+    const std::string places =
+        files.placesKept ? std::string() : "\n\n" + t("Wayland では窓の位置をデスクトップが決めるため、位置は覚えません。");
     return std::string("Orvenna ") + kProgramVersion + "\n" + t("MIT ライセンス") + "\n\n" +
            filled("設定ファイル：{file}", {{"file", settings}}, language) + "\n" +
-           filled("音声ファイル：{folder}", {{"folder", files.waveFolder}}, language);
+           filled("音声ファイル：{folder}", {{"folder", files.waveFolder}}, language) + places;
 }
 
 }  // namespace orvenna::companion

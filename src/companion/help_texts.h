@@ -11,6 +11,7 @@ namespace orvenna::companion {
 struct ProgramFiles {
     std::string settingsFile;  // empty: the run keeps no settings
     std::string waveFolder;
+    bool placesKept = true;  // false: the desktop places the windows, so their places are not remembered
 };
 
 // "How to use": what a rider can do, with the keys.

@@ -116,7 +116,7 @@ int runDesktop(int argc, char** argv)
     std::optional<QApplication> app;
     {
         const ReadingAhead reading(chosen.language);
-        const WindowSystemStart start;
+        const WindowSystemStart start(argc, argv);
         app.emplace(argc, argv);
     }
     configureApplication(*app, chosen.language);

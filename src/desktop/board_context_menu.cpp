@@ -9,6 +9,7 @@
 
 #include "desktop/fonts.h"
 #include "desktop/qt_text.h"
+#include "desktop/window_system_abilities.h"
 
 namespace orvenna::desktop {
 
@@ -23,9 +24,12 @@ BoardContextMenu::BoardContextMenu(QWidget& window, QWidget& board, companion::L
       languageMenu_(menu_->addMenu(QString())),
       restoreColours_(menu_->addAction(QString())),
       howToUse_((menu_->addSeparator(), menu_->addAction(QString()))),
-      about_(menu_->addAction(QString()))
+      about_(menu_->addAction(QString())),
+      language_(language)
 {
     menu_->setObjectName(QStringLiteral("boardContextMenu"));
+    // Only the items given a tooltip show one: why they cannot be chosen.
+    menu_->setToolTipsVisible(true);
     openCompanion_->setObjectName(QStringLiteral("openCompanion"));
     openCompanion_->setShortcut(companionShortcut());
     openCompanion_->setShortcutContext(Qt::WindowShortcut);
@@ -66,6 +70,7 @@ BoardContextMenu::BoardContextMenu(QWidget& window, QWidget& board, companion::L
     });
     connect(openCompanion_, &QAction::triggered, this, &BoardContextMenu::companionRequested);
     connect(alwaysOnTop_, &QAction::toggled, this, &BoardContextMenu::keepOnTop);
+    connect(menu_, &QMenu::aboutToShow, this, &BoardContextMenu::showOnTopSupport);
     connect(announceNarration_, &QAction::triggered, this, [this] { announcingChosen_ = true; });
 }
 
@@ -73,6 +78,7 @@ BoardContextMenu::~BoardContextMenu() { QAccessible::removeActivationObserver(th
 
 void BoardContextMenu::showLanguage(companion::Language language)
 {
+    language_ = language;
     const companion::Captions& captions = companion::captions(language);
     openCompanion_->setText(toQString(captions.openCompanion));
     alwaysOnTop_->setText(toQString(captions.alwaysOnTop));
@@ -82,6 +88,20 @@ void BoardContextMenu::showLanguage(companion::Language language)
     howToUse_->setText(toQString(captions.howToUse));
     about_->setText(toQString(captions.about));
     languages_[static_cast<std::size_t>(language)]->setChecked(true);
+    showOnTopSupport();
+}
+
+void BoardContextMenu::showOnTopSupport()
+{
+    const companion::Captions& captions = companion::captions(language_);
+    const OnTopSupport support = onTopSupport();
+    const std::string& why = support == OnTopSupport::NotOnWayland         ? captions.onTopNotOnWayland
+                             : support == OnTopSupport::NotByWindowManager ? captions.onTopNotByWindowManager
+                                                                           : std::string();
+    alwaysOnTop_->setEnabled(support == OnTopSupport::Kept);
+    alwaysOnTop_->setToolTip(toQString(why));
+    if (support != OnTopSupport::Kept)
+        alwaysOnTop_->setChecked(false);
 }
 
 QKeySequence BoardContextMenu::companionShortcut() { return QKeySequence(Qt::CTRL | Qt::Key_T); }

@@ -42,6 +42,11 @@ public:
 
     static QKeySequence companionShortcut();
 
+    // Offers "always on top" where the window system keeps a window on top, and
+    // otherwise shows it unchosen and disabled, with a tooltip that says why.
+    // Asked again each time the menu opens.
+    void showOnTopSupport();
+
 signals:
     void companionRequested();
     void languageChosen(companion::Language language);
@@ -62,6 +67,7 @@ private:
     QAction* restoreColours_;
     QAction* howToUse_;
     QAction* about_;
+    companion::Language language_;
     bool announcingChosen_ = false;  // by the rider, after which the switch stays as set
 };
 

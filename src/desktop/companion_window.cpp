@@ -5,21 +5,21 @@
 #include <QSpinBox>
 #include <QShortcut>
 #include <QWindow>
-#include <algorithm>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "desktop/companion_accessible.h"
+#include "desktop/companion_placement.h"
 #include "desktop/qt_text.h"
 #include "desktop/ride_page.h"
 #include "desktop/train_choice_page.h"
+#include "desktop/window_system_abilities.h"
 
 namespace orvenna::desktop {
 
 namespace {
 // Often enough for a countdown in seconds at the fastest rate the eye can follow.
 constexpr int kRefreshMs = 100;
-constexpr int kGap = 8;
 constexpr QSize kLeast(420, 240);
 }  // namespace
 
@@ -38,6 +38,7 @@ CompanionWindow::CompanionWindow(const Form& form, const companion::NarrationLog
     setWindowTitle(toQString(companion::captions(language).windowTitle));  // its icon is its parent's, the board's
     pages_->addWidget(choice_);
     pages_->addWidget(ride_);
+    showPage(*choice_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages_);
@@ -51,42 +52,53 @@ CompanionWindow::CompanionWindow(const Form& form, const companion::NarrationLog
 // What the page shown needs: no more, so that no empty frame stands around it.
 QSize CompanionWindow::wanted() const
 {
-    return pages_->currentWidget()->sizeHint().expandedTo(kLeast);
+    return pages_->currentWidget()->sizeHint();
 }
 
-// Right of the board, left of it or below it, in the first of these spaces
-// of the screen that holds the window at its least size, shrunk to fit.
-QRect CompanionWindow::placeBeside(const QWidget& board) const
+// Only the page shown counts for the window's size: the pages' stack would
+// otherwise hold the window at the larger page's least size, and the choice
+// would stand in the ride's frame with empty space below it.
+void CompanionWindow::showPage(QWidget& page)
 {
-    const QSize kPreferred = wanted();
-    const QRect frame = board.window()->frameGeometry();
-    const QScreen* screen = board.screen();
-    const QRect room = screen != nullptr ? screen->availableGeometry() : QRect(frame.topLeft(), kPreferred);
-    const QRect spaces[] = {
-        QRect(QPoint(frame.right() + kGap, room.top()), room.bottomRight()),
-        QRect(room.topLeft(), QPoint(frame.left() - kGap, room.bottom())),
-        QRect(QPoint(room.left(), frame.bottom() + kGap), room.bottomRight()),
-    };
-    for (const QRect& space : spaces) {
-        if (space.width() < kLeast.width() || space.height() < kLeast.height())
-            continue;
-        const QSize size = kPreferred.boundedTo(space.size());
-        const bool leftOfBoard = space.right() < frame.left();
-        const bool belowBoard = space.top() > frame.bottom();
-        const int x = leftOfBoard  ? space.right() - size.width()
-                      : belowBoard ? std::clamp(frame.left(), space.left(), space.right() - size.width())
-                                   : space.left();
-        const int y = std::clamp(frame.top(), space.top(), space.bottom() - size.height());
-        return QRect(QPoint(x, y), size);
+    for (QWidget* each : {static_cast<QWidget*>(choice_), static_cast<QWidget*>(ride_)}) {
+        const QSizePolicy::Policy policy = each == &page ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        each->setSizePolicy(policy, policy);
     }
-    return QRect(QPoint(frame.left(), std::min(frame.bottom() + kGap, room.bottom() - kLeast.height())), kLeast);
+    pages_->setCurrentWidget(&page);
+}
+
+// Beside the board where the program places windows; elsewhere at a size that
+// lets the compositor show both, as a transient window of the board (its
+// parent), which the compositor keeps above the board.
+void CompanionWindow::placeBesideBoard(const QWidget& board)
+{
+    const QWidget& window = *board.window();
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    const QScreen* screen = board.screen();
+    const PlacingRoom placing{
+        .boardFrame = frame,
+        .frameMargins = QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                 frame.right() - client.right(), frame.bottom() - client.bottom()),
+        .room = screen != nullptr ? screen->availableGeometry() : QRect(frame.topLeft(), wanted()),
+        .wanted = wanted(),
+        .least = kLeast,
+    };
+    if (!placesWindows()) {
+        resize(sizeToLeaveTheBoardInSight(placing));
+        return;
+    }
+    const CompanionPlace place = placeBeside(placing);
+    resize(place.size);
+    // A window's move() places its frame, where setGeometry() would place its client area.
+    move(place.frameTopLeft);
 }
 
 void CompanionWindow::open(const QWidget& board)
 {
     if (!placed_) {
         refresh();
-        setGeometry(placeBeside(board));
+        placeBesideBoard(board);
         placed_ = true;
     }
     show();
@@ -107,7 +119,7 @@ void CompanionWindow::refresh()
 {
     if (const std::optional<companion::RideMoment> moment = companion::rideMoment(form_, log_)) {
         if (pages_->currentWidget() != ride_) {
-            pages_->setCurrentWidget(ride_);
+            showPage(*ride_);
             ride_->showAt(*moment, log_.rides());
             if (placed_)
                 resize(size().expandedTo(wanted()));  // the ride shows more than the choice did
@@ -116,7 +128,8 @@ void CompanionWindow::refresh()
         ride_->showAt(*moment, log_.rides());
         remind(*moment);
     } else {
-        pages_->setCurrentWidget(choice_);
+        if (pages_->currentWidget() != choice_)
+            showPage(*choice_);
         namePages(toQString(companion::captions(language_).chooseTrain));
         choice_->showAt(companion::secondOfDay(form_.localTime()));
     }
@@ -142,11 +155,16 @@ void CompanionWindow::remind(const companion::RideMoment& moment)
                          toQString(companion::reminderText(r, stops, language_)));
 }
 
-// Through the window handle, as the board does, so that the window stays mapped.
+// Once the window exists, through its handle, as the board does, so that it
+// stays mapped. Before, as a flag of the widget: making the native window this
+// early would make a move() place its client area instead of its frame, whose
+// size is known only once the window manager has framed it.
 void CompanionWindow::keepOnTop(bool on)
 {
-    winId();
-    windowHandle()->setFlag(Qt::WindowStaysOnTopHint, on);
+    if (windowHandle() != nullptr)
+        windowHandle()->setFlag(Qt::WindowStaysOnTopHint, on);
+    else
+        setWindowFlag(Qt::WindowStaysOnTopHint, on);
 }
 
 void CompanionWindow::showEvent(QShowEvent* event)

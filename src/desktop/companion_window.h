@@ -48,8 +48,9 @@ protected:
 
 private:
     QSize wanted() const;
+    void showPage(QWidget& page);
     void remind(const companion::RideMoment& moment);
-    QRect placeBeside(const QWidget& board) const;
+    void placeBesideBoard(const QWidget& board);
     void namePages(const QString& name);
 
     const Form& form_;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDate>
 
+#include <algorithm>
 #include <random>
 
 #include "all_handlers.h"
@@ -15,8 +16,10 @@
 #include "desktop/install_paths.h"
 #include "desktop/qt_translations.h"
 #include "desktop/rider_settings.h"
+#include "desktop/window_system_abilities.h"
 #include "extras/colour_settings.h"
 #include "extras/departure_chime.h"
+#include "journey/trains.h"
 #include "desktop/form_driver.h"
 #include "desktop/form_menus.h"
 #include "desktop/main_window.h"
@@ -80,6 +83,12 @@ DesktopSession::DesktopSession(const Options& options, QtSoundPlayer::Setup soun
     QObject::connect(&board, &BoardWidget::clickedAt, driver, &FormDriver::clickAt);
     QObject::connect(&window_->menus(), &FormMenus::opened, driver, &FormDriver::chooseMenu);
     QObject::connect(&window_->menus(), &FormMenus::chosen, driver, &FormDriver::chooseMenu);
+    // A ride sounds as its train leaves each station: the sound plugin is loaded
+    // beforehand, not as the train leaves.
+    QObject::connect(driver, &FormDriver::menuChosen, &sound_, [this](MenuId menu) {
+        if (std::ranges::any_of(journey::trains(), [menu](const journey::Train& t) { return t.command == menu; }))
+            sound_.loadBackendSoon();
+    });
     QObject::connect(window_.get(), &MainWindow::closeRequested, driver, &FormDriver::closeWindow);
     board.setNarrationAnnounced(boardMenu_->announceNarration().isChecked());
     QObject::connect(&boardMenu_->announceNarration(), &QAction::toggled, &board, &BoardWidget::setNarrationAnnounced);
@@ -164,7 +173,7 @@ void DesktopSession::showHelp(bool about)
         return;
     }
     const std::filesystem::path& file = store_->file();
-    showAbout(window_.get(), language_, {file.string(), waveDirectory().toStdString()});
+    showAbout(window_.get(), language_, {file.string(), waveDirectory().toStdString(), placesWindows()});
 }
 
 void DesktopSession::popUpMenu(MenuId menu)

@@ -16,13 +16,17 @@ namespace {
 // The first of the language's Gothics that is installed, named alone. Given
 // more families, Qt asks the system for every font sorted by likeness for each
 // script a text uses, to find fallbacks, at once; for one family only when a
-// glyph is missing.
+// glyph is missing. A name is looked for among the installed families first:
+// QFontDatabase::hasFamily has fontconfig resolve it as an alias, which costs
+// about a million instructions a name, and is left for names such as
+// "sans-serif" that are aliases only.
 QStringList chosenGothic(language::Language language)
 {
+    const QStringList installed = QFontDatabase::families();
     QStringList families;
     for (std::string_view family : language::row(language).qtFamilies) {
         families << toQString(family);
-        if (QFontDatabase::hasFamily(families.back()))
+        if (installed.contains(families.back(), Qt::CaseInsensitive) || QFontDatabase::hasFamily(families.back()))
             return {families.back()};
     }
     return families;

@@ -28,6 +28,8 @@ void FormDriver::run(Call&& call)
 
 void FormDriver::open(std::optional<MenuId> train)
 {
+    if (train)
+        emit menuChosen(*train);
     show(pace_.start(form_, [this, train] {
         form_.open();
         if (train)
@@ -47,6 +49,7 @@ void FormDriver::clickAt(QPointF twips)
 
 void FormDriver::chooseMenu(MenuId menu)
 {
+    emit menuChosen(menu);
     run([this, menu] { form_.chooseMenu(menu); });
 }
 

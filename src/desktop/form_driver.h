@@ -34,6 +34,10 @@ public:
     void change(const std::function<void(Form&)>& apply);
     bool wakeUpArmed() const { return wakeUp_.isActive(); }
 
+signals:
+    // A menu command is about to go to the form, the train of the options included.
+    void menuChosen(MenuId menu);
+
 private:
     void wake();
     template <class Call>

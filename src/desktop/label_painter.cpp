@@ -128,7 +128,7 @@ ORVENNA_HOT_PATH void LabelPainter::place()
     inside_ = toQRect(box.inside);
     cut_ = toQRect(box.captionClip);
     if (sideways_)
-        sidewaysOrigin_ = toQPoint(sidewaysOrigin(box.inside, QFontMetrics(font_).height()));
+        sidewaysOrigin_ = toQPoint(sidewaysOrigin(*design_, box.inside, QFontMetrics(font_).height(), kLogicalPixels));
     if (!design_->autoSize && (captionStale_ || inside_.width() != laidOutWidth_)) {
         layOutCaption();
         laidOut = true;

@@ -78,6 +78,17 @@ void MainWindow::endProgram()
     QCoreApplication::exit(0);
 }
 
+// The window keeps its design size. A title bar that Qt draws itself (on a
+// Wayland compositor that draws none) has a maximise button whatever the
+// window's hints say; the maximised state it asks for is taken back at once,
+// so that the window stays where it is.
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && windowState().testFlag(Qt::WindowMaximized))
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    QWidget::changeEvent(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!ending_)

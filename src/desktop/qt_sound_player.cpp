@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QTimer>
+#include <chrono>
 
 #include "desktop/install_paths.h"
 #include "desktop/qt_text.h"
@@ -15,6 +17,11 @@ QtSoundPlayer::Setup QtSoundPlayer::desktopSetup()
 }
 
 QtSoundPlayer::QtSoundPlayer(Setup setup) : setup_(std::move(setup)) {}
+
+void QtSoundPlayer::loadBackendSoon()
+{
+    QTimer::singleShot(std::chrono::seconds(1), this, [this] { setup_.backend(); });
+}
 
 void QtSoundPlayer::playAsync(std::string_view fileName)
 {

@@ -29,6 +29,11 @@ public:
 
     void playAsync(std::string_view fileName) override;
 
+    // Loads the backend a second from now, once the window has shown what it
+    // was showing, so that the first sound does not wait for the plugin while
+    // the loader binds the audio libraries' symbols, longer than a frame takes.
+    void loadBackendSoon();
+
 private:
     Setup setup_;
 };

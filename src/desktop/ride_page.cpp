@@ -13,6 +13,7 @@
 
 #include "companion/reminders.h"
 #include "desktop/qt_text.h"
+#include "desktop/table_columns.h"
 #include "desktop/ticking_label.h"
 
 namespace orvenna::desktop {
@@ -64,8 +65,6 @@ RidePage::RidePage(companion::Language language, QWidget* parent)
     timetable_->verticalHeader()->setDefaultSectionSize(timetable_->fontMetrics().height() + 4);
     timetable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     timetable_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    timetable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    timetable_->horizontalHeader()->setStretchLastSection(true);  // no header strip past the last column
     timetable_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     timetable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -98,7 +97,7 @@ RidePage::RidePage(companion::Language language, QWidget* parent)
     auto* reminders = new QHBoxLayout;
     reminders->addWidget(remindMe_);
     reminders->addWidget(minutes_);
-    reminders->addWidget(reminderStation_, 1);
+    reminders->addStretch();
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(train_, 0, 0, 1, 2);
@@ -106,13 +105,16 @@ RidePage::RidePage(companion::Language language, QWidget* parent)
     layout->addWidget(countdown_, 2, 0, 1, 2);
     layout->addWidget(chime_, 3, 0, 1, 2);
     layout->addLayout(reminders, 4, 0, 1, 2);
-    layout->addWidget(remindersUnavailable_, 5, 0, 1, 2);
-    layout->addWidget(timetableHeading, 6, 0);
-    layout->addWidget(logHeading, 6, 1);
-    layout->addWidget(timetable_, 7, 0);
-    layout->addWidget(log_, 7, 1);
+    // On a line of its own, so that the station it names does not make the
+    // window wider than the timetable and the log need.
+    layout->addWidget(reminderStation_, 5, 0, 1, 2);
+    layout->addWidget(remindersUnavailable_, 6, 0, 1, 2);
+    layout->addWidget(timetableHeading, 7, 0);
+    layout->addWidget(logHeading, 7, 1);
+    layout->addWidget(timetable_, 8, 0);
+    layout->addWidget(log_, 8, 1);
     layout->setColumnStretch(1, 1);
-    layout->setRowStretch(7, 1);
+    layout->setRowStretch(8, 1);
 }
 
 void RidePage::showAt(const companion::RideMoment& moment, const std::deque<companion::Ride>& rides)
@@ -148,6 +150,10 @@ void RidePage::showTrain(journey::TrainId train)
             timetable_->setItem(row, column, item);
         }
     }
+    // As wide as its columns, however tall: a width that followed the contents
+    // would take in the stretched last column and grow by the scroll bar at
+    // each layout.
+    timetable_->setFixedWidth(fitColumnsToCells(*timetable_, true));
 }
 
 void RidePage::pickReminderStop(std::size_t stop)

@@ -10,6 +10,7 @@
 #include "desktop/board_widget.h"
 #include "desktop/companion_window.h"
 #include "desktop/ride_page.h"
+#include "desktop/window_system_abilities.h"
 
 #include <QCheckBox>
 #include <QSpinBox>
@@ -69,7 +70,7 @@ void RiderSettings::applyBeforeShowing()
             if (kept.colours[i])
                 extras::applyColour(form, extras::kColourCommands[i], *kept.colours[i]);
     });
-    if (const auto& at = kept.place(Place::Board); at && onSomeScreen(*at))
+    if (const auto& at = kept.place(Place::Board); at && placesWindows() && onSomeScreen(*at))
         session_.window().move(at->x, at->y);
 
     session_.colourDialog().keepCustomColours(kept.customColours, [this](const settings::CustomColours& colours) {
@@ -89,6 +90,7 @@ void RiderSettings::applyBeforeShowing()
 void RiderSettings::applyAfterShowing()
 {
     keepSwitch(session_.boardMenu().alwaysOnTop(), Switch::AlwaysOnTop);
+    session_.boardMenu().showOnTopSupport();
     keepAnnouncing(session_.boardMenu());
     if (store_.settings().on(Switch::CompanionOpen))
         session_.companion().open(session_.window().boardWidget());
@@ -101,7 +103,7 @@ void RiderSettings::watch(CompanionWindow& companion)
     companion.installEventFilter(this);
     // Where the rider left it last time, the first time it is made.
     const auto& at = store_.settings().place(Place::Companion);
-    if (at && onSomeScreen(*at) && !companionPlaced_) {
+    if (at && placesWindows() && onSomeScreen(*at) && !companionPlaced_) {
         companion.placeAt(QPoint(at->x, at->y), companion.size());
         companionPlaced_ = true;
     }
@@ -128,8 +130,12 @@ void RiderSettings::keepReminders(RidePage& ride)
 void RiderSettings::keepSwitch(QAction& action, Switch which)
 {
     action.setChecked(store_.settings().on(which));
-    connect(&action, &QAction::toggled, this,
-            [this, which](bool on) { store_.change([which, on](Settings& s) { s.set(which, on); }); });
+    // A switch the window system cannot honour goes off without the rider,
+    // who keeps the choice for a desktop that can.
+    connect(&action, &QAction::toggled, this, [this, which, &action](bool on) {
+        if (action.isEnabled())
+            store_.change([which, on](Settings& s) { s.set(which, on); });
+    });
 }
 
 // Kept only once the rider turns it: until then it follows the screen reader.
@@ -156,7 +162,7 @@ bool RiderSettings::eventFilter(QObject* watched, QEvent* event)
     QElapsedTimer& shown = watched == &session_.window() ? boardShown_ : companionShown_;
     if (event->type() == QEvent::Show)
         shown.start();
-    else if (event->type() == QEvent::Move && shown.isValid() && shown.elapsed() >= kPlacingMs)
+    else if (event->type() == QEvent::Move && shown.isValid() && shown.elapsed() >= kPlacingMs && placesWindows())
         placesAtRest_.start();
     else if (event->type() == QEvent::Close && watched != &session_.window())
         store_.change([](Settings& s) { s.set(Switch::CompanionOpen, false); });

@@ -19,7 +19,8 @@ class RidePage;
 // Puts the rider's settings in force at the start of a session and writes them
 // when the rider changes one: the language chosen in the context menu, the
 // colours of the colour menu and the dialog's custom colours, always on top,
-// whether the companion is open, its reminders, and where each window is.
+// whether the companion is open, its reminders, and where each window is
+// (where the window system lets the program place windows).
 class RiderSettings final : public QObject {
 public:
     // How long a window system takes to place a window it shows.

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/qt_text.h"
+#include "desktop/table_columns.h"
 #include "desktop/ticking_label.h"
 
 namespace orvenna::desktop {
@@ -41,8 +42,6 @@ TrainChoicePage::TrainChoicePage(companion::Language language, QWidget* parent)
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setStretchLastSection(true);
     table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);  // five rows, no empty frame below
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);       // the window is as wide as the columns
@@ -76,6 +75,7 @@ void TrainChoicePage::showAt(int secondOfDay)
 {
     const auto summaries = companion::trainSummaries(secondOfDay);
     const companion::NextRide next = companion::nextRide(secondOfDay);
+    bool textsChanged = false;
     for (int row = 0; row < static_cast<int>(summaries.size()); ++row) {
         const companion::TrainSummary& s = summaries[static_cast<std::size_t>(row)];
         const std::string texts[] = {companion::trainName(s.train, language_), directionText(s, language_),
@@ -83,15 +83,20 @@ void TrainChoicePage::showAt(int secondOfDay)
                                      todayText(s, language_)};
         for (int column = 0; column < 5; ++column) {
             QTableWidgetItem* item = table_->item(row, column);
-            if (item == nullptr)
+            if (item == nullptr) {
                 table_->setItem(row, column, item = cell(texts[column]));
-            else if (item->text() != toQString(texts[column]))
+                textsChanged = true;
+            } else if (item->text() != toQString(texts[column])) {
                 item->setText(toQString(texts[column]));
+                textsChanged = true;
+            }
             QFont font = item->font();
             font.setBold(s.train == next.train);
             item->setFont(font);
         }
     }
+    if (textsChanged)
+        table_->setMinimumWidth(fitColumnsToCells(*table_, false));
     nextDeparture_->setText(toQString(nextRideText(next, language_)));
     if (table_->currentRow() < 0)
         table_->setCurrentCell(static_cast<int>(next.train), 0);  // the next ride, ready to be chosen

@@ -30,9 +30,38 @@ int lineLeft(const LabelDesign& design, const PixelRect& inside, int width)
     return inside.left;
 }
 
-PixelPoint sidewaysOrigin(const PixelRect& inside, int thickness)
+namespace {
+
+// The part of `inside` that the opaque labels painted over `label` at their
+// design places leave uncovered across it: one that reaches in from the right
+// moves the right edge in, one from the left the left edge.
+PixelRect uncoveredAcross(const LabelDesign& label, PixelRect inside, const PixelScale& scale)
 {
-    return {inside.left + (inside.width() + thickness) / 2, inside.top};
+    const int middle = inside.left + inside.width() / 2;
+    PixelRect room = inside;
+    for (int i = 0; i < kLabelCount; ++i) {
+        const LabelDesign& over = design(static_cast<LabelId>(i));
+        if (over.stack >= label.stack || !over.visible || over.backStyle != BackStyle::Opaque)
+            continue;  // painted below it, or nothing it hides
+        const PixelRect r{scale.pixels(static_cast<float>(over.left)), scale.pixels(static_cast<float>(over.top)),
+                          scale.pixels(static_cast<float>(over.left + over.width)),
+                          scale.pixels(static_cast<float>(over.top + over.height))};
+        if (r.right <= inside.left || r.left >= inside.right || r.bottom <= inside.top || r.top >= inside.bottom)
+            continue;
+        if (r.left > middle)
+            room.right = std::min(room.right, r.left);
+        else if (r.right <= middle)
+            room.left = std::max(room.left, r.right);
+    }
+    return room;
+}
+
+}  // namespace
+
+PixelPoint sidewaysOrigin(const LabelDesign& label, const PixelRect& inside, int thickness, const PixelScale& scale)
+{
+    const PixelRect room = uncoveredAcross(label, inside, scale);
+    return {room.left + (room.width() + thickness) / 2, inside.top};
 }
 
 ORVENNA_HOT_PATH bool looksSameButCaption(const LabelState& a, const LabelState& b)

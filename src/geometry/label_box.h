@@ -22,8 +22,10 @@ int lineLeft(const LabelDesign& design, const PixelRect& inside, int width);
 
 // Where a caption shown sideways, turned a quarter clockwise so that it reads
 // top to bottom, starts: its top edge at the inside's top, centred across the
-// label; `thickness` is the font's height.
-PixelPoint sidewaysOrigin(const PixelRect& inside, int thickness);
+// part of the inside that no opaque label painted over this one covers from
+// either side, so that an icon beside a station never hides its name;
+// `thickness` is the font's height.
+PixelPoint sidewaysOrigin(const LabelDesign& label, const PixelRect& inside, int thickness, const PixelScale& scale);
 
 // Whether a label shows the same in two states, apart from its caption.
 bool looksSameButCaption(const LabelState& a, const LabelState& b);

@@ -53,7 +53,7 @@ LabelLayout<Char> layOutLabel(const LabelDesign& design, const LabelState& state
     const PixelRect& inside = layout.box.inside;
     if (sideways) {
         layout.sideways = true;
-        layout.lines.push_back({std::basic_string<Char>(*sideways), sidewaysOrigin(inside, fontHeight)});
+        layout.lines.push_back({std::basic_string<Char>(*sideways), sidewaysOrigin(design, inside, fontHeight, scale)});
         return layout;
     }
     if (caption.empty())

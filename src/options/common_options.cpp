@@ -126,4 +126,16 @@ Option languageOption(language::Language& into)
             }};
 }
 
+Option givenLanguageOption(language::Language& into, bool& given, std::string help)
+{
+    Option option = languageOption(into);
+    option.help = std::move(help);
+    option.take = [take = option.take, &given](std::string_view code) {
+        Complaint complaint = take(code);
+        given = given || !complaint;
+        return complaint;
+    };
+    return option;
+}
+
 }  // namespace orvenna::options

@@ -18,6 +18,9 @@ Option rateOption(int& into);
 Option trainOption(std::optional<MenuId>& into);
 Option traceOption(std::optional<std::string>& into);
 Option languageOption(language::Language& into);
+// The language as a window or the page takes it: `given` tells whether it was
+// given, else the language comes from the settings or the desktop.
+Option givenLanguageOption(language::Language& into, bool& given, std::string help);
 
 // The trains' numbers as an option's value: "405|413|414|425|435".
 std::string trainValueName();

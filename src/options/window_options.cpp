@@ -7,19 +7,6 @@ namespace orvenna::options {
 
 namespace {
 
-// A window's language: the one given, else the one the rider chose last, else the desktop's.
-Option windowLanguageOption(WindowOptions& into)
-{
-    Option option = languageOption(into.language);
-    option.help = "show every text in that language; without it, the language chosen last, else the desktop's";
-    option.take = [take = option.take, &into](std::string_view code) {
-        Complaint complaint = take(code);
-        into.languageGiven = into.languageGiven || !complaint;
-        return complaint;
-    };
-    return option;
-}
-
 std::vector<Option> windowOptions(WindowOptions& into)
 {
     return {
@@ -27,7 +14,8 @@ std::vector<Option> windowOptions(WindowOptions& into)
         rateOption(into.rate),
         trainOption(into.train),
         traceOption(into.traceFile),
-        windowLanguageOption(into),
+        givenLanguageOption(into.language, into.languageGiven,
+                            "show every text in that language; without it, the language chosen last, else the desktop's"),
         flagOption("--no-settings", "run with the design's settings and write no settings file", into.noSettings),
     };
 }

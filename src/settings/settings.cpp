@@ -12,7 +12,6 @@ constexpr std::string_view kCustomColoursKey = "custom_colours";
 constexpr std::string_view kAnnounceNarrationKey = "announce_narration";
 constexpr std::string_view kRemindersKey = "reminders";
 constexpr std::string_view kReminderMinutesKey = "reminder_minutes";
-constexpr int kMostReminderMinutes = 60;
 // Far beyond any desktop, near enough that arithmetic on it cannot overflow.
 constexpr int kFarthestCoordinate = 1 << 20;
 

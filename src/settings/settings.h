@@ -30,6 +30,9 @@ struct Position {
 
 using CustomColours = std::array<Colour, 16>;
 
+// How many minutes ahead a reminder may come at most.
+inline constexpr int kMostReminderMinutes = 60;
+
 // What the windows remember between runs. Nothing set is the design's own:
 // no language of the rider's, the design's colours, every switch off, the
 // windows placed where the desktop or the program puts them.

@@ -12,7 +12,7 @@ DirectTrace::DirectTrace(std::ostream& out, std::string name) : out_(out), name_
 
 void DirectTrace::handlerRan(const HandlerRun& run)
 {
-    putDescribed(block_, described_, run, dayOf(run.beganMs));
+    putDescribed(block_, run, dayOf(run.beganMs));
     writeIfFull();
 }
 

@@ -36,7 +36,6 @@ private:
     std::string name_;
     const VirtualLocalClock* days_ = nullptr;
     ByteLog block_;
-    TraceRecords described_;
     LineMaker maker_;
 };
 

@@ -45,7 +45,7 @@ PipelinedTrace::~PipelinedTrace()
 
 void PipelinedTrace::handlerRan(const HandlerRun& run)
 {
-    putDescribed(filling_, described_, run, dayOf(run.beganMs));
+    putDescribed(filling_, run, dayOf(run.beganMs));
     handOverIfFull();
 }
 

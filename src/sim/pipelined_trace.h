@@ -61,7 +61,6 @@ private:
     std::string name_;
     const VirtualLocalClock* days_ = nullptr;
     ByteLog filling_;  // the simulation's records, until the block is full
-    TraceRecords described_;  // a run given as described, packed
 
     std::mutex mutex_;
     // Each waits for one thing, so that a hand-over wakes one writer, not all.

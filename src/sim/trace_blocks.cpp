@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 namespace orvenna::sim {
 
 namespace {
 // A block holds two kinds of record: a run as recorded, to be compared on the
-// writer's thread, and a run given as already described, packed for its line.
-enum class RecordKind : std::uint8_t { Recorded, Described };
+// writer's thread, and the line of a run given as already described.
+enum class RecordKind : std::uint8_t { Recorded, Line };
 }  // namespace
 
 void putRecorded(ByteLog& block, const RecordedRun& run, int day)
@@ -33,22 +35,24 @@ void putRecorded(ByteLog& block, const RecordedRun& run, int day)
     }
 }
 
-void putDescribed(ByteLog& block, TraceRecords& packed, const HandlerRun& run, int day)
+void putDescribed(ByteLog& block, const HandlerRun& run, int day)
 {
-    packed.clear();
-    packed.append(run, day);
-    block.put(RecordKind::Described);
-    block.putText({packed.begin(), packed.size()});
+    const std::size_t bound = traceLineBound(run);
+    ByteWriter w = block.writer(sizeof(RecordKind) + ByteWriter::textSize(bound));
+    w.put(RecordKind::Line);
+    char* const length = w.at;
+    char* const line = length + sizeof(std::uint32_t);
+    const auto size = static_cast<std::uint32_t>(writeTraceLine(line, run, day) - line);
+    std::memcpy(length, &size, sizeof size);
+    w.at = line + size;
+    block.keep(w);
 }
 
-void LineMaker::addLine(const char* record)
+char* LineMaker::room(std::size_t n)
 {
-    const std::size_t room = traceLineBound(record) + 1;
-    if (lines.size() < used + room)
-        lines.resize(std::max(2 * lines.size(), used + room));
-    char* end = writeTraceLine(lines.data() + used, record);
-    *end++ = '\n';
-    used = static_cast<std::size_t>(end - lines.data());
+    if (lines.size() < used + n)
+        lines.resize(std::max(2 * lines.size(), used + n));
+    return lines.data() + used;
 }
 
 void LineMaker::addRecorded(ByteReader& in)
@@ -69,9 +73,11 @@ void LineMaker::addRecorded(ByteReader& in)
         e.colour = hasColour ? std::optional(colour) : std::nullopt;
     }
     run.fx = fx;
-    packed.clear();
-    if (packed.append(run, day))
-        addLine(packed.begin());
+    if (recorded.compare(run)) {
+        char* end = recorded.write(room(recorded.bound(run) + 1), run, day);
+        *end++ = '\n';
+        used = static_cast<std::size_t>(end - lines.data());
+    }
 }
 
 void LineMaker::addBlock(const ByteLog& block)
@@ -81,7 +87,10 @@ void LineMaker::addBlock(const ByteLog& block)
         if (in.take<RecordKind>() == RecordKind::Recorded) {
             addRecorded(in);
         } else {
-            addLine(in.takeText().data());
+            const std::string_view line = in.takeText();
+            char* end = std::copy(line.begin(), line.end(), room(line.size() + 1));
+            *end++ = '\n';
+            used = static_cast<std::size_t>(end - lines.data());
         }
     }
 }

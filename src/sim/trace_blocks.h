@@ -18,14 +18,13 @@ inline constexpr std::size_t kBlockBytes = 512 * 1024;
 
 // A run as recorded, to be compared when its line is made.
 void putRecorded(ByteLog& block, const RecordedRun& run, int day);
-// A run given as already described, packed for its line; `packed` is room kept
-// from call to call.
-void putDescribed(ByteLog& block, TraceRecords& packed, const HandlerRun& run, int day);
+// A run given as already described: its line, written at once.
+void putDescribed(ByteLog& block, const HandlerRun& run, int day);
 
 // Turns blocks into lines, keeping its room from block to block.
 struct LineMaker {
     std::vector<Effect> fx;
-    TraceRecords packed;
+    RecordedLine recorded;
     std::string lines;
     std::size_t used = 0;
 
@@ -33,7 +32,8 @@ struct LineMaker {
     void addBlock(const ByteLog& block);
 
 private:
-    void addLine(const char* record);
+    // Room for n more bytes of lines.
+    char* room(std::size_t n);
     // Moves `in` past the record.
     void addRecorded(ByteReader& in);
 };

@@ -23,8 +23,6 @@ namespace orvenna {
 // day writes hundreds of thousands of lines, and building a document per line would
 // dominate the run.
 namespace {
-enum class Tag : std::uint8_t { Bool, Float, Colour, Text, Integer };
-
 constexpr std::array<int, 6> kControlsOfKind = {1, kLabelCount, kLineCount, kButtonCount, kMenuCount, kTimerCount};
 constexpr int kPropertyCount = 8;
 
@@ -71,28 +69,6 @@ constexpr std::size_t kLineRoom = 96;
 constexpr std::size_t textRoom(std::size_t length)
 {
     return 2 + 6 * length;  // quotes, and "\u0000" at worst for each byte
-}
-
-// Reading them back.
-template <class T>
-T take(const char*& record)
-{
-    const T value = valueAt<T>(record);
-    record += sizeof value;
-    return value;
-}
-
-std::string_view takeText(const char*& record)
-{
-    const auto length = take<std::uint32_t>(record);
-    const std::string_view text(record, length);
-    record += length;
-    return text;
-}
-
-Colour colourOf(std::uint32_t raw)
-{
-    return (raw & 0x80000000u) != 0 ? Colour::system(static_cast<SystemColour>(raw & 0xFFu)) : Colour::rgb(raw);
 }
 
 // The bytes a JSON string cannot hold as they are: control characters, quote
@@ -143,6 +119,18 @@ char* writeString(char* out, std::string_view text)
     return out;
 }
 
+// A handler's or a state field's name, quoted: the program's own identifiers
+// ("Timer9_Timer", "scrollStep1", "sparkleOn[3]"), made of the controls' design
+// names as the keys above are, which need no escapes. Copied without testing
+// each byte for one: that test was 5 % of the writers' instructions.
+char* writeName(char* out, std::string_view name)
+{
+    *out++ = '"';
+    out = writeRaw(out, name);
+    *out++ = '"';
+    return out;
+}
+
 // hh:mm:ss.mmm
 char* writeTimeOfDay(char* out, std::uint32_t ms)
 {
@@ -162,32 +150,91 @@ char* writeTimeOfDay(char* out, std::uint32_t ms)
     return out;
 }
 
-char* writeValue(char* out, const char*& record)
+// A number, a flag or a colour; a text is written as textRoom says.
+std::size_t roomOf(const PropertyValue& value)
 {
-    switch (take<Tag>(record)) {
-    case Tag::Bool: return writeRaw(out, take<std::uint8_t>(record) != 0 ? "true" : "false");
-    case Tag::Float: return writeSingleNumber(out, take<float>(record));
-    case Tag::Colour: return writeString(out, toString(colourOf(take<std::uint32_t>(record))));
-    case Tag::Text: return writeString(out, takeText(record));
-    case Tag::Integer: return std::to_chars(out, out + kValueRoom, take<std::int16_t>(record)).ptr;
-    }
-    return out;
+    const auto* text = std::get_if<std::string>(&value);
+    return text != nullptr ? textRoom(text->size()) : kValueRoom;
 }
 
-char* writeEffect(char* out, const char*& record)
+std::size_t roomOf(const StateValue& value)
 {
-    switch (take<Effect::Kind>(record)) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text != nullptr ? textRoom(text->size()) : kValueRoom;
+}
+
+std::size_t roomOf(const ChangeRecorder::WrittenChange& c)
+{
+    return c.tag == ChangeRecorder::tagOf<std::string>() ? textRoom(textAt(c.after).size()) : kValueRoom;
+}
+
+std::size_t roomOf(const PropertyChange& c)
+{
+    return roomOf(c.after);
+}
+
+char* writeFlag(char* out, bool flag)
+{
+    return writeRaw(out, flag ? "true" : "false");
+}
+
+char* writeColour(char* out, Colour colour)
+{
+    return writeString(out, toString(colour));
+}
+
+char* writeValue(char* out, const PropertyValue& value)
+{
+    // Tested in the order of how often they come, rather than visited.
+    if (const auto* number = std::get_if<float>(&value))
+        return writeSingleNumber(out, *number);
+    if (const auto* flag = std::get_if<bool>(&value))
+        return writeFlag(out, *flag);
+    if (const auto* colour = std::get_if<Colour>(&value))
+        return writeColour(out, *colour);
+    return writeString(out, std::get<std::string>(value));
+}
+
+char* writeValue(char* out, const StateValue& value)
+{
+    if (const auto* integer = std::get_if<std::int16_t>(&value))
+        return std::to_chars(out, out + kValueRoom, *integer).ptr;
+    if (const auto* colour = std::get_if<Colour>(&value))
+        return writeColour(out, *colour);
+    return writeString(out, std::get<std::string>(value));
+}
+
+// A property's value after the run, as a HandlerRun gives it and as the
+// writes of a recorded run keep it.
+char* writeValue(char* out, const PropertyChange& c)
+{
+    return writeValue(out, c.after);
+}
+
+char* writeValue(char* out, const ChangeRecorder::WrittenChange& c)
+{
+    switch (c.tag) {
+    case ChangeRecorder::tagOf<bool>(): return writeFlag(out, valueAt<bool>(c.after));
+    case ChangeRecorder::tagOf<float>(): return writeSingleNumber(out, valueAt<float>(c.after));
+    case ChangeRecorder::tagOf<Colour>(): return writeColour(out, valueAt<Colour>(c.after));
+    default: return writeString(out, textAt(c.after));
+    }
+}
+
+char* writeEffect(char* out, const Effect& e)
+{
+    switch (e.kind) {
     case Effect::Kind::Sound:
         out = writeRaw(out, "{\"sound\":");
-        out = writeString(out, takeText(record));
+        out = writeString(out, e.text);
         break;
     case Effect::Kind::MessageBox:
         out = writeRaw(out, "{\"msgbox\":");
-        out = writeString(out, takeText(record));
+        out = writeString(out, e.text);
         break;
     case Effect::Kind::ColourAnswer:
         out = writeRaw(out, "{\"colour\":");
-        out = take<std::uint8_t>(record) != 0 ? writeValue(out, record) : writeString(out, "cancel");
+        out = e.colour ? writeColour(out, *e.colour) : writeString(out, "cancel");
         break;
     case Effect::Kind::Quit: out = writeRaw(out, "{\"quit\":true"); break;
     }
@@ -195,219 +242,103 @@ char* writeEffect(char* out, const char*& record)
     return out;
 }
 
-template <class T, class Variant>
-struct IsAlternative;
-template <class T, class... Ts>
-struct IsAlternative<T, std::variant<Ts...>> : std::bool_constant<(std::is_same_v<T, Ts> || ...)> {};
+// A run's line, whether its properties' changes are described
+// (PropertyChange) or still where the recorder wrote them (WrittenChange).
+template <class Change>
+struct Line {
+    const platform::LocalTime& began;
+    int day;
+    std::string_view handler;
+    std::span<const Change> set;
+    std::span<const StateChange> state;
+    std::span<const Effect> fx;
 
-// The value if it is a T; nothing if not, or if the variant cannot hold one.
-template <class T, class Variant>
-const T* valueIf(const Variant& value)
-{
-    if constexpr (IsAlternative<T, Variant>::value)
-        return std::get_if<T>(&value);
-    else
-        return nullptr;
-}
-
-// Writes a record into room made for it.
-struct Cursor {
-    char* at;
-
-    template <class T>
-    void put(T value)
+    std::size_t bound() const
     {
-        std::memcpy(at, &value, sizeof value);
-        at += sizeof value;
+        std::size_t most = kLineRoom + textRoom(handler.size());
+        for (const Change& c : set)
+            most += 1 + kKeyRoom + roomOf(c);
+        for (const StateChange& c : state)
+            most += 2 + textRoom(c.field.size()) + roomOf(c.value);
+        for (const Effect& e : fx)
+            most += 16 + kValueRoom + textRoom(e.text.size());
+        return most;
     }
 
-    void put(std::string_view bytes)
+    char* write(char* out) const
     {
-        std::memcpy(at, bytes.data(), bytes.size());
-        at += bytes.size();
-    }
+        out = writeRaw(out, "{\"t\":\"");
+        out = writeTimeOfDay(out, static_cast<std::uint32_t>(
+                                      ((began.hour * 60 + began.minute) * 60 + began.second) * 1000 + began.millisecond));
+        out = writeRaw(out, "\",\"d\":");
+        out = std::to_chars(out, out + kValueRoom, day).ptr;
+        out = writeRaw(out, ",\"h\":");
+        out = writeName(out, handler);
 
-    std::size_t putText(std::string_view text)
-    {
-        put(static_cast<std::uint32_t>(text.size()));
-        put(text);
-        return textRoom(text.size());
-    }
-
-    template <class Value>
-    std::size_t putValue(const Value& value)
-    {
-        // Tested in the order of how often they come, rather than visited.
-        if (const auto* number = valueIf<float>(value)) {
-            put(Tag::Float);
-            put(*number);
-        } else if (const auto* flag = valueIf<bool>(value)) {
-            put(Tag::Bool);
-            put(static_cast<std::uint8_t>(*flag));
-        } else if (const auto* integer = valueIf<std::int16_t>(value)) {
-            put(Tag::Integer);
-            put(*integer);
-        } else if (const auto* colour = valueIf<Colour>(value)) {
-            put(Tag::Colour);
-            put(colour->raw());
-        } else {
-            put(Tag::Text);
-            return putText(std::get<std::string>(value));
+        out = writeRaw(out, ",\"set\":{");
+        const std::vector<std::string>& keys = keyTexts();
+        for (std::size_t i = 0; i < set.size(); ++i) {
+            if (i > 0)
+                *out++ = ',';
+            out = writeRaw(out, keys[static_cast<std::size_t>(keyNumber(set[i].key))]);
+            out = writeValue(out, set[i]);
         }
-        return kValueRoom;
+        out = writeRaw(out, "},\"state\":{");
+        for (std::size_t i = 0; i < state.size(); ++i) {
+            if (i > 0)
+                *out++ = ',';
+            out = writeName(out, state[i].field);
+            *out++ = ':';
+            out = writeValue(out, state[i].value);
+        }
+        out = writeRaw(out, "},\"fx\":[");
+        for (std::size_t i = 0; i < fx.size(); ++i) {
+            if (i > 0)
+                *out++ = ',';
+            out = writeEffect(out, fx[i]);
+        }
+        return writeRaw(out, "]}");
     }
 };
 
-// The most bytes a value takes in a record: its tag, a number or a text.
-template <class Value>
-std::size_t recordedSize(const Value& value)
+Line<PropertyChange> lineOf(const HandlerRun& run, int day)
 {
-    const auto* text = std::get_if<std::string>(&value);
-    return 1 + 4 + (text != nullptr ? text->size() : 0);
-}
-
-// A property's value after the run, as a HandlerRun gives it and as a
-// recorded run keeps it: the room it takes in a record, and writing it there.
-std::size_t afterSize(const PropertyChange& c)
-{
-    return recordedSize(c.after);
-}
-
-std::size_t putAfter(Cursor& w, const PropertyChange& c)
-{
-    return w.putValue(c.after);
-}
-
-std::size_t afterSize(const ChangeRecorder::WrittenChange& c)
-{
-    return 1 + 4 + (c.tag == ChangeRecorder::tagOf<std::string>() ? textAt(c.after).size() : 0);
-}
-
-std::size_t putAfter(Cursor& w, const ChangeRecorder::WrittenChange& c)
-{
-    switch (c.tag) {
-    case ChangeRecorder::tagOf<bool>():
-        w.put(Tag::Bool);
-        w.put(static_cast<std::uint8_t>(valueAt<bool>(c.after)));
-        return kValueRoom;
-    case ChangeRecorder::tagOf<float>():
-        w.put(Tag::Float);
-        w.put(valueAt<float>(c.after));
-        return kValueRoom;
-    case ChangeRecorder::tagOf<Colour>():
-        w.put(Tag::Colour);
-        w.put(valueAt<Colour>(c.after).raw());
-        return kValueRoom;
-    default: w.put(Tag::Text); return w.putText(textAt(c.after));
-    }
+    return {run.beganLocal, day, run.handler, run.set, run.state, run.fx};
 }
 }  // namespace
 
-void TraceRecords::append(const HandlerRun& run, int day)
+std::size_t traceLineBound(const HandlerRun& run)
 {
-    appendRun(run.beganLocal, day, run.handler, run.set, run.state, run.fx);
+    return lineOf(run, 0).bound();
 }
 
-bool TraceRecords::append(const RecordedRun& run, int day)
+char* writeTraceLine(char* out, const HandlerRun& run, int day)
+{
+    return lineOf(run, day).write(out);
+}
+
+void appendTraceLine(std::string& out, const HandlerRun& run, int day)
+{
+    const std::size_t start = out.size();
+    out.resize(start + traceLineBound(run));
+    out.resize(static_cast<std::size_t>(writeTraceLine(out.data() + start, run, day) - out.data()));
+}
+
+bool RecordedLine::compare(const RecordedRun& run)
 {
     ChangeRecorder::changesOf(run.writes, written_);
     stateChangesOf(run.states, state_);
-    if (written_.empty() && state_.empty() && run.fx.empty())
-        return false;
-    appendRun(run.beganLocal, day, run.handler, written_, state_, run.fx);
-    return true;
+    return !written_.empty() || !state_.empty() || !run.fx.empty();
 }
 
-template <class Changes>
-void TraceRecords::appendRun(const platform::LocalTime& t, int day, std::string_view handler, const Changes& set,
-                             std::span<const StateChange> state, std::span<const Effect> fx)
+std::size_t RecordedLine::bound(const RecordedRun& run) const
 {
-    std::size_t most = 4 + 4 + 4 + 4 + handler.size() + 3 * 4;
-    for (const auto& c : set)
-        most += 2 + afterSize(c);
-    for (const StateChange& c : state)
-        most += sizeof(const char*) + sizeof(std::size_t) + recordedSize(c.value);
-    for (const Effect& e : fx)
-        most += 1 + 4 + e.text.size() + 1 + 1 + 4;
-
-    char* const start = bytes_.room(most);
-    Cursor w{start + 4};  // the bound goes first, known at the end
-    std::size_t bound = kLineRoom;
-    // The "t" of the line, spelt out by the line's writer.
-    w.put(static_cast<std::uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond));
-    w.put(static_cast<std::int32_t>(day));
-    bound += w.putText(handler);
-
-    w.put(static_cast<std::uint32_t>(set.size()));
-    for (const auto& c : set) {
-        w.put(static_cast<std::uint16_t>(keyNumber(c.key)));
-        bound += 1 + kKeyRoom + putAfter(w, c);
-    }
-    w.put(static_cast<std::uint32_t>(state.size()));
-    for (const StateChange& c : state) {
-        // Field names are the program's own, valid to its end: kept, not copied.
-        w.put(c.field.data());
-        w.put(c.field.size());
-        bound += 2 + textRoom(c.field.size()) + w.putValue(c.value);
-    }
-    w.put(static_cast<std::uint32_t>(fx.size()));
-    for (const Effect& e : fx) {
-        w.put(e.kind);
-        bound += 16 + kValueRoom;
-        if (e.kind == Effect::Kind::Sound || e.kind == Effect::Kind::MessageBox)
-            bound += w.putText(e.text);
-        if (e.kind == Effect::Kind::ColourAnswer) {
-            w.put(static_cast<std::uint8_t>(e.colour.has_value()));
-            if (e.colour) {
-                w.put(Tag::Colour);
-                w.put(e.colour->raw());
-            }
-        }
-    }
-    const auto lineRoom = static_cast<std::uint32_t>(bound);
-    std::memcpy(start, &lineRoom, sizeof lineRoom);
-    bytes_.keepUpTo(w.at);
+    return Line<ChangeRecorder::WrittenChange>{run.beganLocal, 0, run.handler, written_, state_, run.fx}.bound();
 }
 
-std::size_t traceLineBound(const char* record)
+char* RecordedLine::write(char* out, const RecordedRun& run, int day) const
 {
-    return take<std::uint32_t>(record);
-}
-
-char* writeTraceLine(char* out, const char*& record)
-{
-    take<std::uint32_t>(record);
-    out = writeRaw(out, "{\"t\":\"");
-    out = writeTimeOfDay(out, take<std::uint32_t>(record));
-    out = writeRaw(out, "\",\"d\":");
-    out = std::to_chars(out, out + kValueRoom, take<std::int32_t>(record)).ptr;
-    out = writeRaw(out, ",\"h\":");
-    out = writeString(out, takeText(record));
-
-    out = writeRaw(out, ",\"set\":{");
-    const std::vector<std::string>& keys = keyTexts();
-    for (auto n = take<std::uint32_t>(record), i = 0u; i < n; ++i) {
-        if (i > 0)
-            *out++ = ',';
-        out = writeRaw(out, keys[take<std::uint16_t>(record)]);
-        out = writeValue(out, record);
-    }
-    out = writeRaw(out, "},\"state\":{");
-    for (auto n = take<std::uint32_t>(record), i = 0u; i < n; ++i) {
-        if (i > 0)
-            *out++ = ',';
-        const auto* name = take<const char*>(record);
-        out = writeString(out, {name, take<std::size_t>(record)});
-        *out++ = ':';
-        out = writeValue(out, record);
-    }
-    out = writeRaw(out, "},\"fx\":[");
-    for (auto n = take<std::uint32_t>(record), i = 0u; i < n; ++i) {
-        if (i > 0)
-            *out++ = ',';
-        out = writeEffect(out, record);
-    }
-    return writeRaw(out, "]}");
+    return Line<ChangeRecorder::WrittenChange>{run.beganLocal, day, run.handler, written_, state_, run.fx}.write(out);
 }
 
 }  // namespace orvenna

@@ -2,48 +2,39 @@
 
 #include <cstddef>
 #include <span>
-#include <string_view>
+#include <string>
 #include <vector>
 
-#include "board/byte_log.h"
 #include "board/change_recorder.h"
 #include "board/handler_run.h"
 
 namespace orvenna {
 
-// Handler runs packed into the bytes their trace lines are made from: numbers
-// as they are, texts copied. A record outlives its run, so its line can be
-// written later and on another thread. Records follow each other. The names of
-// state fields are kept as references: they are the program's own text.
-class TraceRecords {
+// A handler run's trace line, one JSON object:
+// {"t":"07:26:00.000","d":0,"h":"Timer1_Timer","set":{…},"state":{…},"fx":[…]}
+
+// The most bytes the line of a run can take.
+std::size_t traceLineBound(const HandlerRun& run);
+// Writes the line, without a newline, at `out`, which has room for its bound;
+// returns the line's end.
+char* writeTraceLine(char* out, const HandlerRun& run, int day);
+// The same line added to the end of `out`.
+void appendTraceLine(std::string& out, const HandlerRun& run, int day);
+
+// The line of a run as it was recorded, written straight from the recorder's
+// bytes once they are compared: no HandlerRun is made for it. Keeps the room of
+// its comparisons from run to run.
+class RecordedLine {
 public:
-    void append(const HandlerRun& run, int day);
-    // The same for a run as recorded, compared first: false, and nothing
-    // appended, if it changed nothing and called nothing.
-    bool append(const RecordedRun& run, int day);
-    const char* begin() const { return bytes_.begin(); }
-    const char* end() const { return bytes_.end(); }
-    std::size_t size() const { return bytes_.size(); }
-    bool empty() const { return bytes_.empty(); }
-    // Keeps the storage for the records to come.
-    void clear() { bytes_.clear(); }
+    // Compares what the run wrote; false if it changed nothing and called nothing.
+    bool compare(const RecordedRun& run);
+    // For the run compared last, as traceLineBound and writeTraceLine.
+    std::size_t bound(const RecordedRun& run) const;
+    char* write(char* out, const RecordedRun& run, int day) const;
 
 private:
-    template <class Changes>
-    void appendRun(const platform::LocalTime& began, int day, std::string_view handler, const Changes& set,
-                   std::span<const StateChange> state, std::span<const Effect> fx);
-
-    ByteLog bytes_;
-    // What a recorded run is compared into, kept for the next.
     std::vector<ChangeRecorder::WrittenChange> written_;
     std::vector<StateChange> state_;
 };
-
-// The most bytes the line of the record at `record` can take.
-std::size_t traceLineBound(const char* record);
-
-// Writes the line of the record at `record`, without a newline, at `out`, which
-// has room for its bound. Moves `record` past the record; returns the line's end.
-char* writeTraceLine(char* out, const char*& record);
 
 }  // namespace orvenna

@@ -11,24 +11,11 @@ std::string traceLine(const HandlerRun& run, int day)
     return out;
 }
 
-void appendTraceLine(std::string& out, const HandlerRun& run, int day)
-{
-    TraceRecords record;
-    record.append(run, day);
-    const char* next = record.begin();
-    const std::size_t start = out.size();
-    out.resize(start + traceLineBound(next));
-    out.resize(static_cast<std::size_t>(writeTraceLine(out.data() + start, next) - out.data()));
-}
-
 void TraceWriter::handlerRan(const HandlerRun& run)
 {
-    // One buffer for each, so that a day of lines allocates them once.
-    record_.clear();
-    record_.append(run, dayOf_(run.beganMs));
-    const char* next = record_.begin();
-    line_.resize(traceLineBound(next) + 1);
-    char* end = writeTraceLine(line_.data(), next);
+    // One buffer for every line, so that a day of lines allocates it once.
+    line_.resize(traceLineBound(run) + 1);
+    char* end = writeTraceLine(line_.data(), run, dayOf_(run.beganMs));
     *end++ = '\n';
     out_.write(line_.data(), end - line_.data());
 }

@@ -21,12 +21,9 @@ public:
 private:
     std::ostream& out_;
     std::function<int(std::int64_t)> dayOf_;
-    TraceRecords record_;
     std::string line_;
 };
 
 std::string traceLine(const HandlerRun& run, int day);
-// The same line, without its newline, added to the end of `out`.
-void appendTraceLine(std::string& out, const HandlerRun& run, int day);
 
 }  // namespace orvenna

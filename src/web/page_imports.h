@@ -13,10 +13,13 @@ ORVENNA_PAGE_IMPORT(ticks) double orvenna_page_ticks();  // microseconds of a mo
 ORVENNA_PAGE_IMPORT(local_ms_of_day) double orvenna_page_local_ms_of_day();  // the device's clock
 ORVENNA_PAGE_IMPORT(play_sound) void orvenna_page_play_sound(const char* name, std::uint32_t length);
 ORVENNA_PAGE_IMPORT(message_box) void orvenna_page_message_box(const char* text, std::uint32_t length);
-// The custom colours, 16 numbers 0xBBGGRR; gives the colour chosen, or -1.
+// The custom colours, 16 numbers 0xBBGGRR, which the dialog may change in
+// place; gives the colour chosen, or -1.
 ORVENNA_PAGE_IMPORT(choose_colour) std::int32_t orvenna_page_choose_colour(const std::uint32_t* customColours);
 ORVENNA_PAGE_IMPORT(pop_up_menu) void orvenna_page_pop_up_menu(std::int32_t menu);
 ORVENNA_PAGE_IMPORT(end_program) void orvenna_page_end_program();
+// The rider's settings, as the settings file's text, to keep for the next visit.
+ORVENNA_PAGE_IMPORT(keep_settings) void orvenna_page_keep_settings(const char* text, std::uint32_t length);
 ORVENNA_PAGE_IMPORT(warn) void orvenna_page_warn(const char* text, std::uint32_t length);
 // The board's font of `pixels` pixels: how wide a text is in one line, how
 // many of its leading characters (code points) fit in `width`, how high a line is.

@@ -42,14 +42,25 @@ void PageSound::playAsync(std::string_view fileName)
     orvenna_page_play_sound(fileName.data(), static_cast<std::uint32_t>(fileName.size()));
 }
 
-std::optional<Colour> PageColourDialog::choose(const std::array<Colour, 16>& customColours)
+std::optional<Colour> PageColourDialog::choose(const CustomColours& customColours)
 {
+    const CustomColours& offered = kept_ ? *kept_ : customColours;
     std::array<std::uint32_t, 16> custom{};
     for (std::size_t i = 0; i < custom.size(); ++i)
-        custom[i] = customColours[i].bbggrr();
+        custom[i] = offered[i].bbggrr();
     const std::int32_t chosen = orvenna_page_choose_colour(custom.data());
+    if (customColoursChanged_) {
+        CustomColours now{};
+        for (std::size_t i = 0; i < custom.size(); ++i)
+            now[i] = Colour::rgb(custom[i]);
+        if (now != offered) {
+            kept_ = now;
+            customColoursChanged_(now);
+        }
+    }
     if (chosen < 0)
         return std::nullopt;
+    chosen_ = true;
     return Colour::rgb(static_cast<std::uint32_t>(chosen));
 }
 

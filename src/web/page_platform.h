@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/monotonic_source.h"
 #include "platform/platform.h"
@@ -34,9 +37,26 @@ public:
     void playAsync(std::string_view fileName) override;
 };
 
+// The page's colour dialog. Where the rider's custom colours are kept, those
+// are offered instead of the design's, and told when the rider changes them.
 class PageColourDialog final : public platform::ColourDialog {
 public:
-    std::optional<Colour> choose(const std::array<Colour, 16>& customColours) override;
+    using CustomColours = std::array<Colour, 16>;
+
+    std::optional<Colour> choose(const CustomColours& customColours) override;
+
+    void keepCustomColours(std::optional<CustomColours> kept, std::function<void(const CustomColours&)> changed)
+    {
+        kept_ = kept;
+        customColoursChanged_ = std::move(changed);
+    }
+    // Whether a colour was chosen with OK since the last call.
+    bool takeChosen() { return std::exchange(chosen_, false); }
+
+private:
+    std::optional<CustomColours> kept_;
+    std::function<void(const CustomColours&)> customColoursChanged_;
+    bool chosen_ = false;
 };
 
 class PageMessageBox final : public platform::MessageBox {

@@ -81,7 +81,7 @@ json labelItem(const Board& board, LabelId id, const PixelScale& scale)
               {"border", static_cast<int>(design.border)},
               {"font", {font.pixels, font.bold}}};
     if (const std::optional<std::string> sideways = sidewaysCaption(board, id)) {
-        const PixelPoint at = sidewaysOrigin(box.inside, height);
+        const PixelPoint at = sidewaysOrigin(design, box.inside, height, scale);
         item["sideways"] = {*sideways, at.x, at.y};
         return item;
     }

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "desktop/board_context_menu.h"
 #include "desktop/board_widget.h"
 #include "desktop/companion_window.h"
+#include "desktop/fonts.h"
 #include "desktop/main_window.h"
 #include "desktop/ride_page.h"
 #include "desktop/train_choice_page.h"
@@ -169,6 +171,96 @@ TEST_F(Companion, IsReadyToChooseFromTheKeyboardSizedToItsRowsAndClosesOnEscape)
     QTest::keyClick(&trains, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !companion().isVisible(); }, 2000));
 }
+
+// Every cell's text fits its column whole, in bold too, as the row of the
+// current stop or the next train is: the columns stay where they are while a
+// row is marked; and with the window at its least size no column is cut off.
+void expectCellsWhole(CompanionWindow& window, QTableWidget& table, const std::string& what)
+{
+    QAbstractItemView& view = table;  // its measure of a column's cells
+    const int columns = table.columnCount();
+    std::vector<int> widths;
+    for (int column = 0; column < columns; ++column) {
+        widths.push_back(table.columnWidth(column));
+        EXPECT_LE(table.horizontalHeader()->sectionSizeHint(column), widths.back()) << what << " header " << column;
+    }
+    for (int row = 0; row < table.rowCount(); ++row) {
+        std::vector<QFont> before;
+        for (int column = 0; column < columns; ++column) {
+            QTableWidgetItem* item = table.item(row, column);
+            before.push_back(item->font());
+            QFont bold = item->font();
+            bold.setBold(true);
+            item->setFont(bold);
+        }
+        QApplication::processEvents();
+        for (int column = 0; column < columns; ++column) {
+            EXPECT_LE(view.sizeHintForColumn(column), table.columnWidth(column))
+                << what << " row " << row << ": " << table.item(row, column)->text();
+            EXPECT_EQ(table.columnWidth(column), widths[static_cast<std::size_t>(column)]) << what << " row " << row;
+        }
+        for (int column = 0; column < columns; ++column)
+            table.item(row, column)->setFont(before[static_cast<std::size_t>(column)]);
+    }
+    window.resize(window.minimumSizeHint());
+    QApplication::processEvents();
+    int needed = view.sizeHintForColumn(columns - 1);
+    for (int column = 0; column + 1 < columns; ++column)
+        needed += table.columnWidth(column);
+    EXPECT_LE(needed, table.viewport()->width()) << what << " at the window's least size";
+}
+
+// The companion as the program shows it in the language, in that language's font.
+class CompanionIn : public ::testing::TestWithParam<language::Language> {
+protected:
+    void SetUp() override { QApplication::setFont(defaultFont(GetParam())); }
+    void TearDown() override { QApplication::setFont(before_); }
+
+    static Options at7(std::optional<MenuId> train)
+    {
+        Options options = startingAt("07:00:00");
+        options.language = GetParam();
+        options.train = train;
+        return options;
+    }
+
+private:
+    QFont before_ = QApplication::font();
+};
+
+TEST_P(CompanionIn, EveryStationOfEveryTimetableShowsWhole)
+{
+    for (const journey::Train& train : journey::trains()) {
+        QuietSession quiet(at7(train.command));
+        CompanionWindow& companion = quiet.session->companion();
+        quiet.session->boardMenu().openCompanion().trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&companion));
+        ASSERT_TRUE(companion.showsRide());
+        QTableWidget& timetable = companion.ridePage().timetable();
+        ASSERT_GE(timetable.rowCount(), 16);
+        expectCellsWhole(companion, timetable, std::to_string(static_cast<int>(train.id)));
+    }
+}
+
+TEST_P(CompanionIn, TheChoiceShowsEveryTrainWholeAndNoEmptySpaceBelowIt)
+{
+    QuietSession quiet(at7(std::nullopt));
+    CompanionWindow& companion = quiet.session->companion();
+    quiet.session->boardMenu().openCompanion().trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&companion));
+    TrainChoicePage& choice = companion.choicePage();
+    ASSERT_FALSE(companion.showsRide());
+    // The window ends where the page's margin below its button ends.
+    EXPECT_EQ(choice.height() - 1 - choice.chooseButton().geometry().bottom(),
+              choice.layout()->contentsMargins().bottom());
+    EXPECT_EQ(companion.height(), choice.height());
+    expectCellsWhole(companion, choice.trainTable(), "trains");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, CompanionIn, ::testing::ValuesIn(language::offeredLanguages()),
+                         [](const ::testing::TestParamInfo<language::Language>& info) {
+                             return std::string(language::languageCode(info.param));
+                         });
 
 class CompanionAtHighRate : public Companion {
 protected:

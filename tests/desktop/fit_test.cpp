@@ -13,11 +13,14 @@
 #include <QTextLayout>
 
 #include "board/catalogue.h"
+#include "board/paint_order.h"
 #include "board/route_map.h"
 #include "desktop/board_widget.h"
 #include "desktop/fonts.h"
 #include "desktop/label_painter.h"
+#include "desktop/line_painter.h"
 #include "desktop/main_window.h"
+#include "desktop/qt_colour.h"
 #include "desktop/qt_geometry.h"
 #include "desktop/qt_text.h"
 #include "geometry/board_places.h"
@@ -211,6 +214,128 @@ TEST(MapStationInk, CountsTheRowsTheGlyphsReachPastTheLabel)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCatalogue, MapStationFit, ::testing::ValuesIn(translatedLanguages()), nameOf);
+
+// The route map as the board paints it at the start, one control at a time
+// with its own painter, so that the pixels of each are known.
+class MapPieces {
+public:
+    explicit MapPieces(Language language) : quiet_(startingIn(language)), language_(language) {}
+
+    const Board& board() const { return quiet_.session->form().board(); }
+
+    bool shown(const Drawable& item) const
+    {
+        if (const LabelId* label = std::get_if<LabelId>(&item))
+            return board().label(*label).visible;
+        return board().visible(std::get<LineId>(item));
+    }
+
+    // Where a control may paint.
+    QRect rectOf(const Drawable& item)
+    {
+        if (const LabelId* label = std::get_if<LabelId>(&item))
+            return labelPainter(*label).rect();
+        return LinePainter(std::get<LineId>(item)).rect();
+    }
+
+    // The control painted alone on a transparent board.
+    QImage painted(const Drawable& item)
+    {
+        QImage image(boardWidget().size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        if (const LabelId* label = std::get_if<LabelId>(&item))
+            labelPainter(*label).paint(painter, palette(), QRegion(image.rect()));
+        else
+            LinePainter(std::get<LineId>(item)).paint(painter, palette());
+        return image;
+    }
+
+    // The pixels of a station's name: those of its label that differ from its background.
+    std::vector<QPoint> nameInk(LabelId station)
+    {
+        const QImage image = painted(station);
+        const QColor back = toQColor(board().label(station).backColor, palette());
+        const QRect r = image.rect() & rectOf(station);
+        std::vector<QPoint> ink;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (image.pixelColor(x, y) != back)
+                    ink.emplace_back(x, y);
+        return ink;
+    }
+
+private:
+    static Options startingIn(Language language)
+    {
+        Options options;
+        options.language = language;
+        return options;
+    }
+
+    BoardWidget& boardWidget() const { return quiet_.session->window().boardWidget(); }
+    const QPalette& palette() const { return boardWidget().palette(); }
+
+    LabelPainter labelPainter(LabelId id)
+    {
+        const LabelDesign& d = design(id);
+        LabelPainter painter(d, labelFont(d, language_), &boardWidget());
+        const std::optional<std::string> sideways = sidewaysCaption(board(), id);
+        painter.showSideways(sideways ? std::optional(toQString(*sideways)) : std::nullopt);
+        painter.follow(board().label(id));
+        return painter;
+    }
+
+    QuietSession quiet_;
+    Language language_;
+};
+
+// Whether a control paints at a point, or, with `beside`, at one of its eight neighbours too.
+bool paintsAt(const QImage& control, QPoint at, bool beside)
+{
+    const int around = beside ? 1 : 0;
+    for (int dy = -around; dy <= around; ++dy)
+        for (int dx = -around; dx <= around; ++dx) {
+            const QPoint p = at + QPoint(dx, dy);
+            if (control.rect().contains(p) && qAlpha(control.pixel(p)) != 0)
+                return true;
+        }
+    return false;
+}
+
+// Nothing the board paints above a station's label paints over its name, and
+// the icons drawn from labels, as Odawara's castle, keep a pixel clear of it:
+// a name that runs into an icon reads as covered. The lines go as close as the
+// Japanese map has them.
+class MapStationClear : public ::testing::TestWithParam<Language> {};
+
+TEST_P(MapStationClear, NoIconCoversOrTouchesAStationsName)
+{
+    MapPieces pieces(GetParam());
+    const std::vector<Drawable> order = bottomFirst();
+    int iconsOver = 0;
+    for (const MapStation& s : mapStations()) {
+        const std::vector<QPoint> ink = pieces.nameInk(s.label);
+        ASSERT_FALSE(ink.empty()) << s.name;
+        const QRect near = pieces.rectOf(s.label).adjusted(-1, -1, 1, 1);
+        const auto station = std::find(order.begin(), order.end(), Drawable(s.label));
+        for (auto over = std::next(station); over != order.end(); ++over) {
+            if (!pieces.shown(*over) || !pieces.rectOf(*over).intersects(near))
+                continue;
+            const bool icon = std::holds_alternative<LabelId>(*over);
+            iconsOver += icon ? 1 : 0;
+            const QImage painted = pieces.painted(*over);
+            const auto covered =
+                std::find_if(ink.begin(), ink.end(), [&](QPoint p) { return paintsAt(painted, p, icon); });
+            EXPECT_EQ(covered, ink.end())
+                << s.name << ": " << std::visit([](auto id) { return design(id).name; }, *over)
+                << (icon ? " over or next to" : " over") << " its name at " << covered->x() << "," << covered->y();
+        }
+    }
+    EXPECT_GE(iconsOver, 4) << "the castle's four labels stand over Odawara's";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, MapStationClear, ::testing::ValuesIn(language::offeredLanguages()), nameOf);
 
 TEST(EnglishFit, TheStatusBoardHasTwoLinesAndTheLongestNarrationsTakeThem)
 {

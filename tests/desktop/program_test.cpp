@@ -158,4 +158,14 @@ TEST(Program, AlwaysOnTopSetsTheWindowManagersStateOfTheSameWindow)
     EXPECT_EQ(finished.status, 0) << finished.err;
 }
 
+TEST(Program, AlwaysOnTopIsOfferedOnlyWhileTheWindowManagerListsTheState)
+{
+    const QString xvfbRun = QStandardPaths::findExecutable("xvfb-run");
+    ASSERT_FALSE(xvfbRun.isEmpty()) << "xvfb-run (package xvfb) is needed";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    const Finished finished = run(xvfbRun, {"-a", ORVENNA_DESKTOP_ON_TOP, "--window-manager-states"}, environment);
+    EXPECT_EQ(finished.status, 0) << finished.err;
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "desktop/desktop_session.h"
+#include "desktop/form_driver.h"
 #include "desktop/qt_sound_player.h"
 #include "pulse_server.h"
 
@@ -107,7 +108,9 @@ bool mapped(const char* library)
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
 }
 
-TEST(DesktopSound, TheAudioLibraryIsLoadedAtTheFirstSoundOnly)
+// Without a train the window loads no audio library until something sounds;
+// once a train is chosen it loads it before the train first leaves.
+TEST(DesktopSound, TheAudioLibraryIsLoadedForARideOrAtTheFirstSound)
 {
     if (mapped("liborvenna-sound"))
         GTEST_SKIP() << "an earlier test of this process played a sound";
@@ -118,6 +121,21 @@ TEST(DesktopSound, TheAudioLibraryIsLoadedAtTheFirstSoundOnly)
     // The wave files lie beside the programs.
     session.form().playSound("start.wav");
     EXPECT_TRUE(mapped("libpulse-simple"));
+}
+
+TEST(DesktopSound, AChosenTrainLoadsTheAudioLibraryBeforeItLeaves)
+{
+    if (mapped("liborvenna-sound"))
+        GTEST_SKIP() << "an earlier test of this process loaded the audio library";
+    // The Kodama 405 leaves Tokyo at 07:10, ten minutes after this start.
+    Options options;
+    options.clockStart = platform::LocalTime{7, 0, 0};
+    DesktopSession session(options);
+    session.start();
+    QApplication::processEvents();
+    EXPECT_FALSE(mapped("libpulse")) << "a window without a train";
+    session.driver().chooseMenu(MenuId::mnu405);
+    QTRY_VERIFY_WITH_TIMEOUT(mapped("libpulse-simple"), 10000);
 }
 
 }  // namespace

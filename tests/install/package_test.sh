@@ -14,6 +14,15 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$root" "$scratch"' EXIT
 dpkg-deb -x "$package" "$root"
 
+# Qt's Wayland platform is suggested, not required: the window runs through XWayland wherever it can.
+case "$(dpkg-deb --field "$package" Suggests)" in
+    *qt6-wayland*) ;;
+    *) echo "FAIL: the package does not suggest qt6-wayland" >&2; exit 1 ;;
+esac
+case "$(dpkg-deb --field "$package" Depends)" in
+    *qt6-wayland*) echo "FAIL: the package depends on qt6-wayland" >&2; exit 1 ;;
+esac
+
 # lintian leaves a cache file in its TMPDIR.
 TMPDIR="$scratch" lintian --fail-on error "$package"
 desktop-file-validate "$root"/usr/share/applications/*.desktop

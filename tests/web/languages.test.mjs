@@ -1,10 +1,12 @@
 // The page in each language the core offers: every catalogue of po/ fetched as
 // its own file for the language shown, and kept for a visit without a network.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { openBrowser } from './browser.mjs';
+import { openBrowser, webFolder } from './browser.mjs';
 
 // The code each catalogue's language has in the page's address, by hand.
 const kCodes = { en: 'en', ko: 'ko', zh_Hans: 'zh-Hans', zh_Hant: 'zh-Hant' };
@@ -19,6 +21,21 @@ function header(catalogue) {
     const entry = new RegExp(`(?<!msgctxt "[^"]*"\\n)msgid "${kHeader}"\\nmsgstr "([^"]+)"`).exec(text);
     assert.ok(entry, catalogue);
     return entry[1];
+}
+
+// The characters a font has, as fontTools (which cut it) reads its table of characters.
+function fontCharacters(file) {
+    const codes = JSON.parse(execFileSync('/usr/bin/python3', ['-c',
+        'import json, sys; from fontTools.ttLib import TTFont; print(json.dumps(list(TTFont(sys.argv[1]).getBestCmap())))',
+        join(webFolder, 'fonts', file)], { encoding: 'utf8' }));
+    return new Set(codes.map((code) => String.fromCodePoint(code)));
+}
+
+// The characters of a catalogue's translations, but spaces and ASCII.
+function translatedCharacters(catalogue) {
+    const text = readFileSync(new URL(`${catalogue}.po`, poFolder), 'utf8');
+    const strings = text.split('\n\n').flatMap((entry) => entry.split('\nmsgstr ').slice(1)).join('');
+    return new Set(Array.from(strings).filter((c) => c > '\x7f' && !/\s/u.test(c)));
 }
 
 let browser;
@@ -60,4 +77,19 @@ test('after one visit every language opens with the network cut', async () => {
         await browser.context.setOffline(false);
     }
     assert.deepEqual(browser.errors, []);
+});
+
+test("each language's board font has every character of its texts", async () => {
+    const page = await browser.open('?clock=07:05&lang=ja');
+    const languages = await page.evaluate(() => window.orvenna.languages());
+    // Japanese: every text that the board and its menus show at the start.
+    const japanese = await page.evaluate(() => [...window.orvenna.state().labels.map((l) => l.caption),
+        ...window.orvenna.design().buttons.map((b) => b.caption), document.getElementById('menu-bar').innerText].join(''));
+    const shownIn = new Map([['ja', new Set(Array.from(japanese).filter((c) => c > '\x7f' && !/\s/u.test(c)))],
+        ...catalogues.map((c) => [kCodes[c], translatedCharacters(c)])]);
+    assert.deepEqual(languages.map((l) => l.code).toSorted(), [...shownIn.keys()].toSorted());
+    for (const { code, font } of languages) {
+        const has = fontCharacters(font);
+        assert.deepEqual([...shownIn.get(code)].filter((c) => !has.has(c)), [], `${code} in ${font}`);
+    }
 });

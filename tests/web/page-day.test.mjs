@@ -24,7 +24,7 @@ function simulatorDigest(args) {
 
 for (const train of ['405', '413', '414', '425', '435']) {
     test(`a whole day of train ${train}`, async () => {
-        const page = await browser.open(`?virtual&trace&clock=00:00&train=${train}&seed=1`);
+        const page = await browser.open(`?virtual&trace&clock=00:00&train=${train}&seed=1&lang=ja`);
         const digest = createHash('sha256');
         // An hour at a time, so that no answer is larger than a few megabytes.
         for (let hour = 0; hour < 24; ++hour)

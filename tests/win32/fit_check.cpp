@@ -1,8 +1,8 @@
 // Measures every text of each catalogue with the Windows window's own fonts of
 // its language and line breaking, in the place where it is shown: the status
 // board's lines, the header's panels, the auto-size labels, the route map's
-// station names as the language sets them and the buttons. Exit status 0 when
-// every one fits.
+// station names as the language sets them, clear of the icons over them, and
+// the buttons. Exit status 0 when every one fits.
 
 #include "win32/windows_api.h"
 
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "board/catalogue.h"
 #include "board/route_map.h"
@@ -21,6 +22,7 @@
 #include "win32/gdi_geometry.h"
 #include "win32/label_view.h"
 #include "win32/wide_text.h"
+#include "win32/win32_dialogs.h"
 #include "win32_testing.h"
 
 namespace {
@@ -187,6 +189,117 @@ int misfits(language::Language language, const PixelScale& scale, int& measured)
     return failures;
 }
 
+// A bitmap of the client area that labels are painted on one at a time, so
+// that the pixels of each are known. It starts in a colour no label paints.
+class Canvas {
+public:
+    static constexpr COLORREF kUnpainted = RGB(1, 2, 3);
+
+    explicit Canvas(const PixelScale& scale) : size_(clientSize(scale))
+    {
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), size_.width, -size_.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
+        dc_ = CreateCompatibleDC(nullptr);
+        previous_ = SelectObject(dc_, bitmap_);
+    }
+    ~Canvas()
+    {
+        SelectObject(dc_, previous_);
+        DeleteDC(dc_);
+        DeleteObject(bitmap_);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    HDC dc() const { return dc_; }
+    void clear()
+    {
+        const RECT all{0, 0, size_.width, size_.height};
+        SetDCBrushColor(dc_, kUnpainted);
+        FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+        GdiFlush();
+    }
+    // The colour at a point after everything drawn so far; unpainted outside the bitmap.
+    COLORREF at(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= size_.width || y >= size_.height)
+            return kUnpainted;
+        GdiFlush();
+        const std::uint32_t p = static_cast<const std::uint32_t*>(bits_)[y * size_.width + x];
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+
+private:
+    PixelSize size_;
+    HBITMAP bitmap_ = nullptr;
+    void* bits_ = nullptr;
+    HDC dc_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+};
+
+// A label as the window shows it at the start, in the language, painted alone
+// on a cleared canvas; returns where it lies.
+RECT paintAlone(LabelId id, language::Language language, Canvas& canvas, win32::GdiFonts& fonts,
+                const PixelScale& scale)
+{
+    const LabelDesign& d = design(id);
+    const language::Translator& tr = language::translator(language);
+    win32::LabelView view(d);
+    if (isMapStation(id) && language::row(language).mapStations == language::MapStationSetting::Sideways)
+        view.showSideways(widen(tr.shown(d.caption, kRouteMapContext)));
+    LabelState state = atDesign(d, tr.shown(d.caption));
+    state.visible = d.visible;
+    view.follow(state, canvas.dc(), fonts, scale);
+    canvas.clear();
+    view.paint(canvas.dc(), fonts);
+    return view.shownRect();
+}
+
+// The count of labels painted over a station's label that cover its name or
+// touch it: a name that runs into an icon, as Odawara's castle, reads as covered.
+int iconsOverNames(language::Language language, const PixelScale& scale, int& iconsOver)
+{
+    const std::string code(language::languageCode(language));
+    win32::GdiFonts fonts(scale.dpi, language);
+    Canvas canvas(scale);
+    int failures = 0;
+    for (const MapStation& s : mapStations()) {
+        const LabelDesign& station = design(s.label);
+        const RECT r = paintAlone(s.label, language, canvas, fonts, scale);
+        const COLORREF back = win32::toColorRef(station.backColor);
+        std::vector<POINT> ink;
+        for (long y = r.top; y < r.bottom; ++y)
+            for (long x = r.left; x < r.right; ++x)
+                if (canvas.at(x, y) != back)
+                    ink.push_back({x, y});
+        if (ink.empty())
+            failures += fail(code + ": " + std::string(s.name) + " paints no name");
+        for (int i = 0; i < kLabelCount; ++i) {
+            const auto over = static_cast<LabelId>(i);
+            const LabelDesign& d = design(over);
+            if (d.stack >= station.stack || !d.visible)
+                continue;  // painted below the station, or not shown at the start
+            const RECT o = paintAlone(over, language, canvas, fonts, scale);
+            if (o.right < r.left || o.left > r.right || o.bottom < r.top || o.top > r.bottom)
+                continue;
+            ++iconsOver;
+            const auto touches = [&](POINT p) {
+                for (long dy = -1; dy <= 1; ++dy)
+                    for (long dx = -1; dx <= 1; ++dx)
+                        if (canvas.at(p.x + dx, p.y + dy) != Canvas::kUnpainted)
+                            return true;
+                return false;
+            };
+            if (const auto covered = std::find_if(ink.begin(), ink.end(), touches); covered != ink.end())
+                failures += fail(code + ": " + std::string(s.name) + ": " + std::string(d.name) +
+                                 " over or next to its name at " + std::to_string(covered->x) + "," +
+                                 std::to_string(covered->y));
+        }
+    }
+    return failures;
+}
+
 // The ink measure sees a name that runs past its label: a fifth character
 // stacked under 三河安城 reaches one line's pitch, 12 rows at 96 dpi, lower.
 int inkMeasureSeesAnotherLine(const PixelScale& scale)
@@ -217,6 +330,14 @@ int wmain()
                     measured, misfit);
         failures += misfit;
         allMeasured = allMeasured && measured > 250;
+    }
+    for (const language::Language language : language::offeredLanguages()) {
+        int iconsOver = 0;
+        const int covered = iconsOverNames(language, scale, iconsOver);
+        std::printf("%s: %d labels over the station names, %d over or next to a name\n",
+                    std::string(language::languageCode(language)).c_str(), iconsOver, covered);
+        failures += covered;
+        allMeasured = allMeasured && iconsOver >= 4;  // the castle's four labels over Odawara's
     }
     return failures == 0 && allMeasured ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 // (JavaScript Promise Integration) while the page and its timers go on; where
 // the browser has none, the page's dialogs block instead.
 const decoder = new TextDecoder();
+const encoder = new TextEncoder();
 
 export const suspends = typeof WebAssembly.Suspending === 'function' && typeof WebAssembly.promising === 'function';
 
@@ -43,8 +44,9 @@ function wasiImports(memory) {
 }
 
 // page: {ticks(), localMsOfDay(), playSound(name), messageBox(text) -> Promise,
-// chooseColour(customColours) -> Promise<colour or -1>, popUpMenu(menu),
-// endProgram(), warn(text), measure: a TextMeasure}
+// chooseColour(customColours) -> Promise<colour or -1>, which may change the
+// array of custom colours it is given, popUpMenu(menu), endProgram(),
+// keepSettings(text), warn(text), measure: a TextMeasure}
 export async function loadBoard(url, page) {
     let exports;
     const memory = () => exports.memory;
@@ -60,10 +62,16 @@ export async function loadBoard(url, page) {
                 (pointer, length) => page.messageBox(text(pointer, length)),
                 (pointer, length) => page.blockingMessageBox(text(pointer, length))),
             choose_colour: dialog(
-                (pointer) => page.chooseColour(customColours(pointer)),
+                async (pointer) => {
+                    const custom = customColours(pointer);
+                    const chosen = await page.chooseColour(custom);
+                    new Uint32Array(memory().buffer, pointer, 16).set(custom);
+                    return chosen;
+                },
                 (pointer) => page.blockingChooseColour(customColours(pointer))),
             pop_up_menu: (menu) => page.popUpMenu(menu),
             end_program: () => page.endProgram(),
+            keep_settings: (pointer, length) => page.keepSettings(text(pointer, length)),
             warn: (pointer, length) => page.warn(text(pointer, length)),
             text_width: (pointer, length, pixels, bold) => page.measure.width(text(pointer, length), pixels, bold !== 0),
             text_fit: (pointer, length, pixels, bold, width) =>
@@ -84,6 +92,20 @@ export async function loadBoard(url, page) {
         exports.orvenna_release(pointer);
         return value;
     };
+    // Texts for the core, NUL-terminated in its memory for the call, then given back.
+    const withTexts = (texts, call) => {
+        const pointers = texts.map((t) => {
+            const bytes = encoder.encode(`${t}\0`);
+            const pointer = exports.orvenna_allocate(bytes.length);
+            new Uint8Array(memory().buffer, pointer, bytes.length).set(bytes);
+            return pointer;
+        });
+        try {
+            return call(...pointers);
+        } finally {
+            pointers.forEach((pointer) => exports.orvenna_release(pointer));
+        }
+    };
     let pending = 0;
     const running = (name) => {
         const call = suspends ? WebAssembly.promising(exports[name]) : exports[name];
@@ -96,7 +118,11 @@ export async function loadBoard(url, page) {
             }
         };
     };
+    const json = (name) => (...args) => JSON.parse(taken(exports[name](...args)));
     return {
+        // What the address asks for, before the board opens (see orvenna_start).
+        start: (query, settings, browserLanguage) =>
+            JSON.parse(taken(withTexts([query, settings, browserLanguage], exports.orvenna_start))),
         open: running('orvenna_open'),
         wake: running('orvenna_wake'),
         clickButton: running('orvenna_click_button'),
@@ -114,6 +140,15 @@ export async function loadBoard(url, page) {
                 throw new Error(`no catalogue is wanted for language ${language}`);
             new Uint8Array(memory().buffer, room, bytes.length).set(bytes);
         },
+        restoreColours: running('orvenna_restore_colours'),
+        chooseLanguage: (language) => exports.orvenna_choose_language(language),
+        companionWords: json('orvenna_companion_words'),
+        companion: json('orvenna_companion'),
+        companionLog: json('orvenna_companion_log'),
+        reminderSettings: json('orvenna_reminder_settings'),
+        setReminders: (on, minutes) => exports.orvenna_set_reminders(on ? 1 : 0, minutes),
+        pickReminderStop: (stop) => exports.orvenna_pick_reminder_stop(stop),
+        dueReminders: json('orvenna_due_reminders'),
         design: () => JSON.parse(taken(exports.orvenna_design())),
         state: () => JSON.parse(taken(exports.orvenna_state())),
         paintList: (dpi) => JSON.parse(taken(exports.orvenna_paint(dpi))),

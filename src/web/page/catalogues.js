@@ -1,5 +1,6 @@
-// The board's catalogues: files of their own beside the module, one for each
-// language but Japanese, fetched only for the language shown.
+// What the board needs of a language: its catalogue, a file of its own beside
+// the module for each language but Japanese, and the board's font in it; both
+// fetched only for the language shown.
 
 const kGzipMagic = [0x1f, 0x8b];
 
@@ -14,4 +15,11 @@ export async function catalogueBytes(name) {
         return bytes;
     const text = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
     return new Uint8Array(await new Response(text).arrayBuffer());
+}
+
+// Makes fonts/<file> the page's "Board Gothic", the family that the page and
+// the board's canvas are written in, once it has loaded.
+export async function loadBoardFont(file) {
+    const face = new FontFace('Board Gothic', `url(${new URL(`fonts/${file}`, location.href)})`, { display: 'block' });
+    document.fonts.add(await face.load());
 }

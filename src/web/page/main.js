@@ -1,29 +1,23 @@
 // The page: the board's core on the page's clock, painted on a canvas, with
-// its buttons, menus and dialogs as DOM elements. URL parameters as the
-// window's options: ?clock=07:05&rate=60&train=405&lang=en (and seed=N);
-// ?virtual makes the clock stand still between the calls of a test.
+// its buttons, menus and dialogs as DOM elements, and the ride companion
+// below. The core takes the address's parameters as the window's options:
+// ?clock=07:05&rate=60&train=405&lang=en (and seed=N); ?virtual makes the
+// clock stand still between the calls of a test.
 import { loadBoard, suspends } from './board-module.js';
-import { catalogueBytes } from './catalogues.js';
+import { Companion } from './companion.js';
+import { catalogueBytes, loadBoardFont } from './catalogues.js';
 import { Dialogs } from './dialogs.js';
 import { Menus } from './menus.js';
 import { Painter, TextMeasure } from './painter.js';
 import { Sound } from './sound.js';
 import { pageTexts } from './page-texts.js';
+import { keepSettings, storedSettings } from './storage.js';
 
-const params = new URLSearchParams(location.search);
-
-// "HH:MM" or "HH:MM:SS" as milliseconds of the day; -1 for the device's clock.
-function startOfClock(text) {
-    const match = /^([01]\d|2[0-3]):([0-5]\d)(?::([0-5]\d))?$/.exec(text ?? '');
-    return match ? ((Number(match[1]) * 60 + Number(match[2])) * 60 + Number(match[3] ?? 0)) * 1000 : -1;
-}
-const rate = Math.max(1, Math.min(1000, Number.parseInt(params.get('rate') ?? '1', 10) || 1));
-const seed = Number.parseInt(params.get('seed') ?? '', 10);
-const virtual = params.has('virtual');
+let virtual = false;
 
 // The clock the core runs on: the page's own, or one that a test moves.
 let virtualMicros = 0;
-const ticks = virtual ? () => virtualMicros : () => performance.now() * 1000;
+const ticks = () => (virtual ? virtualMicros : performance.now() * 1000);
 let pointer = { x: 0, y: 0 };
 document.addEventListener('pointerdown', (event) => (pointer = { x: event.pageX, y: event.pageY }), { capture: true });
 
@@ -46,30 +40,42 @@ const page = {
     blockingChooseColour: () => -1,
     popUpMenu: (menu) => queueMicrotask(() => menus.show(menu, null, pointer)),
     endProgram: () => (ended = true),
+    keepSettings,
     warn: (text) => console.warn(`orvenna: ${text}`),
 };
 
-// The core lays captions out with the board's font: it is there before the board opens.
-await Promise.all([document.fonts.load('12px "Board Gothic"'), document.fonts.load('bold 12px "Board Gothic"')]);
 const board = await loadBoard(new URL('orvenna-board.wasm', location.href), page);
-// The languages the core offers, and the catalogue of the one shown.
+// The languages the core offers; the one to show, and its catalogue.
 const languages = board.languages();
-const stored = localStorage.getItem('orvenna.language');
-const language = [params.get('lang'), stored, 'ja'].find((l) => languages.some((each) => each.code === l));
-const shown = languages.find((each) => each.code === language);
-if (shown.catalogue !== null)
-    board.giveCatalogue(shown.language, await catalogueBytes(shown.catalogue));
-const texts = pageTexts[language] ?? pageTexts.en;
-const traced = params.has('trace');
+const start = board.start(location.search, storedSettings(), navigator.language);
+const shown = languages.find((each) => each.language === start.language);
+const texts = pageTexts[shown.code] ?? pageTexts.en;
+document.documentElement.lang = shown.code;
+virtual = start.virtual;
+// The page and the board are written in the board's font of the language; the
+// core lays captions out with it, so it is there before the board opens.
+await loadBoardFont(shown.font);
 let wakeTimer = null;
 let wakeAt = null;  // on the virtual clock, in microseconds
 
-document.documentElement.lang = language;
-const answered = await board.open(shown.language, startOfClock(params.get('clock')), rate,
-    Number.isFinite(seed) ? seed >>> 0 : crypto.getRandomValues(new Uint32Array(1))[0], traced ? 1 : 0,
+// An address the core refuses, ?help or ?version: what it says instead of the board.
+if (start.message !== null) {
+    document.getElementById('board-parts').hidden = true;
+    const said = document.getElementById('no-start');
+    const plain = Object.assign(document.createElement('a'), { href: location.pathname, textContent: texts.plainPage });
+    said.replaceChildren(...(start.request === 'run' ? [`${texts.badAddress}:\n`] : []), start.message, '\n', plain);
+    said.hidden = false;
+    document.body.dataset.ready = 'true';
+    await new Promise(() => {});  // the page ends here: no board runs
+}
+
+if (shown.catalogue !== null)
+    board.giveCatalogue(shown.language, await catalogueBytes(shown.catalogue));
+const answered = await board.open(shown.language, start.clock, start.rate,
+    start.seed ?? crypto.getRandomValues(new Uint32Array(1))[0], start.trace ? 1 : 0,
     Math.floor((Date.now() - new Date().getTimezoneOffset() * 60000) / 86400000));
 const design = board.design();
-dialogs = new Dialogs(design.form.dialogCaption, texts.cancel);
+dialogs = new Dialogs(design.form.dialogCaption, texts);
 const canvas = document.getElementById('board-canvas');
 const painter = new Painter(canvas, design, page.measure);
 menus = new Menus(document.getElementById('menu-bar'), document.getElementById('pop-ups'), design,
@@ -112,23 +118,19 @@ function repaint() {
     document.title = state.caption;
     document.getElementById('caption').textContent = state.caption;
     narrate();
+    companion.refresh();
 }
 
-// Each new text of the status board, once, into the live region and the log.
+// Each new text of the status board, once, into the live region.
 const narrated = { ride: 0, count: 0 };
 function narrate() {
     const { ride, texts } = board.narrations(narrated.count);
     if (ride !== narrated.ride) {
         Object.assign(narrated, { ride, count: 0 });
-        document.getElementById('narration-log').replaceChildren();
         return narrate();
     }
-    const log = document.getElementById('narration-log');
     const live = document.getElementById('narration');
-    for (const [time, text] of texts) {
-        const item = document.createElement('li');
-        item.textContent = `${time} ${text}`;
-        log.prepend(item);
+    for (const [, text] of texts) {
         // An addition to the live region is read out; the oldest few go.
         const said = document.createElement('p');
         said.textContent = text;
@@ -177,27 +179,32 @@ canvas.addEventListener('pointermove', (event) => {
         canvas.title = tip;
 });
 canvas.setAttribute('aria-label', texts.board);
-document.getElementById('companion-heading').textContent = texts.narrationLog;
+const companion = new Companion(document.getElementById('companion'), board,
+    (command) => settle(board.chooseMenu(command)), texts);
+setInterval(() => companion.refresh(), 100);  // countdowns in seconds at any rate the eye follows
 
+// The language switch: kept by the core with the other settings, shown from the next load on.
 const choice = document.getElementById('language');
 // Each language named in itself, and marked so, as a screen reader should say it.
 choice.replaceChildren(...languages.map((each) => Object.assign(new Option(each.name, each.code), { lang: each.code })));
-choice.value = language;
-document.getElementById('language-label').textContent = texts.language;
+choice.value = shown.code;
+document.getElementById('language-label').textContent = companion.words.languageMenu;
 choice.addEventListener('change', () => {
-    localStorage.setItem('orvenna.language', choice.value);
+    board.chooseLanguage(languages.find((each) => each.code === choice.value).language);
     const next = new URL(location.href);
     next.searchParams.set('lang', choice.value);
     location.assign(next);
 });
+const restore = document.getElementById('restore-colours');
+restore.textContent = companion.words.restoreColours;
+restore.addEventListener('click', () => settle(board.restoreColours()));
 
 new ResizeObserver(layOut).observe(document.getElementById('board-frame'));
 window.addEventListener('resize', layOut);
 layOut();
 await settle(Promise.resolve(answered));
-const train = Number.parseInt(params.get('train') ?? '', 10);
-if (Number.isFinite(train) && board.trainCommand(train) >= 0)
-    await settle(board.chooseMenu(board.trainCommand(train)));
+if (start.train >= 0)
+    await settle(board.chooseMenu(start.train));
 
 if ('serviceWorker' in navigator && location.protocol !== 'file:')
     navigator.serviceWorker.register('service-worker.js');
@@ -221,7 +228,9 @@ window.orvenna = {
         repaint();
     },
     state: () => board.state(),
+    companion: () => board.companion(),
     design: () => design,
+    languages: () => languages,
     // The texts of the status board on the present ride, oldest first.
     narrations: () => board.narrations(0).texts.map(([, text]) => text),
     advance(ms) {
