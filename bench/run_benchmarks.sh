@@ -11,7 +11,9 @@
 # BENCH_WINDOW_MEASURE (cpu, instructions or both; default both),
 # BENCH_INSTRUCTION_JOBS (windows under callgrind at a time, default 1),
 # BENCH_SIM_ROUNDS (default 5), BENCH_SIM_DIR (default /dev/shm),
-# BENCH_SIM_CALLGRIND (default yes), WEB_BUILD_DIR (default build-web).
+# BENCH_SIM_CALLGRIND (default yes), BENCH_SIM_BEFORE and BENCH_WASM_BEFORE
+# (another orvenna-sim and orvenna-sim.mjs timed in the same rounds),
+# WEB_BUILD_DIR (default build-web).
 set -euo pipefail
 
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -88,26 +90,29 @@ load_line() {
     printf '  load average %s (%s)\n' "$(cut -d' ' -f1-3 /proc/loadavg)" "$1"
 }
 
-# One round's times of a day, in seconds: "floor file null", measured in that
-# order or the reverse. file: the simulator with its trace to a new file; null:
-# the same day with its trace to /dev/null, what the simulation and the making
-# of its lines cost without the bytes' copy into a file.
+# One round's times of a day, in seconds: "floor file null before", measured in
+# that order or the reverse. file: the simulator with its trace to a new file;
+# null: the same day with its trace to /dev/null, what the simulation and the
+# making of its lines cost without the bytes' copy into a file; before: the
+# simulator BENCH_SIM_BEFORE names, with its trace to a new file, or 0.
 time_day() { # train order(forward|reverse)
     local train=$1 what
-    local day=("$build/orvenna-sim" --start 00:00:00 --for 1d --train "$train" --trace)
-    declare -A took
+    local day=(--start 00:00:00 --for 1d --train "$train" --trace)
+    declare -A took=([before]=0)
     local order=(floor file null)
-    [[ $2 == reverse ]] && order=(null file floor)
+    [[ -n ${BENCH_SIM_BEFORE:-} ]] && order+=(before)
+    [[ $2 == reverse ]] && order=($(printf '%s\n' "${order[@]}" | tac))
     rm -f "$sim_dir/day.trace" "$sim_dir/floor.trace"
     for what in "${order[@]}"; do
         case $what in
         floor) took[$what]=$("$scratch/write_floor" write "$sim_dir/$train.trace" "$sim_dir/floor.trace") ;;
-        file) took[$what]=$("$scratch/write_floor" time "${day[@]}" "$sim_dir/day.trace") ;;
-        null) took[$what]=$("$scratch/write_floor" time "${day[@]}" /dev/null) ;;
+        file) took[$what]=$("$scratch/write_floor" time "$build/orvenna-sim" "${day[@]}" "$sim_dir/day.trace") ;;
+        null) took[$what]=$("$scratch/write_floor" time "$build/orvenna-sim" "${day[@]}" /dev/null) ;;
+        before) took[$what]=$("$scratch/write_floor" time "$BENCH_SIM_BEFORE" "${day[@]}" "$sim_dir/before.trace") ;;
         esac || return 1
     done
-    rm -f "$sim_dir/day.trace" "$sim_dir/floor.trace"
-    echo "${took[floor]} ${took[file]} ${took[null]}"
+    rm -f "$sim_dir/day.trace" "$sim_dir/floor.trace" "$sim_dir/before.trace"
+    echo "${took[floor]} ${took[file]} ${took[null]} ${took[before]}"
 }
 
 # Instructions of each thread of a run under callgrind, in millions, the
@@ -176,6 +181,12 @@ bench_sim() {
         printf '  %-11s goals: file ≤ %s× floor %s, speed-up ≥ %s× %s\n' "" "$floor_goal" \
             "$(verdict "$(median <<<"$file_ratios")" '<=' "$floor_goal")" "$speedup_goal" \
             "$(verdict "$speedup" '>=' "$speedup_goal")"
+        if [[ -n ${BENCH_SIM_BEFORE:-} ]]; then
+            printf '  %-11s %s, trace to a file: %s ms; file / it %s; it / floor %s\n' "" "$BENCH_SIM_BEFORE" \
+                "$(awk '{ print $4 * 1000 }' "$days" | median_spread '%.1f')" \
+                "$(awk '{ printf "%.3f\n", $2 / $4 }' "$days" | median_spread '%.2f')" \
+                "$(awk '{ printf "%.3f\n", $4 / $1 }' "$days" | median_spread '%.2f')"
+        fi
     done
 
     if [[ ${BENCH_SIM_CALLGRIND:-yes} == no ]]; then
@@ -199,28 +210,32 @@ bench_sim() {
 
 # --- the simulator built for node ------------------------------------------
 
-# Seven days of a train, native and under node, in the given order: "native wasm"
-# in seconds. The traces go to files named relative to the traces' folder, the
+# Seven days of a train, native and under node, in that order or the reverse:
+# "native wasm before" in seconds, before being the node runner BENCH_WASM_BEFORE
+# names, or 0. The traces go to files named relative to the traces' folder, the
 # simulators' working directory.
-time_week() { # train order(native-first|wasm-first)
-    local week=(--start 00:00:00 --for 7d --train "$1")
-    local native=("$scratch/write_floor" time "$build/orvenna-sim" "${week[@]}" --trace native.trace)
-    local wasm=("$scratch/write_floor" time node --no-warnings "$web_build/wasm/orvenna-sim.mjs" "${week[@]}"
-        --trace wasm.trace)
+time_week() { # train order(forward|reverse)
+    local week=(--start 00:00:00 --for 7d --train "$1") what
+    declare -A took=([before]=0)
+    local order=(native wasm)
+    [[ -n ${BENCH_WASM_BEFORE:-} ]] && order+=(before)
+    [[ $2 == reverse ]] && order=($(printf '%s\n' "${order[@]}" | tac))
     (
         cd "$sim_dir" || exit 1
-        rm -f native.trace wasm.trace
-        local a b
-        if [[ $2 == native-first ]]; then
-            a=$("${native[@]}") && b=$("${wasm[@]}") || exit 1
-            echo "$a $b"
-        else
-            b=$("${wasm[@]}") && a=$("${native[@]}") || exit 1
-            echo "$a $b"
-        fi
+        rm -f native.trace wasm.trace before.trace
+        for what in "${order[@]}"; do
+            case $what in
+            native) took[$what]=$("$scratch/write_floor" time "$build/orvenna-sim" "${week[@]}" --trace native.trace) ;;
+            wasm) took[$what]=$("$scratch/write_floor" time node --no-warnings "$web_build/wasm/orvenna-sim.mjs" \
+                "${week[@]}" --trace wasm.trace) ;;
+            before) took[$what]=$("$scratch/write_floor" time node --no-warnings "$BENCH_WASM_BEFORE" \
+                "${week[@]}" --trace before.trace) ;;
+            esac || exit 1
+        done
         # Both write the same bytes, or the comparison means nothing.
         cmp -s native.trace wasm.trace || { echo "the traces differ" >&2; exit 1; }
-        rm -f native.trace wasm.trace
+        rm -f native.trace wasm.trace before.trace
+        echo "${took[native]} ${took[wasm]} ${took[before]}"
     )
 }
 
@@ -237,8 +252,8 @@ bench_wasm() {
     load_line "before"
     for round in $(seq "$rounds"); do
         for train in "${trains[@]}"; do
-            local order=native-first
-            ((round % 2 == 0)) && order=wasm-first
+            local order=forward
+            ((round % 2 == 0)) && order=reverse
             time_week "$train" "$order" >>"$scratch/week.$train" ||
                 fail "seven days of the Kodama $train could not be timed"
         done
@@ -253,6 +268,11 @@ bench_wasm() {
             "$(cut -d' ' -f1 "$scratch/week.$train" | median_spread '%.3f')" \
             "$(cut -d' ' -f2 "$scratch/week.$train" | median_spread '%.3f')" \
             "$(median_spread '%.2f' <<<"$ratios")×" "$wasm_goal" "$(verdict "$(median <<<"$ratios")" '<=' "$wasm_goal")"
+        if [[ -n ${BENCH_WASM_BEFORE:-} ]]; then
+            printf '  %-10s %s: %s s; node / it %s\n' "" "$BENCH_WASM_BEFORE" \
+                "$(cut -d' ' -f3 "$scratch/week.$train" | median_spread '%.3f')" \
+                "$(awk '{ printf "%.3f\n", $2 / $3 }' "$scratch/week.$train" | median_spread '%.2f')"
+        fi
     done
 }
 

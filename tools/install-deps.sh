@@ -28,9 +28,10 @@ PACKAGES="git valgrind
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 locales"
 
 # The browser build and its tests (tools/build-web.sh): clang 19 for
-# WebAssembly, the font subset's tools, the browsers the page is tried in.
+# WebAssembly, binaryen's optimizer for the page's module, the font subset's
+# tools, the browsers the page is tried in.
 WEB_PACKAGES="clang-19 lld-19 llvm-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32
-  wasi-libc python3-fonttools python3-brotli chromium firefox-esr"
+  wasi-libc binaryen python3-fonttools python3-brotli chromium firefox-esr"
 
 case "${1:-}" in
     window) wanted=$WINDOW_PACKAGES ;;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "board/catalogue.h"
+#include "board/change_recorder.h"
 #include "board/control_roles.h"
 
 namespace orvenna::companion {
@@ -28,6 +29,21 @@ std::optional<journey::TrainId> trainChosenBy(std::string_view handler)
 NarrationLog::NarrationLog(std::function<int(std::int64_t)> dayOf, std::chrono::year_month_day firstDay)
     : dayOf_(std::move(dayOf)), firstDay_(firstDay)
 {
+}
+
+void NarrationLog::handlerRecorded(const RecordedRun& recorded)
+{
+    if (next_ != nullptr || trainChosenBy(recorded.handler)) {
+        RunObserver::handlerRecorded(recorded);
+        return;
+    }
+    ChangeRecorder::changesOf(recorded.writes, written_.set);
+    if (written_.set.empty())
+        return;
+    written_.handler = recorded.handler;
+    written_.beganMs = recorded.beganMs;
+    written_.beganLocal = recorded.beganLocal;
+    handlerRan(written_);
 }
 
 void NarrationLog::beginRide(int day)

@@ -39,6 +39,11 @@ public:
     NarrationLog(std::function<int(std::int64_t)> dayOf, std::chrono::year_month_day firstDay);
 
     void handlerRan(const HandlerRun& run) override;
+    // Without an observer to pass the runs on to, compares only the properties
+    // written, the state not at all: the log looks at the status board's
+    // caption and at the train choices only, and a window without a trace
+    // would otherwise compare the journey's state at every tick of a ride.
+    void handlerRecorded(const RecordedRun& recorded) override;
     // Another observer that sees every run after the log, such as a trace.
     void passOnTo(RunObserver* next) { next_ = next; }
 
@@ -58,6 +63,7 @@ private:
     int rideDay_ = 0;
     int ridesBegun_ = 0;
     std::deque<Ride> rides_;
+    HandlerRun written_;  // the last run's property changes, its storage reused
 };
 
 }  // namespace orvenna::companion

@@ -35,6 +35,15 @@ ORVENNA_HOT_PATH void paintFrame(QPainter& painter, const QRectF& rect, qreal ra
     painter.fillRect(QRectF(rect.right() - w, rect.top(), w, rect.height()), colour);
 }
 
+// The same frame where one logical pixel is one device pixel.
+ORVENNA_HOT_PATH void paintFrame(QPainter& painter, const QRect& rect, const QColor& colour)
+{
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), colour);
+    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
+}
+
 // Where two captions laid out alike differ: the ink of the glyphs that one
 // has and the other has not at the same place. Nothing when they are laid
 // out differently, as runs of other fonts or glyphs at other places.
@@ -212,15 +221,26 @@ ORVENNA_HOT_PATH void LabelPainter::paint(QPainter& painter, const QPalette& pal
     const bool captionShows = !caption_.isEmpty() && (sideways_ || dirty.intersects(ink));
     const QColor fore = toQColor(shown_.foreColor, palette);
     const qreal ratio = painter.device()->devicePixelRatioF();
-    const QRectF onDevice = onDevicePixels(rect_, ratio);
-    if (design_->backStyle == BackStyle::Opaque)
-        painter.fillRect(onDevice, toQColor(shown_.backColor, palette));
+    // With one device pixel to a logical one, the integer rectangles fill the
+    // same pixels at a third of the cost of the snapped ones.
+    const bool whole = ratio == 1.0;
+    const QRectF onDevice = whole ? QRectF() : onDevicePixels(rect_, ratio);
+    if (design_->backStyle == BackStyle::Opaque) {
+        const QColor back = toQColor(shown_.backColor, palette);
+        if (whole)
+            painter.fillRect(rect_, back);
+        else
+            painter.fillRect(onDevice, back);
+    }
 
     switch (design_->border) {
     case Border::None:
         break;
     case Border::Flat:
-        paintFrame(painter, onDevice, ratio, fore);
+        if (whole)
+            paintFrame(painter, rect_, fore);
+        else
+            paintFrame(painter, onDevice, ratio, fore);
         break;
     case Border::ThreeD:
         paintSunkenBorder(painter, rect_, palette);

@@ -33,15 +33,16 @@ int lineLeft(const LabelDesign& design, const PixelRect& inside, int width)
 namespace {
 
 // The part of `inside` that the opaque labels painted over `label` at their
-// design places leave uncovered across it: one that reaches in from the right
-// moves the right edge in, one from the left the left edge.
+// design places leave uncovered across it, whether or not they show now, so
+// that a name stays put: one that reaches in from the right moves the right
+// edge in, one from the left the left edge.
 PixelRect uncoveredAcross(const LabelDesign& label, PixelRect inside, const PixelScale& scale)
 {
     const int middle = inside.left + inside.width() / 2;
     PixelRect room = inside;
     for (int i = 0; i < kLabelCount; ++i) {
         const LabelDesign& over = design(static_cast<LabelId>(i));
-        if (over.stack >= label.stack || !over.visible || over.backStyle != BackStyle::Opaque)
+        if (over.stack >= label.stack || over.backStyle != BackStyle::Opaque)
             continue;  // painted below it, or nothing it hides
         const PixelRect r{scale.pixels(static_cast<float>(over.left)), scale.pixels(static_cast<float>(over.top)),
                           scale.pixels(static_cast<float>(over.left + over.width)),

@@ -332,13 +332,21 @@ ORVENNA_EXPORT(orvenna_companion_log) const char* orvenna_companion_log(int ride
     return give(session->companion.log(ride, static_cast<std::size_t>(std::max(count, 0))).dump());
 }
 
-// The reminders: whether they come and how many minutes ahead, as kept.
-ORVENNA_EXPORT(orvenna_reminder_settings) const char* orvenna_reminder_settings()
+// The companion's switches as kept: whether reminders come and how many
+// minutes ahead, and whether the narration goes to the live region (on until
+// the rider turns it off: a page cannot tell whether a screen reader listens).
+ORVENNA_EXPORT(orvenna_companion_settings) const char* orvenna_companion_settings()
 {
     const settings::Settings& settings = kept->settings();
-    return give(nlohmann::json{{"on", settings.reminders.value_or(false)},
-                               {"minutes", settings.reminderMinutes.value_or(companion::kDefaultReminderMinutes)}}
+    return give(nlohmann::json{{"reminders", settings.reminders.value_or(false)},
+                               {"minutes", settings.reminderMinutes.value_or(companion::kDefaultReminderMinutes)},
+                               {"announce", settings.announceNarration.value_or(true)}}
                     .dump());
+}
+
+ORVENNA_EXPORT(orvenna_set_announcing) void orvenna_set_announcing(int on)
+{
+    kept->change([on](settings::Settings& edited) { edited.announceNarration = on != 0; });
 }
 
 // Kept as the rider changes them; minutes from 1 to 60.

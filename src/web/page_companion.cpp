@@ -48,6 +48,7 @@ json PageCompanion::words() const
             {"timetable", c.timetable},
             {"stopColumns", {c.stationColumn, c.arriveColumn, c.departColumn}},
             {"narrationLog", c.narrationLog},
+            {"announceNarration", c.announceNarration},
             {"remindMe", c.remindMe},
             {"minutesBefore", c.minutesBefore},
             {"restoreColours", c.restoreColours},

@@ -36,7 +36,7 @@ std::optional<language::Language> languageOf(ContextCommand command)
 bool isContextCommand(UINT id)
 {
     const auto command = static_cast<ContextCommand>(id);
-    return (id >= idOf(ContextCommand::AlwaysOnTop) && id <= idOf(ContextCommand::About)) || languageOf(command);
+    return (id >= idOf(ContextCommand::OpenCompanion) && id <= idOf(ContextCommand::About)) || languageOf(command);
 }
 
 std::optional<ContextCommand> trackContextMenu(HWND owner, POINT at, const ContextMenuState& state)
@@ -49,6 +49,7 @@ std::optional<ContextCommand> trackContextMenu(HWND owner, POINT at, const Conte
     CheckMenuRadioItem(languages, idOf(languageCommand(offered.front())), idOf(languageCommand(offered.back())),
                        idOf(languageCommand(state.language)), MF_BYCOMMAND);
     HMENU menu = CreatePopupMenu();
+    add(menu, ContextCommand::OpenCompanion, captions.openCompanion + "\tCtrl+T");
     add(menu, ContextCommand::AlwaysOnTop, captions.alwaysOnTop, state.alwaysOnTop);
     AppendMenuW(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(languages), widen(captions.languageMenu).c_str());
     add(menu, ContextCommand::RestoreColours, captions.restoreColours);

@@ -11,7 +11,8 @@ namespace orvenna::win32 {
 
 // The commands of the board's own context menu, which the behaviour does not use.
 enum class ContextCommand : std::uint16_t {
-    AlwaysOnTop = 0x7000,
+    OpenCompanion = 0x7000,
+    AlwaysOnTop,
     RestoreColours,
     HowToUse,
     About,

@@ -28,6 +28,20 @@ constexpr UINT_PTR kWakeTimer = 1;
 constexpr UINT kFirstButton = 100;
 constexpr UINT kPopUpMessage = WM_APP + 1;  // wParam: the top menu to pop up
 
+std::chrono::year_month_day today()
+{
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return std::chrono::year_month_day(std::chrono::year(now.wYear), std::chrono::month(now.wMonth),
+                                       std::chrono::day(now.wDay));
+}
+
+bool isCtrlT(const MSG& message)
+{
+    return message.message == WM_KEYDOWN && message.wParam == 'T' && GetKeyState(VK_CONTROL) < 0 &&
+           GetKeyState(VK_MENU) >= 0;
+}
+
 }  // namespace
 
 BoardWindow::BoardWindow(const Options& options, settings::SettingsStore store)
@@ -36,6 +50,7 @@ BoardWindow::BoardWindow(const Options& options, settings::SettingsStore store)
       random_(std::random_device{}()),
       platform_{pace_.clock(), localClock_, random_, sound_, colourDialog_, messageBox_, *this},
       form_(platform_, allHandlers(), options.language),
+      narrations_([this](std::int64_t ms) { return localClock_.dayAt(ms); }, today()),
       train_(options.train),
       store_(std::move(store))
 {
@@ -47,8 +62,9 @@ BoardWindow::BoardWindow(const Options& options, settings::SettingsStore store)
         trace_ = std::make_unique<LiveTrace>(
             *traceOut_, traceFile_->name(), [this](std::int64_t ms) { return localClock_.dayAt(ms); },
             options::warnOnStderr);
-        form_.setObserver(trace_.get());
+        narrations_.passOnTo(trace_.get());
     }
+    form_.setObserver(&narrations_);
     createWindow();
 }
 
@@ -61,6 +77,7 @@ const std::string& BoardWindow::traceRefusal() const
 BoardWindow::~BoardWindow()
 {
     form_.setObserver(nullptr);
+    companion_.reset();
     if (window_ != nullptr) {
         SetMenu(window_, nullptr);
         DestroyWindow(window_);
@@ -210,10 +227,16 @@ void BoardWindow::open()
             form_.chooseMenu(*train_);
     }));
     applySettings();
+    companion_ = std::make_unique<CompanionWindow>(
+        window_, form_, narrations_, form_.translator().language(), store_,
+        [this](MenuId train) { deliver([this, train] { form_.chooseMenu(train); }); });
+    companion_->keepOnTop(onTop_);
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
     focused_ = buttons_[index(formDesign().initialFocus)];
     SetFocus(focused_);
+    if (store_.settings().on(settings::Switch::CompanionOpen))
+        companion_->open();
 }
 
 int BoardWindow::run()
@@ -229,11 +252,22 @@ int BoardWindow::run()
     return traceFile_ && traceFile_->failed() ? options::kLostOutput : static_cast<int>(message.wParam);
 }
 
-// Enter clicks the focused button, as Space does; Tab and Shift+Tab go from
-// button to button in tab order, which is not the buttons' stacking order.
-// The menu key and Shift+F10 open the board's context menu at the focused button.
+// Ctrl+T opens the companion, or closes it, from either window; the
+// companion's keys are its own. On the board, Enter clicks the focused
+// button, as Space does; Tab and Shift+Tab go from button to button in tab
+// order, which is not the buttons' stacking order. The menu key and Shift+F10
+// open the board's context menu at the focused button.
 bool BoardWindow::translateKey(MSG& message)
 {
+    if (companion_ != nullptr) {
+        const bool inCompanion = message.hwnd == companion_->handle() || IsChild(companion_->handle(), message.hwnd);
+        if ((inCompanion || message.hwnd == window_ || IsChild(window_, message.hwnd)) && isCtrlT(message)) {
+            toggleCompanion();
+            return true;
+        }
+        if (inCompanion)
+            return companion_->translateKey(message);
+    }
     const bool shiftF10 = message.wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0;
     if ((message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) &&
         (message.wParam == VK_APPS || shiftF10)) {
@@ -348,6 +382,8 @@ void BoardWindow::endProgram()
         return;
     ending_ = true;
     KillTimer(window_, kWakeTimer);
+    if (companion_ != nullptr)
+        ShowWindow(companion_->handle(), SW_HIDE);  // left open for the next run, if it was
     ShowWindow(window_, SW_HIDE);
     PostQuitMessage(0);
 }
@@ -396,6 +432,10 @@ void BoardWindow::run(ContextCommand command)
     switch (command) {
     case ContextCommand::FirstLanguage:  // a language's command, run above
         break;
+    case ContextCommand::OpenCompanion:
+        if (companion_ != nullptr)
+            companion_->open();
+        break;
     case ContextCommand::AlwaysOnTop:
         keepOnTop(!onTop_);
         store_.change([this](Settings& s) { s.set(settings::Switch::AlwaysOnTop, onTop_); });
@@ -430,13 +470,26 @@ void BoardWindow::setLanguage(language::Language language)
     showButtonTexts(TTM_UPDATETIPTEXTW);
     buttonNames_ = std::make_unique<ButtonNames>(buttons_, form_.translator());
     InvalidateRect(window_, nullptr, FALSE);
+    if (companion_ != nullptr)
+        companion_->showLanguage(language);
 }
 
-// Through the window's place in the Z order, as the system keeps a topmost window.
+// Through the windows' place in the Z order, as the system keeps a topmost
+// window: the companion keeps on top with the board.
 void BoardWindow::keepOnTop(bool on)
 {
     onTop_ = on;
+    if (companion_ != nullptr)
+        companion_->keepOnTop(on);
     SetWindowPos(window_, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void BoardWindow::toggleCompanion()
+{
+    if (companion_->isOpen())
+        companion_->close();
+    else
+        companion_->open();
 }
 
 // The rider's settings in force: the colours, the window's place where it

@@ -11,6 +11,7 @@
 
 #include "all_handlers.h"
 #include "board/form.h"
+#include "companion/narration_log.h"
 #include "options/window_options.h"
 #include "settings/settings_store.h"
 #include "trace/live_trace.h"
@@ -22,6 +23,7 @@
 #include "win32/board_painter.h"
 #include "win32/button_names.h"
 #include "win32/com_apartment.h"
+#include "win32/companion_window.h"
 #include "win32/name_announcer.h"
 #include "win32/win32_clocks.h"
 #include "win32/win32_dialogs.h"
@@ -50,9 +52,15 @@ public:
     void open();
     // Opens the window and runs until the program ends; returns the exit status.
     int run();
+    // What the window does with a key before the message is dispatched: the
+    // board's and the companion's own keys. True when it is done with.
+    bool translateKey(MSG& message);
     HWND handle() const { return window_; }
     const Form& form() const { return form_; }
     const settings::SettingsStore& settings() const { return store_; }
+    const companion::NarrationLog& narrations() const { return narrations_; }
+    // Made as the window opens.
+    CompanionWindow& companion() const { return *companion_; }
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -64,7 +72,7 @@ private:
     void showButtonTexts(UINT tooltipMessage);
     void fitToDpi(int dpi, const RECT* suggested);
     void layOutButtons();
-    bool translateKey(MSG& message);
+    void toggleCompanion();
 
     template <class Event>
     void deliver(Event&& event);
@@ -98,6 +106,7 @@ private:
     WindowsMessageBox messageBox_;
     platform::Platform platform_;
     Form form_;
+    companion::NarrationLog narrations_;
     std::optional<MenuId> train_;  // chosen as the window opens
     std::unique_ptr<TraceFile> traceFile_;
     std::optional<std::ostream> traceOut_;
@@ -113,6 +122,7 @@ private:
     std::unique_ptr<BoardMenus> menus_;
     std::unique_ptr<ButtonNames> buttonNames_;
     std::unique_ptr<NameAnnouncer> announcer_;
+    std::unique_ptr<CompanionWindow> companion_;
     BoardAccessible* accessible_ = nullptr;  // made when a screen reader first asks
     std::array<HICON, 2> icons_{};
     bool pressed_ = false;

@@ -23,6 +23,7 @@ public:
     GdiFonts& operator=(const GdiFonts&) = delete;
 
     HFONT defaultFont() { return font(defaultFontSize(scale_)); }
+    HFONT boldDefaultFont() { return font({defaultFontSize(scale_).pixels, true}); }
     HFONT labelFont(const LabelDesign& label);
     // The label's font turned a quarter clockwise, so that a line reads top to bottom.
     HFONT sidewaysFont(const LabelDesign& label);

@@ -215,19 +215,19 @@ TEST(MapStationInk, CountsTheRowsTheGlyphsReachPastTheLabel)
 
 INSTANTIATE_TEST_SUITE_P(EveryCatalogue, MapStationFit, ::testing::ValuesIn(translatedLanguages()), nameOf);
 
-// The route map as the board paints it at the start, one control at a time
-// with its own painter, so that the pixels of each are known.
+// The route map as the board paints it, one control at a time with its own
+// painter, so that the pixels of each are known: each label as it starts, shown.
 class MapPieces {
 public:
     explicit MapPieces(Language language) : quiet_(startingIn(language)), language_(language) {}
 
     const Board& board() const { return quiet_.session->form().board(); }
 
+    // Every label, as any may show at some moment; the lines shown at the
+    // start, without the bursts of lines that sparkle over a station.
     bool shown(const Drawable& item) const
     {
-        if (const LabelId* label = std::get_if<LabelId>(&item))
-            return board().label(*label).visible;
-        return board().visible(std::get<LineId>(item));
+        return std::holds_alternative<LabelId>(item) || board().visible(std::get<LineId>(item));
     }
 
     // Where a control may paint.
@@ -282,7 +282,9 @@ private:
         LabelPainter painter(d, labelFont(d, language_), &boardWidget());
         const std::optional<std::string> sideways = sidewaysCaption(board(), id);
         painter.showSideways(sideways ? std::optional(toQString(*sideways)) : std::nullopt);
-        painter.follow(board().label(id));
+        LabelState shown = board().label(id);
+        shown.visible = true;
+        painter.follow(shown);
         return painter;
     }
 

@@ -94,17 +94,24 @@ def start(args, **kwargs):
     return process
 
 
-def other_orcas():
-    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).stdout.split()
+def orca_alone_in_this_session():
+    """Orca declines to start while another Orca of the same user runs on any display, found with
+    pgrep. This one has a display, bus and home of its own, so it is given a pgrep that finds no
+    other: tests beside it then run their own Orca at the same time."""
+    bin_dir = os.path.join(SCRATCH, "bin")
+    os.makedirs(bin_dir, exist_ok=True)
+    shim = os.path.join(bin_dir, "pgrep")
+    with open(shim, "w") as f:
+        f.write("#!/bin/sh\nexit 1\n")
+    os.chmod(shim, 0o755)
+    return dict(os.environ, PATH=bin_dir + os.pathsep + os.environ["PATH"])
 
 
 def start_orca():
-    """Orca declines to start while another Orca of the same user runs, on any display: it waits
-    here for the others to end, and starts again when another came first after all."""
-    for attempt in range(5):
-        if not wait_for("the other Orcas to end", lambda: not other_orcas(), 300):
-            return False
-        orca = start(["orca", "-u", os.path.join(SCRATCH, "orca"), "--debug-file=" + ORCA_LOG])
+    """Starts Orca and waits for its first words; starts it again when it did not come up."""
+    env = orca_alone_in_this_session()
+    for attempt in range(3):
+        orca = start(["orca", "-u", os.path.join(SCRATCH, "orca"), "--debug-file=" + ORCA_LOG], env=env)
         deadline = time.monotonic() + 60
         while time.monotonic() < deadline and orca.poll() is None:
             if utterances():

@@ -45,7 +45,8 @@ test("a bad value is said with the core's message, and no board runs", async (t)
             assert.ok(await said.isVisible());
             const text = await said.textContent();
             assert.ok(text.includes(c.says), text);
-            assert.ok(await page.locator('#board-parts').isHidden());
+            for (const part of ['#board-parts', '#language-switch', '#restore-colours'])
+                assert.ok(await page.locator(part).isHidden(), part);
             assert.equal(await page.evaluate(() => window.orvenna), undefined);
             // The way back: the page without parameters.
             const plain = said.getByRole('link');

@@ -208,3 +208,22 @@ test('the log holds what the board said on this ride and the one before, newest 
     assert.deepEqual(log[1], before);
     assert.deepEqual(browser.errors, []);
 });
+
+test('the narration is read out (the live region) until the rider turns it off', async () => {
+    const page = await openAt('?virtual&clock=07:20:30&train=405&lang=en');
+    const said = () => page.locator('#narration p').evaluateAll((all) => all.map((p) => p.textContent));
+    const logged = () => page.locator('#narration-log li').count();
+    assert.equal(await page.locator('#announce-narration').isChecked(), true);
+    assert.equal(await page.getByLabel('Announce the narration').count(), 1);
+    await page.evaluate(() => window.orvenna.runFor(60000));  // 07:21:30
+    assert.equal((await said()).at(-1), 'On the left is the waterfront industrial zone.');
+    const before = [await said(), await logged()];
+    await page.locator('#announce-narration').uncheck();
+    await page.evaluate(() => window.orvenna.runFor(60000));  // 07:22:30: a new text, logged and not read out
+    assert.equal(await logged(), before[1] + 1);
+    assert.deepEqual(await said(), before[0]);
+    await page.locator('#announce-narration').check();
+    await page.evaluate(() => window.orvenna.runFor(60000));  // 07:23:30
+    assert.equal((await said()).at(-1), 'Arriving shortly at Shin-Yokohama, due at 7:26.');
+    assert.deepEqual(browser.errors, []);
+});

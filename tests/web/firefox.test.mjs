@@ -1,8 +1,9 @@
 // The live page in Debian's headless firefox-esr, driven through its own remote
 // protocol: the board shown, a train chosen through the menu bar, the
-// telephone's message box while the clock goes on, and a visit without a network.
+// telephone's message box and the colour dialog while the clock goes on, the
+// wave files through Web Audio, and a visit without a network.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -81,6 +82,26 @@ test('a colour chosen in the colour dialog colours the board, the clock going on
     await firefox.waitFor('return window.orvenna.pending() === 0');
     // The colour is kept blue byte first.
     assert.equal(await firefox.evaluate(`return ${backs}.includes('0x563412')`), true);
+});
+
+// A wave file's length in seconds, as its header gives it: the data chunk's bytes
+// over the bytes of a second.
+function waveSeconds(file) {
+    const bytes = readFileSync(file);
+    const bytesPerSecond = bytes.readUInt32LE(28);
+    for (let at = 12; at < bytes.length; at += 8 + bytes.readUInt32LE(at + 4))
+        if (bytes.toString('latin1', at, at + 4) === 'data')
+            return bytes.readUInt32LE(at + 4) / bytesPerSecond;
+    throw new Error(`${file} has no data`);
+}
+
+test("the board's wave files decode in Firefox's Web Audio, as long as their headers say", async () => {
+    await open('?clock=07:05&lang=en');
+    for (const name of ['start.wav', 'tell.wav']) {
+        const seconds = await firefox.evaluate(`return fetch('sounds/' + arguments[0]).then((r) => r.arrayBuffer())
+            .then((bytes) => new AudioContext().decodeAudioData(bytes)).then((buffer) => buffer.duration)`, name);
+        assert.ok(Math.abs(seconds - waveSeconds(join(webFolder, 'sounds', name))) < 0.01, `${name}: ${seconds} s`);
+    }
 });
 
 test('after one visit the page opens with the server gone', async () => {

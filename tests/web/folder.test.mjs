@@ -1,8 +1,8 @@
 // The page's folder as the build makes it: within its size budgets, with each
 // catalogue of po/ as a file of its own that the module does not carry.
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { dirname, join, sep } from 'node:path';
 import process from 'node:process';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -34,4 +34,15 @@ test('each catalogue is a compressed file of the folder, and only the simulator 
         assert.ok(simulator.includes(firstLine), po);
         assert.ok(!board.includes(firstLine), po);
     }
+});
+
+test('the service worker keeps every file of the folder that the page fetches, and the folder has no other', () => {
+    const worker = readFileSync(join(webFolder, 'service-worker.js'), 'utf8');
+    const kept = JSON.parse(/const kFiles = (\[.*\]);/.exec(worker)[1].replaceAll("'", '"'));
+    const present = readdirSync(webFolder, { recursive: true })
+        .filter((f) => statSync(join(webFolder, f)).isFile()).map((f) => f.split(sep).join('/'));
+    // Beside them: the worker itself and the fonts' licences and notes, which no page fetches.
+    const unfetched = present.filter((f) => f === 'service-worker.js' || /^fonts\/.*\.txt$/.test(f));
+    assert.ok(unfetched.includes('fonts/README.txt'));
+    assert.deepEqual(present.filter((f) => !unfetched.includes(f)).toSorted(), kept.filter((f) => f !== './').toSorted());
 });

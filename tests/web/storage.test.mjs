@@ -99,7 +99,7 @@ test('the language chosen is the one the page opens in without lang', async () =
     assert.deepEqual(browser.errors, []);
 });
 
-test('the reminders are kept on or off with their minutes', async () => {
+test('the reminders are kept on or off with their minutes, and the reading out', async () => {
     let page = await browser.open('?virtual&clock=07:05&train=405&lang=en');
     assert.equal(await page.locator('#remind-me').isChecked(), false);
     assert.equal(await page.locator('#reminder-minutes').inputValue(), '5');
@@ -112,6 +112,11 @@ test('the reminders are kept on or off with their minutes', async () => {
     assert.equal(await page.locator('#reminder-minutes').inputValue(), '12');
     await page.locator('#remind-me').uncheck();
     assert.match(await stored(page), /^reminders = false$/m);
+    assert.doesNotMatch(await stored(page), /^announce_narration/m);
+    await page.locator('#announce-narration').uncheck();
+    assert.match(await stored(page), /^announce_narration = false$/m);
+    page = await browser.open('?virtual&clock=07:05&train=405&lang=en');
+    assert.equal(await page.locator('#announce-narration').isChecked(), false);
     assert.deepEqual(browser.errors, []);
 });
 

@@ -238,8 +238,8 @@ private:
     HGDIOBJ previous_ = nullptr;
 };
 
-// A label as the window shows it at the start, in the language, painted alone
-// on a cleared canvas; returns where it lies.
+// A label as the window shows it at the start, in the language, shown and
+// painted alone on a cleared canvas; returns where it lies.
 RECT paintAlone(LabelId id, language::Language language, Canvas& canvas, win32::GdiFonts& fonts,
                 const PixelScale& scale)
 {
@@ -248,16 +248,15 @@ RECT paintAlone(LabelId id, language::Language language, Canvas& canvas, win32::
     win32::LabelView view(d);
     if (isMapStation(id) && language::row(language).mapStations == language::MapStationSetting::Sideways)
         view.showSideways(widen(tr.shown(d.caption, kRouteMapContext)));
-    LabelState state = atDesign(d, tr.shown(d.caption));
-    state.visible = d.visible;
-    view.follow(state, canvas.dc(), fonts, scale);
+    view.follow(atDesign(d, tr.shown(d.caption)), canvas.dc(), fonts, scale);
     canvas.clear();
     view.paint(canvas.dc(), fonts);
     return view.shownRect();
 }
 
-// The count of labels painted over a station's label that cover its name or
-// touch it: a name that runs into an icon, as Odawara's castle, reads as covered.
+// The count of labels painted over a station's label, whenever they show,
+// that cover its name or touch it: a name that runs into an icon, as
+// Odawara's castle, reads as covered.
 int iconsOverNames(language::Language language, const PixelScale& scale, int& iconsOver)
 {
     const std::string code(language::languageCode(language));
@@ -278,8 +277,8 @@ int iconsOverNames(language::Language language, const PixelScale& scale, int& ic
         for (int i = 0; i < kLabelCount; ++i) {
             const auto over = static_cast<LabelId>(i);
             const LabelDesign& d = design(over);
-            if (d.stack >= station.stack || !d.visible)
-                continue;  // painted below the station, or not shown at the start
+            if (d.stack >= station.stack)
+                continue;  // painted below the station; any other may show at some moment
             const RECT o = paintAlone(over, language, canvas, fonts, scale);
             if (o.right < r.left || o.left > r.right || o.bottom < r.top || o.top > r.bottom)
                 continue;
@@ -331,13 +330,15 @@ int wmain()
         failures += misfit;
         allMeasured = allMeasured && measured > 250;
     }
-    for (const language::Language language : language::offeredLanguages()) {
-        int iconsOver = 0;
-        const int covered = iconsOverNames(language, scale, iconsOver);
-        std::printf("%s: %d labels over the station names, %d over or next to a name\n",
-                    std::string(language::languageCode(language)).c_str(), iconsOver, covered);
-        failures += covered;
-        allMeasured = allMeasured && iconsOver >= 4;  // the castle's four labels over Odawara's
-    }
+    // At the scales of a desktop too, where each place is rounded anew.
+    for (const int dpi : {96, 120, 144, 192})
+        for (const language::Language language : language::offeredLanguages()) {
+            int iconsOver = 0;
+            const int covered = iconsOverNames(language, PixelScale{dpi}, iconsOver);
+            std::printf("%s at %d dpi: %d labels over the station names, %d over or next to a name\n",
+                        std::string(language::languageCode(language)).c_str(), dpi, iconsOver, covered);
+            failures += covered;
+            allMeasured = allMeasured && iconsOver >= 4;  // the castle's four labels over Odawara's
+        }
     return failures == 0 && allMeasured ? 0 : 1;
 }

@@ -4,8 +4,9 @@
 # runs it inside xvfb-run, with the wine prefix of the run), looking at it through
 # the Win32 API: orvenna-window-probe.exe from outside the running program,
 # orvenna-accessibility-probe.exe as a screen reader does through MSAA, and
-# orvenna-window-check.exe at the window in its own process for what wine shows
-# no other process (the menus). Screenshots of the board go to
+# orvenna-window-check.exe, orvenna-settings-check.exe and
+# orvenna-companion-check.exe at the window in their own process for what wine
+# shows no other process (the menus). Screenshots of the board go to
 # $ORVENNA_SCREENSHOTS (default WINDOWS_BUILD_DIR/screenshots) to be looked at.
 set -u
 windows=$1
@@ -105,6 +106,9 @@ done
 
 echo "Languages, the language switch, the chime mark, the settings and the keyboard's pop-up"
 check "settings check" sh -c 'wine "$1/orvenna-settings-check.exe" 2>/dev/null' - "$windows"
+
+echo "The ride companion: its menu item, Ctrl+T, its texts in each language, always on top and reminders"
+check "companion check" sh -c 'wine "$1/orvenna-companion-check.exe" 2>/dev/null' - "$windows"
 
 echo "In English at 07:40 with the Kodama 405"
 wine "$windows/orvenna.exe" --lang en --clock 07:40 --train 405 --trace "$work/english.jsonl" 2>/dev/null &

@@ -59,16 +59,20 @@ export class Companion {
         const reminders = element('p', { id: 'reminders' },
             element('label', {}, this.remindMe, ` ${w.remindMe}`), ' ',
             element('label', {}, this.minutes, ` ${w.minutesBefore}`), ' ', this.reminderStation);
-        const kept = board.reminderSettings();
-        this.remindMe.checked = kept.on;
+        const kept = board.companionSettings();
+        this.remindMe.checked = kept.reminders;
         this.minutes.value = kept.minutes;
         const changed = () => {
             board.setReminders(this.remindMe.checked, Number.parseInt(this.minutes.value, 10) || kept.minutes);
             if (this.remindMe.checked)
                 this.askToNotify(true);
         };
-        if (kept.on)
+        if (kept.reminders)
             this.askToNotify(false);
+        // Whether each new text of the status board is read out (the live region).
+        this.announce = element('input', { type: 'checkbox', id: 'announce-narration', checked: kept.announce });
+        this.announce.addEventListener('change', () => board.setAnnouncing(this.announce.checked));
+        const announcing = element('p', {}, element('label', {}, this.announce, ` ${w.announceNarration}`));
         this.remindMe.addEventListener('change', changed);
         this.minutes.addEventListener('change', changed);
         this.timetableHeading = element('h3', { id: 'timetable-heading', textContent: w.timetable });
@@ -83,9 +87,13 @@ export class Companion {
         this.log = log;
         this.logShown = { ride: 0, count: 0, rides: 0 };
         this.ride = element('div', { id: 'ride', hidden: true }, this.trainName, this.where, this.countdown, this.chime,
-            reminders, this.unavailable, this.timetableHeading, this.timetable, section.querySelector('#log-heading'), log);
+            announcing, reminders, this.unavailable, this.timetableHeading, this.timetable, section.querySelector('#log-heading'), log);
 
         this.heading.after(this.choice, this.ride);
+    }
+
+    get announcing() {
+        return this.announce.checked;
     }
 
     // Brings every part up to the present, and gives the reminders that came due.

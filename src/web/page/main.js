@@ -60,7 +60,9 @@ let wakeAt = null;  // on the virtual clock, in microseconds
 
 // An address the core refuses, ?help or ?version: what it says instead of the board.
 if (start.message !== null) {
-    document.getElementById('board-parts').hidden = true;
+    for (const part of ['board-parts', 'language-switch', 'restore-colours'])
+        document.getElementById(part).hidden = true;
+    document.getElementById('caption').textContent = document.title;
     const said = document.getElementById('no-start');
     const plain = Object.assign(document.createElement('a'), { href: location.pathname, textContent: texts.plainPage });
     said.replaceChildren(...(start.request === 'run' ? [`${texts.badAddress}:\n`] : []), start.message, '\n', plain);
@@ -121,7 +123,7 @@ function repaint() {
     companion.refresh();
 }
 
-// Each new text of the status board, once, into the live region.
+// Each new text of the status board, once, into the live region while the rider has it read out.
 const narrated = { ride: 0, count: 0 };
 function narrate() {
     const { ride, texts } = board.narrations(narrated.count);
@@ -130,7 +132,7 @@ function narrate() {
         return narrate();
     }
     const live = document.getElementById('narration');
-    for (const [, text] of texts) {
+    for (const [, text] of companion.announcing ? texts : []) {
         // An addition to the live region is read out; the oldest few go.
         const said = document.createElement('p');
         said.textContent = text;
