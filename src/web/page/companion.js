@@ -14,9 +14,14 @@ const withRole = (made, role) => {
 };
 const cell = (tag, properties, role, ...children) => withRole(element(tag, properties, ...children), role);
 const tableRow = (...cells) => withRole(element('tr', {}, ...cells), 'row');
-const setText = (node, text) => {
+// Each sets only what differs, so that an unchanged refresh changes nothing on the page.
+export const setText = (node, text) => {
     if (node.textContent !== text)
         node.textContent = text;
+};
+const setAttribute = (node, name, value) => {
+    if (node.getAttribute(name) !== value)
+        node.setAttribute(name, value);
 };
 
 export class Companion {
@@ -123,7 +128,7 @@ export class Companion {
             const shown = this.trainRows[i];
             shown.command = row.command;
             row.cells.forEach((text, c) => setText(shown.cells[c], text));
-            shown.button.setAttribute('aria-label', `${this.words.rideThisTrain}: ${row.cells[0]}`);
+            setAttribute(shown.button, 'aria-label', `${this.words.rideThisTrain}: ${row.cells[0]}`);
             body.rows[i].classList.toggle('next', row.next);
         });
         setText(this.nextRide, choice.next);
@@ -148,7 +153,9 @@ export class Companion {
                 else
                     rows[i].removeAttribute('aria-current');
             }
-            rows[i].querySelector('button')?.setAttribute('aria-pressed', String(i === ride.reminderStop));
+            const button = rows[i].querySelector('button');
+            if (button)
+                setAttribute(button, 'aria-pressed', String(i === ride.reminderStop));
         }
     }
 
