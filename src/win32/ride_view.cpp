@@ -151,7 +151,7 @@ SIZE RideView::wantedSize() const
     const int width = std::max<int>(list.cx + gap + logWidth, reminderRow(font_, remindMe_, minutesBefore_,
                                                                       reminderStation_).width(gap));
     const int unavailable = unavailableShown_ ? wrappedHeight(font_, textOf(unavailable_), width) + gap : 0;
-    return {width, 4 * line + gap + line * 3 / 2 + gap + unavailable + line + gap / 2 + list.cy};
+    return {width, 4 * (line + line / 4) + gap + line * 3 / 2 + gap + unavailable + line + gap / 2 + list.cy};
 }
 
 void RideView::layOut(const RECT& area)
@@ -162,7 +162,7 @@ void RideView::layOut(const RECT& area)
     int y = area.top;
     for (HWND control : {train_, where_, countdown_, chime_}) {
         place(control, area.left, y, width, line);
-        y += line;
+        y += line + line / 4;  // a little air between the lines, as between paragraphs
     }
     y += gap;
     const ReminderRow row = reminderRow(font_, remindMe_, minutesBefore_, reminderStation_);
