@@ -346,6 +346,11 @@ int checkKeys(const std::filesystem::path& folder)
         press({VK_TAB});
         failures += check(pumpUntil(window, [&] { return GetFocus() == companion.choice().chooseButton(); }),
                           "Tab goes on to the button");
+        press({VK_SHIFT, VK_TAB});
+        press({VK_RETURN});
+        failures += check(pumpUntil(window, [&] { return companion.showsRide(); }) &&
+                              window.narrations().chosen() == journey::TrainId::Kodama413,
+                          "Enter in the list rides the selected train, the Kodama 413");
         press({VK_ESCAPE});
         failures += check(pumpUntil(window, [&] { return !companion.isOpen(); }), "Escape closes the companion");
         failures += check(!window.settings().settings().on(settings::Switch::CompanionOpen),
