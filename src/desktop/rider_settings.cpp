@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "desktop/board_context_menu.h"
 #include "desktop/board_widget.h"
@@ -93,9 +94,30 @@ void RiderSettings::applyAfterShowing()
     session_.boardMenu().showOnTopSupport();
     keepAnnouncing(session_.boardMenu());
     if (store_.settings().on(Switch::CompanionOpen))
-        session_.companion().open(session_.window().boardWidget());
+        openCompanionOnceTheBoardShows();
     connect(&session_.boardMenu().openCompanion(), &QAction::triggered, this,
             [this] { store_.change([](Settings& s) { s.set(Switch::CompanionOpen, true); }); });
+}
+
+// Only a board on the screen has a frame that the window system has placed,
+// beside which the companion goes.
+void RiderSettings::openCompanionOnceTheBoardShows()
+{
+    companionWaits_ = true;
+    session_.window().windowHandle()->installEventFilter(this);
+    openCompanionIfTheBoardShows();
+}
+
+void RiderSettings::openCompanionIfTheBoardShows()
+{
+    QWindow* board = session_.window().windowHandle();
+    if (!companionWaits_ || !board->isExposed())
+        return;
+    companionWaits_ = false;
+    board->removeEventFilter(this);
+    // Once the event that showed the board has been handled.
+    QMetaObject::invokeMethod(
+        this, [this] { session_.companion().open(session_.window().boardWidget()); }, Qt::QueuedConnection);
 }
 
 void RiderSettings::watch(CompanionWindow& companion)
@@ -159,6 +181,10 @@ void RiderSettings::colourCommandRan(MenuId command)
 
 bool RiderSettings::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == session_.window().windowHandle()) {
+        openCompanionIfTheBoardShows();
+        return QObject::eventFilter(watched, event);
+    }
     QElapsedTimer& shown = watched == &session_.window() ? boardShown_ : companionShown_;
     if (event->type() == QEvent::Show)
         shown.start();

@@ -48,11 +48,14 @@ private:
     void keepAnnouncing(BoardContextMenu& menu);
     void keepReminders(RidePage& ride);
     void writePlaces();
+    void openCompanionOnceTheBoardShows();
+    void openCompanionIfTheBoardShows();
 
     DesktopSession& session_;
     settings::SettingsStore& store_;
     bool colourChosen_ = false;
     bool companionPlaced_ = false;
+    bool companionWaits_ = false;  // to open once the board is on the screen
     // A window that moves is written once it has come to rest.
     QTimer placesAtRest_;
     // Since each window last showed: what moves it then is the window system

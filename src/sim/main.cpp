@@ -24,6 +24,12 @@
 #else
 #include "sim/pipelined_trace.h"
 #endif
+#ifdef __wasi__
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -37,6 +43,21 @@ using Trace = PipelinedTrace;
 #endif
 
 const std::string kStandardOutput(options::kStandardOutput);
+
+#ifdef __wasi__
+// Under node the runner opens the file system at "/" and names the folder it
+// was started in as PWD: entered, it makes relative names mean what they mean
+// natively, while absolute ones are found from "/".
+bool enterStartingFolder()
+{
+    const char* folder = std::getenv("PWD");
+    if (folder == nullptr || chdir(folder) == 0)
+        return true;
+    std::cerr << kSimulatorProgram << ": cannot enter the working folder " << folder << ": " << std::strerror(errno)
+              << '\n';
+    return false;
+}
+#endif
 
 int dumpDesignBoard(language::Language language)
 {
@@ -110,6 +131,10 @@ int runCommandLine(const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
+#ifdef __wasi__
+    if (!enterStartingFolder())
+        return options::kBadUsage;
+#endif
     useBinaryStandardOutput();
     const std::vector<std::string> args = options::programArguments(argc, argv);
     return tellingErrors([&] { return runCommandLine(args); });

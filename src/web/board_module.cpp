@@ -35,6 +35,7 @@
 #include "web/page_font_files.h"
 #include "web/page_platform.h"
 #include "web/page_settings.h"
+#include "web/page_words.h"
 #include "web/paint_list.h"
 
 #define ORVENNA_EXPORT(name) extern "C" __attribute__((export_name(#name)))
@@ -160,6 +161,14 @@ ORVENNA_EXPORT(orvenna_languages) const char* orvenna_languages()
                         {"font", pageFontFile(r)}});
     }
     return give(rows.dump());
+}
+
+// The page's own words in the language, once its catalogue is given (see pageWords).
+ORVENNA_EXPORT(orvenna_page_words) const char* orvenna_page_words(int language)
+{
+    if (language < 0 || static_cast<std::size_t>(language) >= language::kLanguageCount)
+        return give("{}");
+    return give(pageWords(static_cast<language::Language>(language)).dump());
 }
 
 // Room for the `size` bytes of a language's catalogue, which the page fills

@@ -7,11 +7,14 @@ import { WASI } from 'node:wasi';
 
 const kAgain = 6;  // WASI's EAGAIN
 
+// One open folder, "/", for every name, and the working folder as PWD, which
+// the program enters first: relative names are then relative to it, as
+// natively. A second open folder "." would take absolute names as its own.
 const wasi = new WASI({
     version: 'preview1',
     args: ['orvenna-sim', ...process.argv.slice(2)],
-    env: {},
-    preopens: { '/': '/', '.': process.cwd() },
+    env: { PWD: process.cwd() },
+    preopens: { '/': '/' },
     returnOnExit: true,
 });
 const imports = wasi.getImportObject();

@@ -251,6 +251,13 @@ public:
         return image;
     }
 
+    // Where a button stands over the board, while it is shown.
+    QRect buttonRect(ButtonId id) const
+    {
+        const QPushButton* button = boardWidget().button(id);
+        return button->isVisibleTo(&boardWidget()) ? button->geometry() : QRect();
+    }
+
     // The pixels of a station's name: those of its label that differ from its background.
     std::vector<QPoint> nameInk(LabelId station)
     {
@@ -306,9 +313,9 @@ bool paintsAt(const QImage& control, QPoint at, bool beside)
 }
 
 // Nothing the board paints above a station's label paints over its name, and
-// the icons drawn from labels, as Odawara's castle, keep a pixel clear of it:
-// a name that runs into an icon reads as covered. The lines go as close as the
-// Japanese map has them.
+// the icons drawn from labels, as Odawara's castle, and the buttons keep a
+// pixel clear of it: a name that runs into an icon reads as covered. The lines
+// go as close as the Japanese map has them.
 class MapStationClear : public ::testing::TestWithParam<Language> {};
 
 TEST_P(MapStationClear, NoIconCoversOrTouchesAStationsName)
@@ -316,6 +323,7 @@ TEST_P(MapStationClear, NoIconCoversOrTouchesAStationsName)
     MapPieces pieces(GetParam());
     const std::vector<Drawable> order = bottomFirst();
     int iconsOver = 0;
+    int buttonsOver = 0;
     for (const MapStation& s : mapStations()) {
         const std::vector<QPoint> ink = pieces.nameInk(s.label);
         ASSERT_FALSE(ink.empty()) << s.name;
@@ -333,8 +341,17 @@ TEST_P(MapStationClear, NoIconCoversOrTouchesAStationsName)
                 << s.name << ": " << std::visit([](auto id) { return design(id).name; }, *over)
                 << (icon ? " over or next to" : " over") << " its name at " << covered->x() << "," << covered->y();
         }
+        for (int b = 0; b < kButtonCount; ++b) {
+            buttonsOver += pieces.buttonRect(static_cast<ButtonId>(b)).intersects(pieces.rectOf(s.label)) ? 1 : 0;
+            const QRect button = pieces.buttonRect(static_cast<ButtonId>(b)).adjusted(-1, -1, 1, 1);
+            const auto covered = std::find_if(ink.begin(), ink.end(), [&](QPoint p) { return button.contains(p); });
+            EXPECT_EQ(covered, ink.end()) << s.name << ": " << buttonDesigns()[b].name << " over or next to its name at "
+                                          << covered->x() << "," << covered->y();
+        }
     }
     EXPECT_GE(iconsOver, 4) << "the castle's four labels stand over Odawara's";
+    // Quit over Atami, Mishima and Shin-Fuji; "choose a train" over Kakegawa; two small ones over Tokyo.
+    EXPECT_EQ(buttonsOver, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, MapStationClear, ::testing::ValuesIn(language::offeredLanguages()), nameOf);

@@ -104,7 +104,8 @@ TEST_F(RiderSettingsTest, WhatTheRiderChangesInOneRunIsInForceInTheNext)
     EXPECT_EQ(session->form().board().label(*boardText.companion).foreColor, Colour::rgb(0x030201));
     EXPECT_TRUE(session->boardMenu().alwaysOnTop().isChecked());
     EXPECT_TRUE(session->window().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(session->hasCompanion() && session->companion().isVisible());
+    // Opened once the board is on the screen.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session->hasCompanion() && session->companion().isVisible(); }, 10'000));
     EXPECT_EQ(session->window().frameGeometry().topLeft(), QPoint(20, 30));
     EXPECT_EQ(session->companion().frameGeometry().topLeft(), QPoint(300, 200));
     // The dialog offers the rider's custom colours.
@@ -143,7 +144,7 @@ TEST_F(RiderSettingsTest, APlaceOffEveryScreenIsNotUsed)
     auto session = startSession(store);
     const QRect screen = session->window().screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(session->window().frameGeometry().topLeft()));
-    ASSERT_TRUE(session->hasCompanion());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->hasCompanion() && session->companion().isVisible(); }, 10'000));
     EXPECT_TRUE(screen.intersects(session->companion().frameGeometry()));
 }
 

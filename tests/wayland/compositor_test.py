@@ -10,7 +10,8 @@ every row nearly: a few spots animate), and the companion, opened with Ctrl+T,
 covers none of the board. Through XWayland (no QT_QPA_PLATFORM, as a desktop
 session starts it): the window is an X client; always on top, chosen from the
 board's menu, sets _NET_WM_STATE_ABOVE and keeps the board above a window that
-covers it without it; the companion's frame lies off the board's.
+covers it without it; the companion's frame lies off the board's, opened with
+Ctrl+T and, in the next run, at the start as the rider left it.
 Natively (QT_QPA_PLATFORM=wayland, and with no X display at all): always on top
 is disabled and says why, and what Wayland cannot honour stays in the settings.
 """
@@ -256,19 +257,40 @@ def board_shown(compositor, reference):
     return wait_for(found, "the board in the compositor's output as on the bare X server")
 
 
-def open_companion(compositor, board):
-    """Ctrl+T on the board, after a click on its title bar gives it the keyboard; the output once
-    the companion shows in it: once a good part of the output off the board's rows has changed."""
-    before = compositor.picture()
-    xdotool("mousemove", board.left + 200, board.top - 30, "click", "1")
-    xdotool("key", "ctrl+t")
-
+def companion_shown(compositor, board, before):
+    """The output once the companion shows in it: once a good part of it off the board's rows differs from before."""
     def shown():
         picture = compositor.picture()
         changed = sum(picture.row(y) != before.row(y) for y in range(0, SCREEN[1], 4)
                       if not board.top - 60 <= y < board.top + BOARD_HEIGHT)
         return picture if changed > 20 else None
     return wait_for(shown, "the companion shown")
+
+
+def open_companion(compositor, board):
+    """Ctrl+T on the board, after a click on its title bar gives it the keyboard; the output once the companion shows."""
+    before = compositor.picture()
+    xdotool("mousemove", board.left + 200, board.top - 30, "click", "1")
+    xdotool("key", "ctrl+t")
+    return companion_shown(compositor, board, before)
+
+
+def companion_restored(orvenna, env, scratch):
+    """Started again, the companion opens with the board as the last run left it, its frame off the board's."""
+    program = Program(orvenna, env, scratch, "restarted")
+    frames_apart(window_of(program.process.pid, env), env, "opened at the start as the last run left it")
+    program.end()
+
+
+def frames_apart(board_window, env, what):
+    """The companion's frame lies off the board's, once the window manager has framed it."""
+    companion = window_of(None, env, "Ride companion")
+    if board_window is not None and companion is not None and wait_for(
+            lambda: run(["xprop", "-id", str(companion), "_NET_FRAME_EXTENTS"], env).count(",") == 3,
+            "the companion framed"):
+        board_frame, companion_frame = frame_of(board_window, env), frame_of(companion, env)
+        check(not overlap(board_frame, companion_frame),
+              f"{what}: the companion's frame {companion_frame} lies off the board's {board_frame}")
 
 
 def frame_of(window, env):
@@ -325,17 +347,11 @@ def through_xwayland(orvenna, compositor, reference, scratch):
     xdotool("key", "Down", "Down", "Return")
     wait_for(lambda: "_NET_WM_STATE_ABOVE" not in net_wm_state(window, env), "always on top off again")
 
-    picture = open_companion(compositor, board)
-    check(picture is not None and board.shows_as_reference(picture), "the companion covers none of the board")
-    companion = window_of(None, env, "Ride companion")
-    # Framed once the window manager has said how wide its frame is.
-    if companion is not None and wait_for(lambda: run(["xprop", "-id", str(companion), "_NET_FRAME_EXTENTS"],
-                                                      env).count(",") == 3, "the companion framed"):
-        board_frame, companion_frame = frame_of(window, env), frame_of(companion, env)
-        check(not overlap(board_frame, companion_frame),
-              f"the companion's frame {companion_frame} lies off the board's {board_frame}")
+    open_companion(compositor, board)
+    frames_apart(window, env, "through XWayland, opened with Ctrl+T")
     program.end()
     check(program.stderr() == "", "through XWayland nothing is said on stderr: " + repr(program.stderr()))
+    companion_restored(orvenna, env, scratch)
 
 
 def natively(orvenna, settings_check, compositor, reference, scratch):

@@ -1,8 +1,10 @@
 // The live page in Debian's headless firefox-esr, driven through its own remote
 // protocol: the board shown, a train chosen through the menu bar, the
 // telephone's message box and the colour dialog while the clock goes on, the
-// wave files through Web Audio, and a visit without a network.
+// wave files through Web Audio, a whole day against the simulator, and a visit
+// without a network.
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -10,7 +12,9 @@ import { after, before, test } from 'node:test';
 import { openFirefox } from '../../tools/firefox-marionette.mjs';
 import { serve } from '../../tools/serve-web.mjs';
 import { webFolder } from './browser.mjs';
+import { simulatorDigest } from './simulator-digest.mjs';
 
+const kHourMs = 60 * 60 * 1000;
 const kTrain405 = 1;  // the menu command of train 405, after its top menu (0)
 const kErrands = 16;
 const kTelephone = 17;
@@ -102,6 +106,18 @@ test("the board's wave files decode in Firefox's Web Audio, as long as their hea
             .then((bytes) => new AudioContext().decodeAudioData(bytes)).then((buffer) => buffer.duration)`, name);
         assert.ok(Math.abs(seconds - waveSeconds(join(webFolder, 'sounds', name))) < 0.01, `${name}: ${seconds} s`);
     }
+});
+
+test("a whole day of train 435 on a virtual clock gives the simulator's trace", async () => {
+    await open('?virtual&trace&clock=00:00&train=435&seed=1&lang=ja');
+    const digest = createHash('sha256');
+    // An hour at a time, so that no answer is larger than a few megabytes.
+    for (let hour = 0; hour < 24; ++hour)
+        digest.update(await firefox.evaluate(
+            'return window.orvenna.runFor(arguments[0]).then(() => window.orvenna.takeTrace())', kHourMs));
+    assert.equal(await firefox.evaluate('return window.orvenna.pending()'), 0);
+    assert.equal(digest.digest('hex'), await simulatorDigest(
+        ['--start', '00:00:00', '--for', '1d', '--train', '435', '--seed', '1']));
 });
 
 test('after one visit the page opens with the server gone', async () => {

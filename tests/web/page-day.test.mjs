@@ -1,26 +1,15 @@
 // The page's own run of a whole day of each train on a virtual clock gives the
 // simulator's trace byte for byte: the same core, driven by the page's wake-ups.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import process from 'node:process';
 import { after, before, test } from 'node:test';
 import { openBrowser } from './browser.mjs';
+import { simulatorDigest } from './simulator-digest.mjs';
 
 const kHourMs = 60 * 60 * 1000;
 let browser;
 before(async () => (browser = await openBrowser()));
 after(() => browser.close());
-
-function simulatorDigest(args) {
-    return new Promise((resolve, reject) => {
-        const child = spawn(process.env.ORVENNA_NATIVE_SIM, args);
-        const digest = createHash('sha256');
-        child.stdout.on('data', (chunk) => digest.update(chunk));
-        child.on('error', reject);
-        child.on('close', (status) => (status === 0 ? resolve(digest.digest('hex')) : reject(new Error(`status ${status}`))));
-    });
-}
 
 for (const train of ['405', '413', '414', '425', '435']) {
     test(`a whole day of train ${train}`, async () => {

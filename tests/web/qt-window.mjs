@@ -10,11 +10,22 @@ import process from 'node:process';
 import { createInterface } from 'node:readline';
 import { promisify } from 'node:util';
 
-// Starts the window, prints where it is, and keeps it open until its standard
+// Starts the window, prints where it is (or "none" when the program ended or
+// two minutes went by without a window), and keeps it open until its standard
 // input closes.
 const kShowWindow = String.raw`
 "$@" & pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+deadline=$((SECONDS + 120))
+window=
+while [ -z "$window" ] && kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+    [ -n "$window" ] || sleep 0.1
+done
+if [ -z "$window" ]; then
+    echo none
+    kill "$pid" 2>/dev/null
+    exit 1
+fi
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "$DISPLAY $XAUTHORITY $window $WIDTH $HEIGHT"
 cat >/dev/null
@@ -31,13 +42,18 @@ export async function openQtWindow(orvenna, args) {
     const ended = once(shell, 'exit');
     const [line] = await once(createInterface({ input: shell.stdout }), 'line');
     const [display, xauthority, window, width, height] = line.split(' ');
+    if (window === undefined) {
+        rmSync(home, { recursive: true, force: true });
+        throw new Error(`${orvenna} ${args.join(' ')} showed no window`);
+    }
     return {
         width: Number(width),
         height: Number(height),
         // The window's pixels now, as rows of RGB bytes.
         async pixels() {
             const { stdout } = await promisify(execFile)('import', ['-window', window, '-depth', '8', 'rgb:-'],
-                { env: { ...env, DISPLAY: display, XAUTHORITY: xauthority }, encoding: 'buffer', maxBuffer: 1 << 24 });
+                { env: { ...env, DISPLAY: display, XAUTHORITY: xauthority }, encoding: 'buffer', maxBuffer: 1 << 24,
+                    timeout: 60000 });
             return stdout;
         },
         async close() {

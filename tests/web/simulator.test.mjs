@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
@@ -72,6 +72,27 @@ test('scenarios with clicks, colours and message boxes give the same trace', asy
             const [want, got] = await both(args);
             assert.equal(want.status, 0, want.err);
             assert.deepEqual(got, want);
+        });
+    }
+});
+
+test('files are found by absolute names and by names relative to the working folder', async (t) => {
+    const ride = scenario('named.scenario', '+1s menu mnu405\n');
+    const forms = [
+        ['relative', (name) => name],
+        ['absolute', (name) => join(work, name)],
+    ];
+    for (const [form, named] of forms) {
+        await t.test(form, async () => {
+            const args = (who) => ['--start', '07:00:00', '--for', '10m', '--scenario', named(ride),
+                '--trace', named(`${form}-${who}.trace`)];
+            const [want, got] = await Promise.all([run([native], args('native')),
+                run(['node', '--no-warnings', wasm], args('wasm'))]);
+            assert.equal(want.status, 0, want.err);
+            assert.equal(got.status, 0, got.err);
+            const wanted = readFileSync(join(work, `${form}-native.trace`));
+            assert.ok(wanted.length > 0);
+            assert.ok(readFileSync(join(work, `${form}-wasm.trace`)).equals(wanted));
         });
     }
 });

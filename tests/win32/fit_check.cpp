@@ -255,8 +255,8 @@ RECT paintAlone(LabelId id, language::Language language, Canvas& canvas, win32::
 }
 
 // The count of labels painted over a station's label, whenever they show,
-// that cover its name or touch it: a name that runs into an icon, as
-// Odawara's castle, reads as covered.
+// and of buttons that cover its name or touch it: a name that runs into an
+// icon, as Odawara's castle, reads as covered.
 int iconsOverNames(language::Language language, const PixelScale& scale, int& iconsOver)
 {
     const std::string code(language::languageCode(language));
@@ -292,6 +292,15 @@ int iconsOverNames(language::Language language, const PixelScale& scale, int& ic
             };
             if (const auto covered = std::find_if(ink.begin(), ink.end(), touches); covered != ink.end())
                 failures += fail(code + ": " + std::string(s.name) + ": " + std::string(d.name) +
+                                 " over or next to its name at " + std::to_string(covered->x) + "," +
+                                 std::to_string(covered->y));
+        }
+        // The buttons, child windows above the board, as the window places them.
+        for (int i = 0; i < kButtonCount; ++i) {
+            const PixelRect b = buttonRect(static_cast<ButtonId>(i), scale).inset(-1);
+            const auto under = [&](POINT p) { return p.x >= b.left && p.x < b.right && p.y >= b.top && p.y < b.bottom; };
+            if (const auto covered = std::find_if(ink.begin(), ink.end(), under); covered != ink.end())
+                failures += fail(code + ": " + std::string(s.name) + ": " + std::string(buttonDesigns()[i].name) +
                                  " over or next to its name at " + std::to_string(covered->x) + "," +
                                  std::to_string(covered->y));
         }

@@ -140,6 +140,8 @@ export async function loadBoard(url, page) {
                 throw new Error(`no catalogue is wanted for language ${language}`);
             new Uint8Array(memory().buffer, room, bytes.length).set(bytes);
         },
+        // The page's own words in a language whose catalogue is given.
+        pageWords: (language) => JSON.parse(taken(exports.orvenna_page_words(language))),
         restoreColours: running('orvenna_restore_colours'),
         chooseLanguage: (language) => exports.orvenna_choose_language(language),
         companionWords: json('orvenna_companion_words'),

@@ -10,7 +10,6 @@ import { Dialogs } from './dialogs.js';
 import { Menus } from './menus.js';
 import { Painter, TextMeasure } from './painter.js';
 import { Sound } from './sound.js';
-import { pageTexts } from './page-texts.js';
 import { keepSettings, storedSettings } from './storage.js';
 
 let virtual = false;
@@ -49,7 +48,9 @@ const board = await loadBoard(new URL('orvenna-board.wasm', location.href), page
 const languages = board.languages();
 const start = board.start(location.search, storedSettings(), navigator.language);
 const shown = languages.find((each) => each.language === start.language);
-const texts = pageTexts[shown.code] ?? pageTexts.en;
+if (shown.catalogue !== null)
+    board.giveCatalogue(shown.language, await catalogueBytes(shown.catalogue));
+const texts = board.pageWords(shown.language);
 document.documentElement.lang = shown.code;
 virtual = start.virtual;
 // The page and the board are written in the board's font of the language; the
@@ -71,8 +72,6 @@ if (start.message !== null) {
     await new Promise(() => {});  // the page ends here: no board runs
 }
 
-if (shown.catalogue !== null)
-    board.giveCatalogue(shown.language, await catalogueBytes(shown.catalogue));
 const answered = await board.open(shown.language, start.clock, start.rate,
     start.seed ?? crypto.getRandomValues(new Uint32Array(1))[0], start.trace ? 1 : 0,
     Math.floor((Date.now() - new Date().getTimezoneOffset() * 60000) / 86400000));
