@@ -60,8 +60,17 @@ TEST(DesktopLanguage, ReadsLocaleNamesOfBothSystems)
         {"POSIX", Language::Japanese},     {"ja", Language::Japanese},
         {"ja-JP", Language::Japanese},     {"ja_JP.UTF-8", Language::Japanese},
         {"en-US", Language::English},      {"en_GB", Language::English},
-        {"de-DE", Language::English},      {"zh-Hans-CN", Language::English},
-        {"jav", Language::English},        {"eng", Language::English},
+        {"de-DE", Language::English},      {"jav", Language::English},
+        {"eng", Language::English},        {"ko", Language::Korean},
+        {"ko_KR.UTF-8", Language::Korean}, {"ko-KR", Language::Korean},
+        // Chinese by its script where the name gives one, else by its territory.
+        {"zh", Language::ChineseSimplified},         {"zh_CN.UTF-8", Language::ChineseSimplified},
+        {"zh-CN", Language::ChineseSimplified},      {"zh_SG", Language::ChineseSimplified},
+        {"zh-Hans", Language::ChineseSimplified},    {"zh-Hans-CN", Language::ChineseSimplified},
+        {"zh-Hans-HK", Language::ChineseSimplified}, {"zh_TW.UTF-8", Language::ChineseTraditional},
+        {"zh-TW", Language::ChineseTraditional},     {"zh_HK.Big5-HKSCS", Language::ChineseTraditional},
+        {"zh-MO", Language::ChineseTraditional},     {"zh-Hant", Language::ChineseTraditional},
+        {"zh-Hant-TW", Language::ChineseTraditional}, {"zh_Hant_HK", Language::ChineseTraditional},
     };
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(languageOfLocale(std::string_view(name)), expected) << name;

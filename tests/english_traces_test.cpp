@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,46 +11,17 @@
 
 #include "support/japanese_text.h"
 #include "support/run_simulator.h"
+#include "support/trace_texts.h"
 
 namespace {
 
+using orvenna::support::errandScenario;
 using orvenna::support::isJapanese;
 using orvenna::support::runSimulator;
+using orvenna::support::showsAt;
+using orvenna::support::shownTexts;
+using orvenna::support::traceLines;
 using Json = nlohmann::json;
-
-std::vector<Json> traceLines(const std::string& out)
-{
-    std::vector<Json> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(Json::parse(line));
-    return lines;
-}
-
-// Every text the trace shows: captions and message boxes, each with its time.
-std::vector<std::pair<std::string, std::string>> shownTexts(const std::vector<Json>& lines)
-{
-    std::vector<std::pair<std::string, std::string>> texts;
-    for (const Json& line : lines) {
-        const std::string t = line["t"];
-        for (const auto& [key, value] : line["set"].items())
-            if (key.ends_with(".Caption"))
-                texts.emplace_back(t, key + "=" + value.get<std::string>());
-        for (const Json& fx : line["fx"])
-            if (fx.contains("msgbox"))
-                texts.emplace_back(t, "msgbox=" + fx["msgbox"].get<std::string>());
-    }
-    return texts;
-}
-
-std::string errandScenario()
-{
-    const auto path = std::filesystem::temp_directory_path() / ("errands-en-" + std::to_string(::getpid()));
-    std::ofstream out(path);
-    for (int i = 0; i < 30; ++i)
-        out << "+7m menu mntell\n+1m menu mntoile\n";
-    return path.string();
-}
 
 // Hand-picked moments of each train: what the English board shows then.
 struct Moment {
@@ -93,7 +63,7 @@ const Moment kMoments[] = {
 
 TEST(EnglishSimulator, WholeDaysOfEveryTrainShowNoJapanese)
 {
-    const std::string scenario = errandScenario();
+    const std::string scenario = errandScenario("errands-en");
     for (const char* train : {"405", "413", "414", "425", "435"}) {
         const auto r = runSimulator(std::string("--start 00:00:00 --for 1d --lang en --seed 1 --train ") + train +
                                     " --scenario " + scenario);
@@ -108,10 +78,7 @@ TEST(EnglishSimulator, WholeDaysOfEveryTrainShowNoJapanese)
         for (const Moment& m : kMoments) {
             if (std::string(m.train) != train)
                 continue;
-            const bool seen = std::any_of(texts.begin(), texts.end(), [&](const auto& shown) {
-                return shown.first.starts_with(m.minute) && shown.second == m.text;
-            });
-            EXPECT_TRUE(seen) << train << " " << m.minute << " " << m.text;
+            EXPECT_TRUE(showsAt(texts, m.minute, m.text)) << train << " " << m.minute << " " << m.text;
         }
     }
     std::filesystem::remove(scenario);

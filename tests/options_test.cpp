@@ -109,8 +109,8 @@ TEST(WindowCommandLine, RefusesEachBadValueNamingItEscapedAndShortened)
         {{"--train", "x\x1B[2J\a"}, "--train takes " + trains + ", not 'x\\x1B[2J\\x07'"},
         {{"--train", std::string(120'000, '9')}, "--train takes " + trains + ", not '" + std::string(32, '9') + "…'"},
         {{"--train"}, "--train needs a value"},
-        {{"--lang", "fr"}, "--lang takes ja, en or ko, not 'fr'"},
-        {{"--lang", "\xFF" "en"}, "--lang takes ja, en or ko, not '\\xFFen'"},
+        {{"--lang", "fr"}, "--lang takes ja, en, zh-Hans, zh-Hant or ko, not 'fr'"},
+        {{"--lang", "\xFF" "en"}, "--lang takes ja, en, zh-Hans, zh-Hant or ko, not '\\xFFen'"},
         {{"--trace"}, "--trace needs a value"},
         {{"--verbose"}, "unknown argument '--verbose'"},
         {{"--verbose=\x9B"}, "unknown argument '--verbose=\\x9B'"},
@@ -161,12 +161,12 @@ TEST(WindowCommandLine, HelpShowsEveryOptionWithItsValueAndTheTrains)
 {
     const std::string help = windowHelp();
     EXPECT_EQ(help.rfind("usage: orvenna [--clock HH:MM[:SS]] [--rate N] [--train 405|413|414|425|435] [--trace FILE] "
-                         "[--lang ja|en|ko] [--no-settings]\n",
+                         "[--lang ja|en|zh-Hans|zh-Hant|ko] [--no-settings]\n",
                          0),
               0u)
         << help;
     for (const char* line : {"\n  --clock HH:MM[:SS]  ", "\n  --rate N  ", "(1 to 600)", "\n  --train 405|413|414|425|435  ",
-                             "\n  --trace FILE  ", "\n  --lang ja|en|ko  ", "\n  --no-settings  ", "\n  --help, -h  ",
+                             "\n  --trace FILE  ", "\n  --lang ja|en|zh-Hans|zh-Hant|ko  ", "\n  --no-settings  ", "\n  --help, -h  ",
                              "\n  --version, -v  ", "Shift+F10", "(Ctrl+T)", "orvenna/settings.ini"})
         EXPECT_NE(help.find(line), std::string::npos) << line;
     EXPECT_EQ(windowVersion(), "orvenna " ORVENNA_PROJECT_VERSION "\n");

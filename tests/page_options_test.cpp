@@ -74,7 +74,7 @@ TEST(PageQuery, RefusesEachBadValueWithTheWindowsMessage)
         {"?rate=", rate + "''"},
         {"?clock=25:00", "--clock takes a time HH:MM or HH:MM:SS from 00:00 to 23:59:59, not '25:00'"},
         {"?clock=07:05&train=406", "--train takes 405, 413, 414, 425 or 435, not '406'"},
-        {"?lang=fr", "--lang takes ja, en or ko, not 'fr'"},
+        {"?lang=fr", "--lang takes ja, en, zh-Hans, zh-Hant or ko, not 'fr'"},
         {"?train", "--train needs a value"},
         {"?seed=4294967296", seed + "'4294967296'"},
         {"?seed=-1", seed + "'-1'"},
@@ -97,7 +97,7 @@ TEST(PageQuery, HelpAndVersionAreShownInsteadOfTheBoard)
     EXPECT_EQ(parsePageQuery("?clock=07:05&version").request, Request::Version);
     const std::string help = pageHelp();
     for (const char* line : {"?clock=07:05&rate=60&train=405&lang=en", "\n  --clock HH:MM[:SS]  ", "\n  --rate N  ",
-                             "\n  --train 405|413|414|425|435  ", "\n  --lang ja|en|ko  ", "\n  --seed N  ",
+                             "\n  --train 405|413|414|425|435  ", "\n  --lang ja|en|zh-Hans|zh-Hant|ko  ", "\n  --seed N  ",
                              "\n  --virtual  ", "\n  --trace  "})
         EXPECT_NE(help.find(line), std::string::npos) << line;
     EXPECT_EQ(pageVersion(), "orvenna " ORVENNA_PROJECT_VERSION "\n");

@@ -259,7 +259,9 @@ TEST_P(CompanionIn, TheChoiceShowsEveryTrainWholeAndNoEmptySpaceBelowIt)
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, CompanionIn, ::testing::ValuesIn(language::offeredLanguages()),
                          [](const ::testing::TestParamInfo<language::Language>& info) {
-                             return std::string(language::languageCode(info.param));
+                             std::string name(language::languageCode(info.param));
+                             std::erase(name, '-');  // a test's name has letters and digits only
+                             return name;
                          });
 
 class CompanionAtHighRate : public Companion {

@@ -14,5 +14,5 @@ export XDG_CONFIG_HOME="$scratch/home/.config" XDG_CACHE_HOME="$scratch/home/.ca
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 # pyatspi's and Orca's Python is Debian's own.
-exec xvfb-run -a -s '-screen 0 1280x900x24' dbus-run-session -- \
+xvfb-run -a -s '-screen 0 1280x900x24' dbus-run-session -- \
     /usr/bin/python3 "$here/orca_narration_test.py" "$1" "$2" "$scratch"

@@ -30,6 +30,17 @@ desktop-file-validate "$root"/usr/share/applications/*.desktop
 appstreamcli validate "$root"/usr/share/metainfo/*.metainfo.xml
 tests/install/check_installed_tree.sh "$root" "$version"
 
+# The package brings the first Gothic of each language, by the package that
+# ships the font's file here: Japanese and English, Chinese, Korean.
+relations=$(printf '%s, %s' "$(dpkg-deb --field "$package" Depends)" "$(dpkg-deb --field "$package" Recommends)" |
+    tr ',' '\n' | sed 's/^ *//; s/ .*//')
+for family in "IPAPGothic" "WenQuanYi Micro Hei" "NanumGothic"; do
+    [ "$(fc-match --format '%{family[0]}' "$family")" = "$family" ] || { echo "FAIL: no $family here" >&2; exit 1; }
+    font_package=$(dpkg-query --search "$(fc-match --format '%{file}' "$family")" | sed 's/:.*//')
+    echo "$relations" | grep -qx "$font_package" ||
+        { echo "FAIL: the package neither depends on nor recommends $font_package ($family)" >&2; exit 1; }
+done
+
 if [ "${ORVENNA_TEST_DPKG:-0}" = 1 ] && [ "$(id -u)" -eq 0 ] && ! dpkg-query -W orvenna >/dev/null 2>&1; then
     dpkg -i "$package" >/dev/null
     installed=$(orvenna-sim --version)

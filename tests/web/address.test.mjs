@@ -34,7 +34,7 @@ test("a bad value is said with the core's message, and no board runs", async (t)
         { query: '?clock=07:05&rate=601', says: "--rate takes a whole number from 1 to 600, not '601'" },
         { query: '?clock=25:00', says: "--clock takes a time HH:MM or HH:MM:SS from 00:00 to 23:59:59, not '25:00'" },
         { query: '?train=406&lang=en', says: "--train takes 405, 413, 414, 425 or 435, not '406'" },
-        { query: '?lang=fr', says: "--lang takes ja, en or ko, not 'fr'" },
+        { query: '?lang=fr', says: "--lang takes ja, en, zh-Hans, zh-Hant or ko, not 'fr'" },
         { query: '?colour=red', says: "unknown argument '--colour=red'" },
     ];
     for (const c of cases) {
@@ -59,7 +59,7 @@ test("a bad value is said with the core's message, and no board runs", async (t)
 test('help and version are shown in place of the board', async () => {
     let page = await browser.open('?help');
     const help = await page.locator('#no-start').textContent();
-    for (const line of ['--clock HH:MM[:SS]', '--rate N', '--train 405|413|414|425|435', '--lang ja|en|ko'])
+    for (const line of ['--clock HH:MM[:SS]', '--rate N', '--train 405|413|414|425|435', '--lang ja|en|zh-Hans|zh-Hant|ko'])
         assert.ok(help.includes(line), line);
     page = await browser.open('?version');
     assert.match(await page.locator('#no-start').textContent(), /^orvenna \d+\.\d+/);

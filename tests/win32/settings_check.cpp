@@ -45,7 +45,12 @@ int checkUiLanguages()
         {MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_UK), Language::English},
         {MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), Language::English},
         {MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH), Language::English},
-        {MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED), Language::English},
+        {MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED), Language::ChineseSimplified},
+        {MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SINGAPORE), Language::ChineseSimplified},
+        {MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_TRADITIONAL), Language::ChineseTraditional},
+        {MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_HONGKONG), Language::ChineseTraditional},
+        {MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_MACAU), Language::ChineseTraditional},
+        {MAKELANGID(LANG_KOREAN, SUBLANG_KOREAN), Language::Korean},
         {MAKELANGID(LANG_INVARIANT, SUBLANG_NEUTRAL), Language::Japanese},
     };
     int failures = 0;

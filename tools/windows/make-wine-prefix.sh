@@ -19,4 +19,9 @@ reg="$prefix/font-replacements.reg"
     done
 } | iconv -f UTF-8 -t UTF-16 >"$reg"
 wine regedit /S "$reg" >/dev/null 2>&1
+# IPAPGothic has no simplified Chinese and no Hangul: linked to the Chinese and
+# Korean Gothics, as Windows links its UI faces to those of each language, the
+# menus and dialogs show every language's text.
+wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v IPAPGothic \
+    /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei\0NanumGothic.ttf,NanumGothic' /f >/dev/null 2>&1
 wineserver -w

@@ -1,10 +1,10 @@
 #!/bin/sh
 # usage: test-windows.sh [LINUX_BUILD_DIR [WINDOWS_BUILD_DIR]]
 # Runs the Windows build's tests under wine, in a wine prefix made for this run
-# in a temporary directory: the core tests; every English text of the board
-# measured with the window's own fonts; the simulator's whole-day traces of
-# every train and its board dump, which must equal the Linux build's byte for
-# byte; and the window under Xvfb (test-window.sh).
+# in a temporary directory: the core tests; every text of each catalogue
+# measured with the window's own fonts of its language; the simulator's
+# whole-day traces of every train and its board dump, which must equal the
+# Linux build's byte for byte; and the window under Xvfb (test-window.sh).
 set -eu
 cd "$(dirname "$0")/../.."
 linux=${1:-build}
@@ -36,7 +36,7 @@ done
 echo "Core tests under wine"
 wine "$windows/orvenna-tests.exe" --gtest_brief=1
 
-echo "English texts in their places, measured with the window's fonts"
+echo "Every catalogue's texts in their places, measured with the window's fonts of each language"
 wine "$windows/orvenna-fit-check.exe" || failed=1
 
 echo "Simulator under wine against the Linux simulator"
