@@ -109,4 +109,21 @@ TEST(Reminders, SayWhatComesInTheBoardsLanguage)
               "Arrival reminder for Shin-Osaka (pick a station in the timetable)");
 }
 
+// The reminder's minutes read as each language writes a number of minutes:
+// no space before the unit in Japanese, Chinese and Korean, one in English.
+TEST(ReminderMinutes, ReadAsEachLanguageWritesThem)
+{
+    using orvenna::language::Language;
+    const struct {
+        Language language;
+        const char* five;
+    } cases[] = {
+        {Language::Japanese, "5分前"},         {Language::English, "5 min before"},
+        {Language::Korean, "5분 전"},          {Language::ChineseSimplified, "5分钟前"},
+        {Language::ChineseTraditional, "5分鐘前"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ("5" + captions(c.language).minutesBefore, c.five) << static_cast<int>(c.language);
+}
+
 }  // namespace

@@ -24,6 +24,15 @@ std::string filled(std::string_view pattern, std::initializer_list<language::Pie
     return catalogueOf(language).fill(pattern, pieces, kCompanionContext);
 }
 
+// What a pattern says after its number, with the space the language writes
+// before the unit ("5分前", "5 min before").
+std::string afterTheNumber(std::string_view pattern)
+{
+    constexpr std::string_view number = "{minutes}";
+    const std::size_t at = pattern.find(number);
+    return std::string(at == std::string_view::npos ? pattern : pattern.substr(at + number.size()));
+}
+
 Captions captionsIn(Language language)
 {
     const auto t = [language](std::string_view japanese) { return shown(japanese, language); };
@@ -47,7 +56,7 @@ Captions captionsIn(Language language)
         .departColumn = t("発"),
         .narrationLog = t("案内の記録（新しい順、今回と前回の乗車）"),
         .remindMe = t("発車と到着の前に知らせる"),
-        .minutesBefore = t("分前"),
+        .minutesBefore = afterTheNumber(t("{minutes}分前")),
         .languageMenu = t("言語"),
         .restoreColours = t("元の色に戻す"),
         .howToUse = t("使い方"),

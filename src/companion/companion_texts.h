@@ -43,6 +43,8 @@ struct Captions {
     std::string departColumn;
     std::string narrationLog;
     std::string remindMe;
+    // What follows the reminder's number of minutes, with the space the
+    // language writes before it: "分前", " min before".
     std::string minutesBefore;
     std::string languageMenu;
     std::string restoreColours;

@@ -84,7 +84,7 @@ RidePage::RidePage(companion::Language language, QWidget* parent)
     minutes_->setObjectName(QStringLiteral("reminderMinutes"));
     minutes_->setRange(1, 60);
     minutes_->setValue(companion::kDefaultReminderMinutes);
-    minutes_->setSuffix(QLatin1Char(' ') + toQString(words.minutesBefore));
+    minutes_->setSuffix(toQString(words.minutesBefore));
     minutes_->setAccessibleName(toQString(words.remindMe));
     remindersUnavailable_->setWordWrap(true);
     remindersUnavailable_->hide();

@@ -53,12 +53,12 @@ export class Companion {
         this.chime = element('p', { id: 'ride-chime' });
         this.remindMe = element('input', { type: 'checkbox', id: 'remind-me' });
         this.minutes = element('input', { type: 'number', id: 'reminder-minutes', min: 1, max: 60, step: 1 });
-        this.minutes.setAttribute('aria-label', `${w.remindMe} (${w.minutesBefore})`);
+        this.minutes.setAttribute('aria-label', `${w.remindMe} (${w.minutesBefore.trim()})`);
         this.reminderStation = element('span', { id: 'reminder-station' });
         this.unavailable = element('p', { id: 'reminders-unavailable', hidden: true, textContent: texts.remindersUnavailable });
         const reminders = element('p', { id: 'reminders' },
             element('label', {}, this.remindMe, ` ${w.remindMe}`), ' ',
-            element('label', {}, this.minutes, ` ${w.minutesBefore}`), ' ', this.reminderStation);
+            element('label', {}, this.minutes, w.minutesBefore), ' ', this.reminderStation);
         const kept = board.companionSettings();
         this.remindMe.checked = kept.reminders;
         this.minutes.value = kept.minutes;
