@@ -66,7 +66,8 @@ void RideView::showLanguage(companion::Language language, HFONT font, HFONT bold
     bold_ = bold;
     const companion::Captions& words = companion::captions(language);
     setText(remindMe_, words.remindMe);
-    setText(minutesBefore_, words.minutesBefore);
+    // A control of its own beside the minutes, with the layout's gap before it.
+    setText(minutesBefore_, words.minutesBefore.substr(words.minutesBefore.find_first_not_of(' ')));
     setText(timetableHeading_, words.timetable);
     setText(logHeading_, words.narrationLog);
     timetable_.setHeadings({words.stationColumn, words.arriveColumn, words.departColumn});
