@@ -67,7 +67,8 @@ void RideView::showLanguage(companion::Language language, HFONT font, HFONT bold
     const companion::Captions& words = companion::captions(language);
     setText(remindMe_, words.remindMe);
     // A control of its own beside the minutes, with the layout's gap before it.
-    setText(minutesBefore_, words.minutesBefore.substr(words.minutesBefore.find_first_not_of(' ')));
+    const std::string& after = words.minutesBefore;
+    setText(minutesBefore_, after.substr(std::min(after.find_first_not_of(' '), after.size())));
     setText(timetableHeading_, words.timetable);
     setText(logHeading_, words.narrationLog);
     timetable_.setHeadings({words.stationColumn, words.arriveColumn, words.departColumn});
