@@ -4,7 +4,7 @@
 # against Qt windows that show the same texts and repaint on the same schedule.
 # Prints figures and ratios; see bench/README.md.
 #
-#   bench/run_benchmarks.sh [all|sim|wasm|window]
+#   bench/run_benchmarks.sh [all|sim|wasm|window|web]
 #
 # Environment: BUILD_DIR (default build), BENCH_BUILD_DIR (default build-bench),
 # BENCH_WINDOW_SECONDS (default 60), BENCH_WINDOW_REPEATS (default 5),
@@ -13,7 +13,8 @@
 # BENCH_SIM_ROUNDS (default 5), BENCH_SIM_DIR (default /dev/shm),
 # BENCH_SIM_CALLGRIND (default yes), BENCH_SIM_BEFORE and BENCH_WASM_BEFORE
 # (another orvenna-sim and orvenna-sim.mjs timed in the same rounds),
-# WEB_BUILD_DIR (default build-web).
+# WEB_BUILD_DIR (default build-web), BENCH_WEB_SECONDS (default 30) and
+# BENCH_WEB_ROUNDS (default 5).
 set -euo pipefail
 
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -29,6 +30,8 @@ web_build=${WEB_BUILD_DIR:-$root/build-web}
 
 readonly day_seconds=86400
 readonly speedup_goal=1000000 floor_goal=1.5 wasm_goal=2
+# The idle page against a static page of the same look: CPU time and memory.
+readonly web_idle_goal=1.2
 # The window against its bounds: instructions idle and riding, instructions above
 # the ride bound as the train leaves, first paint and peak memory.
 readonly idle_goal=1.1 ride_steady_goal=1.2 departure_goal=5 first_paint_goal=1.1 memory_goal=1.1
@@ -499,11 +502,59 @@ bench_window() {
     fi
 }
 
+# --- the page in the browser -----------------------------------------------
+
+# The idle page against a static copy of it (bench/web_idle.mjs), in Debian's
+# headless chromium.
+bench_web() {
+    local seconds=${BENCH_WEB_SECONDS:-30} rounds=${BENCH_WEB_ROUNDS:-5}
+    echo "== The idle page (?clock=07:20&rate=1) against a static page of its DOM and canvas pixels: $seconds s each, $rounds interleaved rounds"
+    [[ -f $web_build/web-folder.txt ]] || fail "$web_build/web-folder.txt not found; build the page with tools/build-web.sh"
+    [[ -d $root/tests/web/node_modules/playwright-core ]] ||
+        fail "tests/web/node_modules has no playwright-core; tools/build-web.sh installs it"
+    require node nodejs
+    require /usr/bin/chromium chromium
+    ((rounds >= 5)) || fail "BENCH_WEB_ROUNDS must be at least 5"
+    # The browser keeps files in the home, configuration, cache and runtime folders.
+    local home
+    home=$(mktemp -d -p "$scratch")
+    mkdir -m 700 "$home/run"
+    load_line "before"
+    HOME=$home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/run TMPDIR=$home \
+        node "$bench_dir/web_idle.mjs" "$web_build/$(cat "$web_build/web-folder.txt")" "$seconds" "$rounds" \
+        >"$scratch/web" || fail "the pages could not be measured"
+    load_line "after"
+    # Each round's idle line beside its static line: round idle... static...
+    join <(awk '$2 == "idle"' "$scratch/web" | sort -k1,1) <(awk '$2 == "static"' "$scratch/web" | sort -k1,1) \
+        >"$scratch/web.rounds"
+    echo "  median (min / max) over the rounds; each ratio is a round's idle / its static:"
+    printf '  %-34s %-24s %-24s %s\n' "" "idle page" "static page" "ratio"
+    local column label idle_field static_field ratios goal
+    for column in "3 all processes' CPU ms" "4 renderer CPU ms" "5 main thread's tasks ms" \
+        "6 script heap in use MiB" "7 renderer resident MiB" "8 all processes' resident MiB"; do
+        label=${column#* }
+        idle_field=$((${column%% *} + 0))
+        static_field=$((idle_field + 7))
+        ratios=$(awk -v i="$idle_field" -v s="$static_field" \
+            '{ if ($s > 0) printf "%.3f\n", $i / $s; else print "inf" }' "$scratch/web.rounds")
+        goal=""
+        case $label in
+        "all processes' CPU ms" | "renderer resident MiB")
+            goal="goal ≤ $web_idle_goal×: $(verdict "$(median <<<"$ratios")" '<=' "$web_idle_goal")" ;;
+        esac
+        printf '  %-34s %-24s %-24s %-22s %s\n' "$label" \
+            "$(cut -d' ' -f"$idle_field" "$scratch/web.rounds" | median_spread '%.1f')" \
+            "$(cut -d' ' -f"$static_field" "$scratch/web.rounds" | median_spread '%.1f')" \
+            "$(median_spread '%.2f' <<<"$ratios")×" "$goal"
+    done
+}
+
 # Each part runs in its own shell so that a failing part stops only itself.
 case ${1:-all} in
 sim) bench_sim ;;
 wasm) bench_wasm ;;
 window) bench_window ;;
+web) bench_web ;;
 all)
     status=0
     "$BASH" "$0" sim || status=1
@@ -511,10 +562,12 @@ all)
     "$BASH" "$0" wasm || status=1
     echo
     "$BASH" "$0" window || status=1
+    echo
+    "$BASH" "$0" web || status=1
     exit "$status"
     ;;
 *)
-    echo "usage: $0 [all|sim|wasm|window]" >&2
+    echo "usage: $0 [all|sim|wasm|window|web]" >&2
     exit 2
     ;;
 esac

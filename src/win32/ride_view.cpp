@@ -66,7 +66,9 @@ void RideView::showLanguage(companion::Language language, HFONT font, HFONT bold
     bold_ = bold;
     const companion::Captions& words = companion::captions(language);
     setText(remindMe_, words.remindMe);
-    setText(minutesBefore_, words.minutesBefore);
+    // A control of its own beside the minutes, with the layout's gap before it.
+    const std::string& after = words.minutesBefore;
+    setText(minutesBefore_, after.substr(std::min(after.find_first_not_of(' '), after.size())));
     setText(timetableHeading_, words.timetable);
     setText(logHeading_, words.narrationLog);
     timetable_.setHeadings({words.stationColumn, words.arriveColumn, words.departColumn});
@@ -151,7 +153,7 @@ SIZE RideView::wantedSize() const
     const int width = std::max<int>(list.cx + gap + logWidth, reminderRow(font_, remindMe_, minutesBefore_,
                                                                       reminderStation_).width(gap));
     const int unavailable = unavailableShown_ ? wrappedHeight(font_, textOf(unavailable_), width) + gap : 0;
-    return {width, 4 * line + gap + line * 3 / 2 + gap + unavailable + line + gap / 2 + list.cy};
+    return {width, 4 * (line + line / 4) + gap + line * 3 / 2 + gap + unavailable + line + gap / 2 + list.cy};
 }
 
 void RideView::layOut(const RECT& area)
@@ -162,7 +164,7 @@ void RideView::layOut(const RECT& area)
     int y = area.top;
     for (HWND control : {train_, where_, countdown_, chime_}) {
         place(control, area.left, y, width, line);
-        y += line;
+        y += line + line / 4;  // a little air between the lines, as between paragraphs
     }
     y += gap;
     const ReminderRow row = reminderRow(font_, remindMe_, minutesBefore_, reminderStation_);

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <optional>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "desktop/application.h"
 
@@ -15,10 +17,20 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Without a runtime directory Qt makes /tmp/runtime-USER and leaves it
-    // there; this one, which the programs the tests start share, goes at the end.
-    std::optional<QTemporaryDir> runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.emplace().isValid())
-        qputenv("XDG_RUNTIME_DIR", runtime->path().toLocal8Bit());
+    // there; this one, which the programs the tests start share, goes at exit,
+    // after the sound system's globals: their last words make its pulse/ anew.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        QTemporaryDir runtime;
+        if (runtime.isValid()) {
+            runtime.setAutoRemove(false);
+            static const std::filesystem::path runtimePath = runtime.path().toStdString();
+            std::atexit([] {
+                std::error_code ignored;
+                std::filesystem::remove_all(runtimePath, ignored);
+            });
+            qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        }
+    }
     QApplication app(argc, argv);
     orvenna::desktop::configureApplication(app);
     ::testing::InitGoogleTest(&argc, argv);

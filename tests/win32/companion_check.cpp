@@ -10,6 +10,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -195,6 +196,40 @@ const Expected kExpected[] = {
      {"신요코하마", "7:26", "7:27"},
      "안내 기록(최신순, 이번 승차와 지난번 승차)",
      " · 고다마 405호 신오사카행 · 도쿄에서 신오사카까지"},
+    {Language::ChineseSimplified,
+     "乘车指南",
+     "打开乘车指南\tCtrl+T",
+     "请选择列车",
+     {"列车", "区间", "发车", "终到", "今日"},
+     {"开往新大阪的回声405号", "东京 → 新大阪", "7:10", "11:20", "可乘坐"},
+     "下一班是开往新大阪的回声405号，7:10从东京发车，还有",
+     "乘坐此列车",
+     "开往新大阪的回声405号",
+     "在东京等待发车，7:10开出",
+     "距发车还有",
+     "在发车和到达前提醒",
+     "到达提醒车站：新大阪（可在时刻表中选择）",
+     {"车站", "到达", "出发"},
+     {"新横滨", "7:26", "7:27"},
+     "播报记录（从新到旧，本次与上次乘车）",
+     "　开往新大阪的回声405号　东京至新大阪"},
+    {Language::ChineseTraditional,
+     "乘車指南",
+     "開啟乘車指南\tCtrl+T",
+     "請選擇列車",
+     {"列車", "區間", "發車", "抵達", "今日"},
+     {"開往新大阪的回聲405號", "東京 → 新大阪", "7:10", "11:20", "可搭乘"},
+     "下一班是開往新大阪的回聲405號，7:10從東京發車，還有",
+     "搭乘此列車",
+     "開往新大阪的回聲405號",
+     "在東京等待發車，7:10開出",
+     "距發車還有",
+     "在發車和抵達前提醒",
+     "抵達提醒車站：新大阪（可在時刻表中選擇）",
+     {"車站", "到達", "出發"},
+     {"新橫濱", "7:26", "7:27"},
+     "廣播紀錄（由新到舊，本次與上次搭乘）",
+     "　開往新大阪的回聲405號　東京至新大阪"},
 };
 
 std::string todayText()
@@ -346,6 +381,16 @@ int checkKeys(const std::filesystem::path& folder)
         press({VK_TAB});
         failures += check(pumpUntil(window, [&] { return GetFocus() == companion.choice().chooseButton(); }),
                           "Tab goes on to the button");
+        press({VK_SHIFT, VK_TAB});
+        press({VK_RETURN});
+        failures += check(pumpUntil(window, [&] { return companion.showsRide(); }) &&
+                              window.narrations().chosen() == journey::TrainId::Kodama413,
+                          "Enter in the list rides the selected train, the Kodama 413");
+        SendMessageW(companion.ride().remindMe(), BM_CLICK, 0, 0);
+        SetWindowTextW(companion.ride().minutes(), L"12");
+        const settings::Settings& now = window.settings().settings();
+        failures += check(now.reminders == true && now.reminderMinutes == 12,
+                          "reminders turned on for 12 minutes ahead are kept for the next run");
         press({VK_ESCAPE});
         failures += check(pumpUntil(window, [&] { return !companion.isOpen(); }), "Escape closes the companion");
         failures += check(!window.settings().settings().on(settings::Switch::CompanionOpen),
@@ -404,7 +449,9 @@ int checkKeys(const std::filesystem::path& folder)
     {
         BoardWindow window(at(7, 0, 0), settings::SettingsStore(file, [](std::string_view) {}));
         window.open();
-        failures += check(window.companion().isOpen(), "and it does");
+        failures += check(window.companion().isOpen() && window.companion().ride().remindersOn() &&
+                              window.companion().ride().reminderMinutes() == 12,
+                          "and it does, with the reminders as they were left");
     }
     return failures;
 }
@@ -484,9 +531,13 @@ int wmain()
         std::filesystem::temp_directory_path() / ("orvenna-companion-check-" + std::to_string(GetCurrentProcessId()));
     std::filesystem::create_directories(folder);
     int failures = checkKeys(folder);
-    for (const Expected& e : kExpected)
-        if (language::isOffered(e.language))
-            failures += checkTexts(e);
+    for (const Language language : language::offeredLanguages()) {
+        const auto e = std::find_if(std::begin(kExpected), std::end(kExpected),
+                                    [language](const Expected& x) { return x.language == language; });
+        failures += e != std::end(kExpected) ? checkTexts(*e)
+                                             : fail("no texts written out for the companion in " +
+                                                    std::string(language::row(language).code));
+    }
     failures += checkLanguageSwitch();
     failures += checkRemindersAtRate600();
     failures += checkRemindersAtRate1();

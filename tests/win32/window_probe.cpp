@@ -1,8 +1,11 @@
 // Looks at a running orvenna.exe from another process through the Win32 API:
-// its client size, pixels of its board, the focused button and the title; and
-// presses keys on it. One command per run; exit status 0 when what it checks holds.
+// its client size, pixels of its board, the focused button, the title and
+// whether the notification area shows a balloon; and presses keys on it or
+// closes it. One command per run; exit status 0 when what it checks holds.
 
 #include "win32/windows_api.h"
+
+#include <commctrl.h>
 
 #include <array>
 #include <cmath>
@@ -186,6 +189,29 @@ int checkFocus(HWND board, const std::string& button, const std::optional<std::s
     return focus != nullptr ? 0 : fail("focus");
 }
 
+// Whether the notification area shows a balloon: a visible tooltip window in
+// the balloon style. Its text stays in the process that shows it; wine gives
+// no other process the text of its tooltips.
+int checkBalloon()
+{
+    bool found = false;
+    EnumWindows(
+        [](HWND window, LPARAM result) {
+            wchar_t cls[64] = {};
+            GetClassNameW(window, cls, 63);
+            if (std::wstring(cls) != TOOLTIPS_CLASSW || !IsWindowVisible(window) ||
+                !(GetWindowLongW(window, GWL_STYLE) & TTS_BALLOON))
+                return TRUE;
+            *reinterpret_cast<bool*>(result) = true;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    if (!found)
+        return fail("no balloon shown");
+    std::printf("balloon shown\n");  // the only sign: a program started on wine's desktop gives no exit status
+    return 0;
+}
+
 int pressKey(HWND board, WPARAM key)
 {
     HWND focus = focusOf(board);
@@ -204,9 +230,11 @@ int wmain(int argc, wchar_t** argv)
     for (int i = 1; i < argc; ++i)
         args.push_back(narrow(argv[i]));
     if (args.empty()) {
-        std::printf("usage: orvenna-window-probe client-size|pixels|focus BUTTON [CAPTION]|key enter|space|title\n");
+        std::printf("usage: orvenna-window-probe client-size|pixels|focus BUTTON [CAPTION]|key enter|space|close|title|balloon\n");
         return 2;
     }
+    if (args[0] == "balloon")
+        return checkBalloon();
     HWND board = boardWindow();
     if (board == nullptr)
         return fail("no board window");
@@ -221,6 +249,10 @@ int wmain(int argc, wchar_t** argv)
     }
     if (command == "focus" && (args.size() == 2 || args.size() == 3))
         return checkFocus(board, args[1], args.size() == 3 ? std::optional(args[2]) : std::nullopt);
+    if (command == "close") {
+        PostMessageW(board, WM_CLOSE, 0, 0);  // as the title bar's close button does
+        return 0;
+    }
     if (command == "key" && args.size() == 2)
         return pressKey(board, args[1] == "enter" ? VK_RETURN : VK_SPACE);
     return fail("unknown command " + command);

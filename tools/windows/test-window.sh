@@ -139,6 +139,28 @@ check "each new narration of the status board is announced" \
 probe key enter >/dev/null
 wait $board
 
+echo "A reminder in the notification area of wine's own desktop, where wine shows balloons"
+# The rider's settings, in the Windows user's application data: reminders on,
+# the companion open.
+appdata=$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')" 2>/dev/null)
+mkdir -p "$appdata/Orvenna"
+printf 'companion_open = true\nreminders = true\n' >"$appdata/Orvenna/settings.ini"
+desktop() { wine explorer /desktop=orvenna,1200x460 "$@" 2>/dev/null; }
+desktop "$windows/orvenna.exe" --lang ja --clock 07:04:56 --train 405 --trace "$work/reminder.jsonl" &
+board=$!
+# A program started on a desktop that is still being made waits for it to
+# end: the probes wait until the board has chosen its train.
+check "the board is up on wine's desktop" eventually 60 grep -q '"h":"mnu405_Click"' "$work/reminder.jsonl"
+# The balloon's text stays in wine's explorer: the screenshot shows it, and
+# orvenna-companion-check.exe checks the text given to the notification area.
+check "the departure's reminder shows as a balloon" eventually 60 sh -c \
+    'timeout 30 wine explorer /desktop=orvenna,1200x460 "$1/orvenna-window-probe.exe" balloon 2>/dev/null |
+        grep -q "^balloon shown"' - "$windows"
+screenshot companion-balloon-0705
+desktop "$windows/orvenna-window-probe.exe" close >/dev/null
+wait $board
+rm -rf "$appdata/Orvenna"
+
 echo "Space ends it too"
 wine "$windows/orvenna.exe" --lang ja --clock 12:00 2>/dev/null &
 board=$!
