@@ -493,7 +493,8 @@ bench_window() {
     [[ $window_measure == instructions ]] || report_cpu
     [[ $window_measure == cpu ]] || report_instructions
     local sound
-    sound=$(cat "$scratch"/idle.* | cut -d' ' -f4,5 | grep -c yes || true)
+    # The fourth column of both kinds of figures.
+    sound=$(cat "$scratch"/idle.cpu "$scratch"/idle.ir 2>/dev/null | awk '$4 == "yes"' | wc -l)
     if ((sound > 0)); then
         echo "  the sound plugin was loaded in the idle window, which plays no sound: goal missed"
     else
