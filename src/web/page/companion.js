@@ -23,6 +23,11 @@ const setAttribute = (node, name, value) => {
     if (node.getAttribute(name) !== value)
         node.setAttribute(name, value);
 };
+// Setting `hidden` even to what it is marks the element's style for recalculation.
+const setHidden = (node, hidden) => {
+    if (node.hidden !== hidden)
+        node.hidden = hidden;
+};
 
 export class Companion {
     // board: the core's calls; choose(command): runs a train's menu command;
@@ -104,8 +109,8 @@ export class Companion {
     // Brings every part up to the present, and gives the reminders that came due.
     refresh() {
         const now = this.board.companion();
-        this.choice.hidden = !now.choice;
-        this.ride.hidden = !now.ride;
+        setHidden(this.choice, !now.choice);
+        setHidden(this.ride, !now.ride);
         if (now.choice)
             this.showChoice(now.choice);
         else
@@ -140,7 +145,7 @@ export class Companion {
         setText(this.trainName, ride.trainName);
         setText(this.where, ride.where);
         setText(this.countdown, ride.countdown);
-        this.countdown.hidden = ride.countdown === '';
+        setHidden(this.countdown, ride.countdown === '');
         setText(this.chime, ride.chime);
         setText(this.reminderStation, ride.reminderStation);
         const rows = this.timetable.tBodies[0].rows;
