@@ -14,9 +14,19 @@ const withRole = (made, role) => {
 };
 const cell = (tag, properties, role, ...children) => withRole(element(tag, properties, ...children), role);
 const tableRow = (...cells) => withRole(element('tr', {}, ...cells), 'row');
-const setText = (node, text) => {
+// Each sets only what differs, so that an unchanged refresh changes nothing on the page.
+export const setText = (node, text) => {
     if (node.textContent !== text)
         node.textContent = text;
+};
+const setAttribute = (node, name, value) => {
+    if (node.getAttribute(name) !== value)
+        node.setAttribute(name, value);
+};
+// Setting `hidden` even to what it is marks the element's style for recalculation.
+const setHidden = (node, hidden) => {
+    if (node.hidden !== hidden)
+        node.hidden = hidden;
 };
 
 export class Companion {
@@ -99,8 +109,8 @@ export class Companion {
     // Brings every part up to the present, and gives the reminders that came due.
     refresh() {
         const now = this.board.companion();
-        this.choice.hidden = !now.choice;
-        this.ride.hidden = !now.ride;
+        setHidden(this.choice, !now.choice);
+        setHidden(this.ride, !now.ride);
         if (now.choice)
             this.showChoice(now.choice);
         else
@@ -123,7 +133,7 @@ export class Companion {
             const shown = this.trainRows[i];
             shown.command = row.command;
             row.cells.forEach((text, c) => setText(shown.cells[c], text));
-            shown.button.setAttribute('aria-label', `${this.words.rideThisTrain}: ${row.cells[0]}`);
+            setAttribute(shown.button, 'aria-label', `${this.words.rideThisTrain}: ${row.cells[0]}`);
             body.rows[i].classList.toggle('next', row.next);
         });
         setText(this.nextRide, choice.next);
@@ -135,7 +145,7 @@ export class Companion {
         setText(this.trainName, ride.trainName);
         setText(this.where, ride.where);
         setText(this.countdown, ride.countdown);
-        this.countdown.hidden = ride.countdown === '';
+        setHidden(this.countdown, ride.countdown === '');
         setText(this.chime, ride.chime);
         setText(this.reminderStation, ride.reminderStation);
         const rows = this.timetable.tBodies[0].rows;
@@ -148,7 +158,9 @@ export class Companion {
                 else
                     rows[i].removeAttribute('aria-current');
             }
-            rows[i].querySelector('button')?.setAttribute('aria-pressed', String(i === ride.reminderStop));
+            const button = rows[i].querySelector('button');
+            if (button)
+                setAttribute(button, 'aria-pressed', String(i === ride.reminderStop));
         }
     }
 

@@ -4,7 +4,7 @@
 // ?clock=07:05&rate=60&train=405&lang=en (and seed=N); ?virtual makes the
 // clock stand still between the calls of a test.
 import { loadBoard, suspends } from './board-module.js';
-import { Companion } from './companion.js';
+import { Companion, setText } from './companion.js';
 import { catalogueBytes, loadBoardFont } from './catalogues.js';
 import { Dialogs } from './dialogs.js';
 import { Menus } from './menus.js';
@@ -116,8 +116,10 @@ function repaint() {
     const state = board.state();
     painter.paint(board.paintList(dpi));
     menus.follow(state.menus);
-    document.title = state.caption;
-    document.getElementById('caption').textContent = state.caption;
+    // Only a new caption is set: setting the same one would lay the page out again.
+    if (document.title !== state.caption)
+        document.title = state.caption;
+    setText(document.getElementById('caption'), state.caption);
     narrate();
     companion.refresh();
 }

@@ -125,8 +125,12 @@ export class Menus {
         this.states = states;
         for (const index of this.tops) {
             const button = this.items.get(index);
-            button.hidden = !states[index].visible;
-            button.disabled = !states[index].enabled;
+            // Only what changed is set: setting either even to what it is
+            // marks the button's style for recalculation at every repaint.
+            if (button.hidden !== !states[index].visible)
+                button.hidden = !states[index].visible;
+            if (button.disabled !== !states[index].enabled)
+                button.disabled = !states[index].enabled;
         }
     }
 }

@@ -61,6 +61,37 @@ export class TextMeasure {
     }
 }
 
+// The device pixels an item of the paint list can touch: [left, top, right, bottom].
+// A label's border, stroked half a pixel inside its box, reaches a pixel out
+// of a box narrower than two pixels.
+function bounds(item) {
+    if ('label' in item) {
+        const [l, t, r, b] = item.rect;
+        const [cl, ct, cr, cb] = item.clip;
+        return [Math.min(l, cl) - 1, Math.min(t, ct) - 1, Math.max(r, cr) + 1, Math.max(b, cb) + 1];
+    }
+    const [x1, y1] = item.from;
+    const [x2, y2] = item.to;
+    return [Math.min(x1, x2), Math.min(y1, y2), Math.max(x1, x2) + 1, Math.max(y1, y2) + 1];
+}
+
+const overlap = (a, b) => a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+
+// Where the new list paints differently from the shown one: the bounds of each
+// item, old and new, that is not the same at its place in the list.
+function changedAreas(shown, keys, items) {
+    const areas = [];
+    for (let i = 0; i < Math.max(keys.length, shown.keys.length); ++i) {
+        if (keys[i] === shown.keys[i])
+            continue;
+        if (i < shown.items.length)
+            areas.push(bounds(shown.items[i]));
+        if (i < items.length)
+            areas.push(bounds(items[i]));
+    }
+    return areas;
+}
+
 export class Painter {
     constructor(canvas, design, measure) {
         this.canvas = canvas;
@@ -69,6 +100,7 @@ export class Painter {
         this.width = design.form.width / design.form.twipsPerPixel;
         this.height = design.form.height / design.form.twipsPerPixel;
         this.scale = 1;
+        this.shown = null;  // the list last painted, and its items as text
     }
 
     // Sizes the canvas for `scale` CSS pixels a design pixel on this device;
@@ -82,20 +114,38 @@ export class Painter {
         this.canvas.height = Math.round(this.height * device);
         this.canvas.style.width = `${this.canvas.width / ratio}px`;
         this.canvas.style.height = `${this.canvas.height / ratio}px`;
+        this.shown = null;  // a new size clears the canvas: all of it is painted again
         return this.dpi;
     }
 
+    // Paints the list; after the first time, only where it differs from the
+    // list painted before, so that an animation of a few pixels repaints (and
+    // the browser redraws) only those pixels.
     paint(items) {
         const c = this.canvas.getContext('2d');
+        const keys = items.map((item) => JSON.stringify(item));
+        const dirty = this.shown ? changedAreas(this.shown, keys, items) : [[0, 0, this.canvas.width, this.canvas.height]];
+        this.shown = { keys, items };
+        if (dirty.length === 0)
+            return;
+        c.save();
         c.setTransform(1, 0, 0, 1, 0, 0);
+        c.beginPath();
+        for (const [left, top, right, bottom] of dirty)
+            c.rect(left, top, right - left, bottom - top);
+        c.clip();
         c.fillStyle = cssColour(this.design.form.back);
-        c.fillRect(0, 0, this.canvas.width, this.canvas.height);
+        for (const [left, top, right, bottom] of dirty)
+            c.fillRect(left, top, right - left, bottom - top);
         for (const item of items) {
+            if (!dirty.some((area) => overlap(area, bounds(item))))
+                continue;
             if ('label' in item)
                 this.paintLabel(c, item);
             else
                 this.paintLine(c, item);
         }
+        c.restore();
     }
 
     // Both ends drawn, through the pixels' centres.
