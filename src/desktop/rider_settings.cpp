@@ -111,7 +111,10 @@ void RiderSettings::openCompanionOnceTheBoardShows()
 void RiderSettings::openCompanionIfTheBoardShows()
 {
     QWindow* board = session_.window().windowHandle();
-    if (!companionWaits_ || !board->isExposed())
+    // Where the compositor places windows, the board has its place once the
+    // compositor makes it active: a companion mapped before then was now and
+    // then put over it.
+    if (!companionWaits_ || !board->isExposed() || (!placesWindows() && !board->isActive()))
         return;
     companionWaits_ = false;
     board->removeEventFilter(this);

@@ -13,7 +13,8 @@ board's menu, sets _NET_WM_STATE_ABOVE and keeps the board above a window that
 covers it without it; the companion's frame lies off the board's, opened with
 Ctrl+T and, in the next run, at the start as the rider left it.
 Natively (QT_QPA_PLATFORM=wayland, and with no X display at all): always on top
-is disabled and says why, and what Wayland cannot honour stays in the settings.
+is disabled and says why, and what Wayland cannot honour stays in the settings;
+started again a few times with the companion left open, it covers none of the board.
 """
 
 import os
@@ -35,6 +36,8 @@ STACKING_POINTS = [(3442, 1237), (3600, 1237), (8640, 1237), (8300, 1237), (5887
 OPTIONS = ["--clock", "07:05", "--lang", "en"]
 SCREEN = (1280, 1024)
 TIMEOUT = 30
+# Starts with the companion left open: its place at the start was not always the same.
+RESTARTS = 6
 
 failures = []
 
@@ -307,6 +310,20 @@ def overlap(a, b):
     return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 
 
+def companion_reopened_beside(orvenna, env, scratch, compositor, reference, board, before, start):
+    """Started again natively with the companion left open, the board is found whole once the companion shows."""
+    program = Program(orvenna, env, scratch, f"native-restart-{start}")
+    companion_shown(compositor, board, before)
+
+    def board_whole():
+        picture = compositor.picture()
+        found = find_board(picture, reference) if picture.bytes else None
+        return found is not None and found.shows_as_reference(picture)
+    check(wait_for(board_whole, "the whole board beside the companion"),
+          f"natively, start {start} with the companion left open: it covers none of the board")
+    program.end()
+
+
 def net_wm_state(window, env):
     return run(["xprop", "-id", str(window), "_NET_WM_STATE"], env)
 
@@ -363,10 +380,14 @@ def natively(orvenna, settings_check, compositor, reference, scratch):
           "with QT_QPA_PLATFORM=wayland the window is no X client")
     if board is not None:
         check(True, "natively the board's pixels are the bare X server's where controls overlap, and nearly in every row")
+        before = compositor.picture()
         picture = open_companion(compositor, board)
         check(picture is not None and board.shows_as_reference(picture), "natively the companion covers none of the board")
     program.end()
     check(program.stderr() == "", "natively nothing is said on stderr: " + repr(program.stderr()))
+    if board is not None:
+        for start in range(1, RESTARTS + 1):
+            companion_reopened_beside(orvenna, env, scratch, compositor, reference, board, before, start)
 
     # No X display at all, as where only Wayland runs.
     settings = os.path.join(scratch.root, "settings.ini")
