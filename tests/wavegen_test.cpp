@@ -220,10 +220,15 @@ TEST_F(WaveGenerator, FailsWithAMessageWhenTheFilesCannotBeWritten)
         {"a file in place of the directory", shellQuoted(plainFile)},
         {"no directory given", ""},
     };
+    // Each run has an error file of its own, so that no redirection meets a
+    // file an earlier run may still hold open (seen once under wine: a failed
+    // status and nothing written).
+    int run = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string errors;
-        EXPECT_NE(runGenerator(c.arguments, outputDir_ / "stderr.txt", errors), 0);
+        const fs::path errorFile = outputDir_ / ("stderr-" + std::to_string(++run) + ".txt");
+        EXPECT_NE(runGenerator(c.arguments, errorFile, errors), 0);
         EXPECT_FALSE(errors.empty());
     }
     EXPECT_FALSE(fs::exists(outputDir_ / "missing"));
